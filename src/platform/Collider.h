@@ -1,0 +1,30 @@
+#pragma once
+// Box collider. Triggers report enter/leave against other colliders after each step;
+// a pair counts when at least one side is a trigger and one side has a rigid body
+// (on its own object or an ancestor).
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+namespace ts {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    bool isTrigger = false;
+
+    // Nearest rigid body on this object or an ancestor, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+    // World-space axis-aligned bounds of the (possibly rotated, scaled) box.
+    void worldBounds(glm::vec3& min, glm::vec3& max) const;
+};
+
+using BoxCollider = Collider;
+
+}  // namespace ts

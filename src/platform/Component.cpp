@@ -1,0 +1,27 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace ts {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    onEnabledChanged();
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Behaviour::onEnabledChanged() {
+    if (!gameObject().activeInHierarchy()) return;
+    auto& scenes = Engine::get().scenes();
+    if (enabled())
+        scenes.activate(*this);
+    else
+        scenes.deactivate(*this);
+}
+
+}  // namespace ts

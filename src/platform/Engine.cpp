@@ -1,0 +1,66 @@
+#include "platform/Engine.h"
+
+#include <cassert>
+
+namespace ts {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() {
+    assert(!current_ && "one engine at a time");
+    current_ = this;
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    scenes_.reset();  // objects go first, while the modules they talk to still exist
+    tweens_.clear();
+    current_ = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(current_);
+    return *current_;
+}
+
+bool Engine::exists() { return current_ != nullptr; }
+
+void Engine::frame(float dt) {
+    input_.beginFrame();
+    time_.beginFrame(dt);
+    for (auto& h : inputHooks_) h();
+    scenes_->runStarts();
+
+    const int steps = time_.takeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        scenes_->forEachBehaviour([](Behaviour& b) { b.onStep(); });
+        physics_.step(GameTime::kFixedStep);
+        scenes_->runStarts();
+    }
+
+    scenes_->forEachBehaviour([](Behaviour& b) { b.onUpdate(); });
+    tweens_.update(time_.deltaTime());
+    scenes_->forEachBehaviour([](Behaviour& b) { b.onAfterFrame(); });
+
+    scenes_->tickDelayedDestroys(time_.deltaTime());
+    scenes_->sweepDestroyed();
+    scenes_->processPendingLoad();
+    for (auto& h : endHooks_) h();
+    if (prefs_.dirty()) prefs_.flush();
+    for (auto& h : renderHooks_) h();
+}
+
+void Engine::setFocus(bool focused) {
+    scenes_->broadcastFocus(focused);
+    if (!focused && prefs_.dirty()) prefs_.flush();
+}
+
+void Engine::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    scenes_->broadcastQuit();
+    if (prefs_.dirty()) prefs_.flush();
+    quit_ = true;
+}
+
+}  // namespace ts

@@ -1,0 +1,67 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace ts {
+
+GameObject& GameObject::create(const std::string& name, Transform* parent) {
+    return Engine::get().scenes().create(name, parent);
+}
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->owner_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go last-added first; the transform (index 0) last, detaching from the tree.
+    while (!components_.empty()) components_.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().active_) return false;
+    return true;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->owner_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) Engine::get().scenes().onBehaviourAttached(*b);
+}
+
+void GameObject::detach(Component& c) {
+    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
+    if (it == components_.end() || it == components_.begin()) return;  // the transform stays
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::get().scenes().onBehaviourDetached(*b);
+    components_.erase(it);
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on) return;
+    const bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
+    active_ = on;
+    if (parentActive) propagateActive(on);
+}
+
+void GameObject::propagateActive(bool becameActive) {
+    auto& scenes = Engine::get().scenes();
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) {
+            if (becameActive)
+                scenes.activate(*b);
+            else
+                scenes.deactivate(*b);
+        }
+    // Children snapshot: a moment may re-parent objects.
+    std::vector<Transform*> kids = transform_->children();
+    for (Transform* ch : kids)
+        if (ch->gameObject().active_) ch->gameObject().propagateActive(becameActive);
+}
+
+}  // namespace ts

@@ -1,0 +1,97 @@
+#pragma once
+// A named, tagged object in the scene with a Transform and a list of components.
+// Created and owned by the SceneManager; refer to it through Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace ts {
+
+class Prefab;
+
+class GameObject : public Object {
+public:
+    // A new object in the active scene (active, at the origin, no parent).
+    static GameObject& create(const std::string& name = "GameObject", Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool compareTag(const std::string& t) const { return tag_ == t; }
+
+    Transform& transform() const { return *transform_; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+
+    // Survives scene loads (only meaningful for root objects).
+    void keepAcrossLoads() { persistent_ = true; }
+    bool persistent() const { return persistent_; }
+    bool pendingDestroy() const { return pendingDestroy_; }
+
+    // The template this object was built from, so it can be instantiated again.
+    const Prefab* sourcePrefab() const { return prefab_; }
+    void setSourcePrefab(const Prefab* p) { prefab_ = p; }
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    // Depth-first: this object first, then its children in order.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (Transform* ch : transform_->children())
+            if (auto* t = ch->gameObject().template getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* ch : transform_->children())
+            ch->gameObject().getComponentsInChildren(out, includeInactive);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class SceneManager;
+    friend class Component;
+    GameObject(std::string name);
+    void attach(std::unique_ptr<Component> c);
+    void detach(Component& c);  // destroys the component now
+    void propagateActive(bool becameActive);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    const Prefab* prefab_ = nullptr;
+    bool active_ = true;
+    bool persistent_ = false;
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,36 @@
+#pragma once
+// Frame time: scaled and unscaled, time scale, target frame rate, fixed physics step.
+#include <cstdint>
+
+namespace ts {
+
+class GameTime {
+public:
+    static constexpr float kFixedStep = 0.02f;
+
+    // Starts a frame that lasted `unscaledDt` seconds of real (or simulated) time.
+    void beginFrame(float unscaledDt);
+
+    float deltaTime() const { return delta_; }            // scaled
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    double time() const { return time_; }                 // scaled game time since start
+    double unscaledTime() const { return unscaledTime_; }
+    uint64_t frameCount() const { return frame_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Physics steps due this frame, by a scaled-time accumulator.
+    int takeFixedSteps();
+
+private:
+    float delta_ = 0, unscaledDelta_ = 0;
+    double time_ = 0, unscaledTime_ = 0;
+    double accumulator_ = 0;
+    uint64_t frame_ = 0;
+    float timeScale_ = 1.0f;
+    int targetFrameRate_ = -1;
+};
+
+}  // namespace ts

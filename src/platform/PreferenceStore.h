@@ -1,0 +1,67 @@
+#pragma once
+// Typed key-value store of ints, floats and strings: the game's lasting state.
+// Changes are kept in memory and flushed at the end of the frame that made them,
+// at quit and on focus loss, through a backend that writes atomically.
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace ts {
+
+class DebugLog;
+
+using PrefValue = std::variant<int, float, std::string>;
+
+// Where the store lives: a file on the desktop, browser storage on the web, memory in tests.
+class PreferenceBackend {
+public:
+    virtual ~PreferenceBackend() = default;
+    // Reads the whole store; false (with `fault` set) when it is damaged.
+    virtual bool read(std::map<std::string, PrefValue>& out, std::string& fault) = 0;
+    virtual bool write(const std::map<std::string, PrefValue>& values) = 0;
+    // Keeps a damaged store aside so nothing is lost; returns where it went.
+    virtual std::string keepAside() { return {}; }
+    virtual std::string describe() const = 0;
+};
+
+class PreferenceStore {
+public:
+    enum class Type { None, Int, Float, String };
+
+    PreferenceStore();
+    ~PreferenceStore();
+
+    // Reads the store; a damaged one is kept aside, reported once, and the game goes on empty.
+    void open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log);
+
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.0f) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+    void setInt(const std::string& key, int v);
+    void setFloat(const std::string& key, float v);
+    void setString(const std::string& key, const std::string& v);
+    bool hasKey(const std::string& key) const;
+    Type typeOf(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    bool dirty() const { return dirty_; }
+    // Writes pending changes; returns false when the backend failed (they stay pending).
+    bool flush();
+
+    const std::map<std::string, PrefValue>& values() const { return values_; }
+
+    // Text form used by the file backend: one `type key value` line each, escaped.
+    static std::string serialize(const std::map<std::string, PrefValue>& values);
+    static bool parse(const std::string& text, std::map<std::string, PrefValue>& out, std::string& fault);
+
+private:
+    std::map<std::string, PrefValue> values_;
+    std::unique_ptr<PreferenceBackend> backend_;
+    DebugLog* log_ = nullptr;
+    bool dirty_ = false;
+    bool reportedWriteFailure_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,17 @@
+#pragma once
+// A body moved by its velocity each physics step (kinematic bodies are moved by code).
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+namespace ts {
+
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+    glm::vec3 velocity{0.0f};
+    bool isKinematic = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,231 @@
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace ts {
+
+SceneManager::SceneManager() = default;
+
+SceneManager::~SceneManager() {
+    // Everything goes, persistent objects too.
+    for (auto& go : objects_)
+        if (go && !go->transform().parent()) destroyTree(*go);
+    objects_.clear();
+    behaviours_.clear();
+}
+
+void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder build) {
+    if (buildIndex >= static_cast<int>(scenes_.size())) scenes_.resize(buildIndex + 1);
+    scenes_[buildIndex] = {std::move(name), std::move(build)};
+}
+
+void SceneManager::loadScene(int buildIndex) { pendingLoad_ = buildIndex; }
+
+void SceneManager::processPendingLoad() {
+    if (pendingLoad_ < 0) return;
+    const int index = pendingLoad_;
+    pendingLoad_ = -1;
+    loadSceneNow(index);
+}
+
+void SceneManager::clearScene() {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (go && !go->transform().parent() && !go->persistent()) roots.push_back(go.get());
+    for (GameObject* r : roots) destroyTree(*r);
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    delayed_.clear();
+    sweepDestroyed();
+}
+
+void SceneManager::loadSceneNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()) || !scenes_[buildIndex].build) {
+        Engine::get().log().error("Scene " + std::to_string(buildIndex) + " is not in the build");
+        return;
+    }
+    clearScene();
+    active_ = buildIndex;
+    const size_t firstNew = behaviours_.size();
+    building_ = true;
+    scenes_[buildIndex].build();
+    building_ = false;
+    // Creation moments run once the whole scene exists, in creation order.
+    for (size_t i = firstNew; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->enabled() && b->gameObject().activeInHierarchy()) activate(*b);
+}
+
+GameObject& SceneManager::create(const std::string& name, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject& ref = *go;
+    objects_.push_back(std::move(go));
+    if (parent) ref.transform().setParent(parent, false);
+    return ref;
+}
+
+void SceneManager::onBehaviourAttached(Behaviour& b) {
+    behaviours_.push_back(&b);
+    if (!building_ && b.enabled() && b.gameObject().activeInHierarchy()) activate(b);
+}
+
+void SceneManager::onBehaviourDetached(Behaviour& b) {
+    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), &b);
+    if (it != behaviours_.rend()) {
+        *it = nullptr;
+        dirty_ = true;
+    }
+}
+
+void SceneManager::activate(Behaviour& b) {
+    if (building_) return;
+    if (!b.created_) {
+        b.created_ = true;
+        b.onCreate();
+        // onCreate may have switched the object off or destroyed it
+        if (!b.enabled() || !b.gameObject().activeInHierarchy()) return;
+    }
+    if (!b.enableNotified_) {
+        b.enableNotified_ = true;
+        b.onEnable();
+    }
+    if (!b.started_) needStart_.push_back(Ref<Behaviour>(&b));
+}
+
+void SceneManager::deactivate(Behaviour& b) {
+    if (!b.created_ || !b.enableNotified_) return;
+    b.enableNotified_ = false;
+    b.onDisable();
+}
+
+void SceneManager::runStarts() {
+    // Starts may create objects that need starting too: walk by index.
+    for (size_t i = 0; i < needStart_.size(); ++i) {
+        Behaviour* b = needStart_[i].get();
+        if (!b || b->started_ || !b->isActiveAndEnabled() || b->gameObject().pendingDestroy_) continue;
+        b->started_ = true;
+        b->onStart();
+    }
+    needStart_.erase(std::remove_if(needStart_.begin(), needStart_.end(),
+                                    [](const Ref<Behaviour>& r) {
+                                        Behaviour* b = r.get();
+                                        return !b || b->started_;
+                                    }),
+                     needStart_.end());
+}
+
+void SceneManager::destroy(GameObject& go, float delaySeconds) {
+    if (go.pendingDestroy_) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Ref<GameObject>(&go), delaySeconds});
+        return;
+    }
+    go.pendingDestroy_ = true;
+    destroyQueue_.push_back(Ref<GameObject>(&go));
+}
+
+void SceneManager::destroy(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;
+    componentDestroyQueue_.push_back(Ref<Component>(&c));
+}
+
+void SceneManager::destroyImmediate(GameObject& go) { destroyTree(go); }
+
+void SceneManager::destroyImmediate(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        deactivate(*b);
+        if (b->created_) b->onDestroy();
+    }
+    c.gameObject().detach(c);
+}
+
+void SceneManager::tickDelayedDestroys(float dt) {
+    for (auto& d : delayed_) {
+        d.remaining -= dt;
+        if (d.remaining <= 0)
+            if (GameObject* go = d.target.get()) destroy(*go);
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const DelayedDestroy& d) { return d.remaining <= 0 || !d.target; }),
+                   delayed_.end());
+}
+
+void SceneManager::destroyTree(GameObject& root) {
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        tree.push_back(g);
+        for (Transform* ch : g->transform().children()) stack.push_back(&ch->gameObject());
+    }
+    for (GameObject* g : tree) {
+        g->pendingDestroy_ = true;
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                deactivate(*b);
+                if (b->created_) b->onDestroy();
+            }
+    }
+    // Children before parents, so each parent's child list shrinks as we go.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = *it;
+        for (auto& c : g->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) onBehaviourDetached(*b);
+        auto slot = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
+        if (slot != objects_.end()) slot->reset();
+        dirty_ = true;
+    }
+}
+
+void SceneManager::sweepDestroyed() {
+    // Destroys asked for during the sweep (from onDestroy) join this same sweep.
+    for (size_t i = 0; i < componentDestroyQueue_.size(); ++i)
+        if (Component* c = componentDestroyQueue_[i].get()) destroyImmediate(*c);
+    componentDestroyQueue_.clear();
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        if (GameObject* go = destroyQueue_[i].get()) destroyTree(*go);
+    destroyQueue_.clear();
+    if (dirty_) {
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        dirty_ = false;
+    }
+}
+
+GameObject* SceneManager::findWithTag(const std::string& tag) const {
+    for (const auto& go : objects_)
+        if (go && !go->pendingDestroy_ && go->tag() == tag && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> SceneManager::findGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_)
+        if (go && !go->pendingDestroy_ && go->tag() == tag && go->activeInHierarchy()) out.push_back(go.get());
+    return out;
+}
+
+GameObject* SceneManager::findByName(const std::string& name) const {
+    for (const auto& go : objects_)
+        if (go && !go->pendingDestroy_ && go->name() == name) return go.get();
+    return nullptr;
+}
+
+size_t SceneManager::objectCount() const {
+    size_t n = 0;
+    for (const auto& go : objects_)
+        if (go && !go->pendingDestroy_) ++n;
+    return n;
+}
+
+void SceneManager::broadcastFocus(bool focused) {
+    forEachBehaviour([focused](Behaviour& b) { b.onFocus(focused); });
+}
+
+void SceneManager::broadcastQuit() {
+    forEachBehaviour([](Behaviour& b) { b.onQuit(); });
+}
+
+}  // namespace ts

@@ -1,0 +1,106 @@
+#pragma once
+// Owns every GameObject, runs the behaviours' moments, loads scenes by build index.
+// Destroy is deferred to the end of the frame; scene loads happen after that.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace ts {
+
+class SceneManager {
+public:
+    using SceneBuilder = std::function<void()>;  // creates the scene's objects
+
+    SceneManager();
+    ~SceneManager();
+
+    void registerScene(int buildIndex, std::string name, SceneBuilder build);
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    int activeSceneIndex() const { return active_; }
+    // Requests a load; it happens at the end of the current frame.
+    void loadScene(int buildIndex);
+    // Loads at once (start-up and tests, never from inside a frame).
+    void loadSceneNow(int buildIndex);
+    bool loadPending() const { return pendingLoad_ >= 0; }
+    void processPendingLoad();
+
+    GameObject& create(const std::string& name, Transform* parent);
+    void destroy(GameObject& go, float delaySeconds = 0.0f);
+    void destroy(Component& c);
+    void destroyImmediate(GameObject& go);
+    void destroyImmediate(Component& c);
+
+    template <class T>
+    T* findObjectOfType() const {
+        for (const auto& go : objects_)
+            if (go && !go->pendingDestroy_ && go->activeInHierarchy())
+                if (auto* t = go->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& go : objects_)
+            if (go && !go->pendingDestroy_ && go->activeInHierarchy())
+                for (const auto& c : go->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
+    // By name, inactive objects included (first in creation order).
+    GameObject* findByName(const std::string& name) const;
+    size_t objectCount() const;
+
+    // Frame loop entry points.
+    void runStarts();
+    void tickDelayedDestroys(float dt);
+    void sweepDestroyed();
+    template <class F>
+    void forEachBehaviour(F&& f) {
+        // Index walk: behaviours added meanwhile run from the next frame.
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (b && b->started_ && !b->gameObject().pendingDestroy_ && b->isActiveAndEnabled()) f(*b);
+        }
+    }
+    void broadcastFocus(bool focused);
+    void broadcastQuit();
+
+    // Behaviour registration, called by GameObject.
+    void onBehaviourAttached(Behaviour& b);
+    void onBehaviourDetached(Behaviour& b);
+    void activate(Behaviour& b);    // object became active: create/enable as due
+    void deactivate(Behaviour& b);  // object became inactive
+    bool building() const { return building_; }
+
+private:
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder build;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> target;
+        float remaining;
+    };
+    void destroyTree(GameObject& go);
+    void clearScene();
+
+    std::vector<SceneEntry> scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> needStart_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayed_;
+    int active_ = -1;
+    int pendingLoad_ = -1;
+    bool building_ = false;
+    bool dirty_ = false;
+};
+
+}  // namespace ts

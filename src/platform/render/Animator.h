@@ -1,0 +1,34 @@
+#pragma once
+// Triggers and booleans that drive a procedural animation (run cycle, sit, hand).
+#include <map>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace ts {
+
+class Animator : public Component {
+public:
+    void setTrigger(const std::string& name) {
+        lastTrigger_ = name;
+        ++triggerCount_[name];
+        if (name == "run") bools_["run"] = true;
+    }
+    void setBool(const std::string& name, bool v) { bools_[name] = v; }
+    bool getBool(const std::string& name) const {
+        auto it = bools_.find(name);
+        return it != bools_.end() && it->second;
+    }
+    int triggerCount(const std::string& name) const {
+        auto it = triggerCount_.find(name);
+        return it == triggerCount_.end() ? 0 : it->second;
+    }
+    const std::string& lastTrigger() const { return lastTrigger_; }
+
+private:
+    std::map<std::string, bool> bools_;
+    std::map<std::string, int> triggerCount_;
+    std::string lastTrigger_;
+};
+
+}  // namespace ts

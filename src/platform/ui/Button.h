@@ -1,0 +1,27 @@
+#pragma once
+// A pressable control. Clicks come from the UI dispatcher (or the automation `tap`).
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace ts {
+
+class Button : public Component {
+public:
+    bool interactable = true;
+    glm::vec4 pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
+    glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
+    std::vector<std::function<void()>> onClick;
+
+    void addListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
+    // Runs the handlers; a snapshot, since a handler may reload the scene or rebind.
+    void click() {
+        auto handlers = onClick;
+        for (auto& h : handlers) h();
+    }
+    bool pressed = false;  // held down by the pointer, for the pressed look
+};
+
+}  // namespace ts

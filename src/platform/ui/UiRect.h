@@ -1,0 +1,23 @@
+#pragma once
+// Anchored rectangle on the portrait canvas (reference 1080 x 1920, origin bottom-left).
+// Anchors are fractions of the parent rect; the position is the pivot's offset from
+// the anchor point, in canvas units.
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+
+namespace ts {
+
+class UiRect : public Component {
+public:
+    glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    // The rect in canvas units, resolved through the UI parents.
+    struct Rect { float x, y, w, h; };
+    Rect canvasRect() const;
+};
+
+}  // namespace ts
