@@ -10,6 +10,7 @@ Engine::Engine() {
     assert(!current_ && "one engine at a time");
     current_ = this;
     scenes_ = std::make_unique<SceneManager>();
+    services_.analytics.setClock([this] { return time_.time(); });
 }
 
 Engine::~Engine() {
@@ -28,6 +29,7 @@ bool Engine::exists() { return current_ != nullptr; }
 void Engine::frame(float dt) {
     input_.beginFrame();
     time_.beginFrame(dt);
+    if (services_.ads) services_.ads->update(time_.unscaledDeltaTime());
     for (auto& h : inputHooks_) h();
     scenes_->runStarts();
 

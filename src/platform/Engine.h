@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/TriggerWorld.h"
 #include "platform/TweenEngine.h"
+#include "platform/services/Services.h"
 
 namespace ts {
 
@@ -38,6 +39,7 @@ public:
     DebugLog& log() { return log_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
+    Services& services() { return services_; }
 
     // One frame of `dt` real seconds.
     void frame(float dt);
@@ -59,6 +61,7 @@ private:
     DebugLog log_;
     Random random_;
     Resources resources_;
+    Services services_;
     PreferenceStore prefs_;
     TweenEngine tweens_;
     TriggerWorld physics_;

@@ -1,0 +1,77 @@
+#include "platform/services/AnalyticsSdk.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ts {
+
+AnalyticsSdk::~AnalyticsSdk() {
+    if (file_) std::fclose(file_);
+}
+
+void AnalyticsSdk::record(AnalyticsEvent e) {
+    e.time = now_ ? now_() : 0.0;
+    if (file_) {
+        nlohmann::json j = {{"kind", e.kind}, {"name", e.name}, {"time", e.time}};
+        j["level"] = e.level ? nlohmann::json(*e.level) : nlohmann::json(nullptr);
+        j["data"] = e.data ? nlohmann::json(*e.data) : nlohmann::json(nullptr);
+        std::fprintf(file_, "%s\n", j.dump().c_str());
+        std::fflush(file_);
+    }
+    if (events_.size() < 100000) events_.push_back(std::move(e));
+}
+
+std::vector<AnalyticsEvent> AnalyticsSdk::take() {
+    std::vector<AnalyticsEvent> out;
+    out.swap(events_);
+    return out;
+}
+
+bool AnalyticsSdk::setFile(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+int AnalyticsSdk::getInt(const std::string& key, int def) const {
+    auto it = remote_.find(key);
+    return it != remote_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : def;
+}
+
+float AnalyticsSdk::getFloat(const std::string& key, float def) const {
+    auto it = remote_.find(key);
+    if (it == remote_.end()) return def;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return def;
+}
+
+std::string AnalyticsSdk::getString(const std::string& key, const std::string& def) const {
+    auto it = remote_.find(key);
+    return it != remote_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
+                                                                                    : def;
+}
+
+void AnalyticsSdk::notifyInitialized() {
+    auto subs = onInitialized;
+    for (auto& f : subs) f();
+}
+void AnalyticsSdk::notifyOpen(bool gdpr) {
+    auto subs = onOpen;
+    for (auto& f : subs) f(gdpr);
+}
+void AnalyticsSdk::notifyRemoteConfigLoaded() {
+    auto subs = onRemoteConfigLoaded;
+    for (auto& f : subs) f();
+}
+
+void SocialSdk::initialize(std::function<void()> done) {
+    if (!initialized_) {
+        initialized_ = true;
+        recorder_.record({"social", "initialize", std::nullopt, std::nullopt});
+    }
+    if (done) done();
+}
+
+void SocialSdk::activateApp() { recorder_.record({"social", "activate_app", std::nullopt, std::nullopt}); }
+
+}  // namespace ts

@@ -1,0 +1,21 @@
+#pragma once
+// The outside SDKs the game calls, in their test forms.
+#include <memory>
+
+#include "platform/services/AdNetwork.h"
+#include "platform/services/AnalyticsSdk.h"
+#include "platform/services/Haptics.h"
+#include "platform/services/LocalClock.h"
+
+namespace ts {
+
+struct Services {
+    Haptics haptics;
+    LocalClock clock;
+    AnalyticsSdk analytics;
+    SocialSdk social{analytics};
+    AttributionSdk attribution{analytics};
+    std::unique_ptr<AdNetwork> ads;  // set by the app (the test ad network by default)
+};
+
+}  // namespace ts
