@@ -34,7 +34,8 @@ namespace {
 constexpr std::string_view kHeader = "tallstack-prefs 1";
 constexpr std::string_view kHeaderName = "tallstack-prefs ";
 constexpr std::string_view kEnd = "end ";
-// Indexed by PrefValue's alternative.
+// PrefValue's alternatives, and their names in the text.
+constexpr size_t kInt = 0, kFloat = 1;
 constexpr std::string_view kTypeNames[] = {"int", "float", "string"};
 
 // ---- writing ----
@@ -48,7 +49,8 @@ bool isBare(std::string_view key) {
     return true;
 }
 
-void appendQuoted(std::string& out, std::string_view s) {
+// `asciiOnly` escapes bytes above 0x7f too, for log lines that must stay printable.
+void appendQuoted(std::string& out, std::string_view s, bool asciiOnly = false) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (const char c : s) {
@@ -60,7 +62,7 @@ void appendQuoted(std::string& out, std::string_view s) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (b < 0x20 || b == 0x7f) {
+                if (b < 0x20 || b == 0x7f || (asciiOnly && b > 0x7f)) {
                     out += "\\x";
                     out += kHex[b >> 4];
                     out += kHex[b & 0xf];
@@ -72,10 +74,16 @@ void appendQuoted(std::string& out, std::string_view s) {
     out += '"';
 }
 
-void appendInt(std::string& out, long long v) {
-    char buf[24];
+void appendInt(std::string& out, int v) {
+    char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
+}
+
+std::string endLine(size_t entries, std::uint32_t crc) {
+    char line[40];
+    std::snprintf(line, sizeof line, "end %zu %08x", entries, static_cast<unsigned>(crc));
+    return line;
 }
 
 struct ValueWriter {
@@ -121,7 +129,7 @@ private:
 std::string excerpt(std::string_view s) {
     constexpr size_t kMax = 24;
     std::string out;
-    appendQuoted(out, s.substr(0, kMax));
+    appendQuoted(out, s.substr(0, kMax), true);
     if (s.size() > kMax) out += "...";
     return out;
 }
@@ -191,14 +199,14 @@ bool readKey(std::string_view line, size_t& pos, std::string& key, std::string& 
 
 bool readValue(size_t type, std::string_view text, PrefValue& value, std::string& fault) {
     switch (type) {
-        case 0: {
+        case kInt: {
             int v = 0;
             const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
             if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) break;
             value = v;
             return true;
         }
-        case 1: {
+        case kFloat: {
             float v = 0.0f;
             if (!parseFloat(text, v)) break;
             value = v;
@@ -243,16 +251,12 @@ bool readEntry(std::string_view line, std::string& key, PrefValue& value, std::s
     return readValue(type, line.substr(pos + 1), value, fault);
 }
 
-// "end <count> <crc>", checked against what was read before it.
+// Checked against what was read before it.
 bool readEnd(std::string_view line, size_t entries, std::uint32_t crc, std::string& fault) {
-    std::string expected = std::string(kEnd);
-    appendInt(expected, static_cast<long long>(entries));
-    char hex[12];
-    std::snprintf(hex, sizeof hex, " %08x", static_cast<unsigned>(crc));
-    expected += hex;
+    const std::string expected = endLine(entries, crc);
     if (line == expected) return true;
     fault = "end line " + excerpt(line) + " does not match the " + std::to_string(entries) +
-            " entries above it (expected " + expected + ")";
+            " entries above it (expected \"" + expected + "\")";
     return false;
 }
 
@@ -370,9 +374,8 @@ std::string PreferenceStore::serialize(const std::map<std::string, PrefValue>& v
         std::visit(ValueWriter{out}, value);
         out += '\n';
     }
-    char end[40];
-    std::snprintf(end, sizeof end, "end %zu %08x\n", values.size(), static_cast<unsigned>(crc32(out)));
-    out += end;
+    out += endLine(values.size(), crc32(out));
+    out += '\n';
     return out;
 }
 
