@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "platform/Collider.h"
@@ -131,6 +132,21 @@ TEST(TriggerWorld, BoxesThatOnlyTouchDoNotOverlap) {
     w.step();
     EXPECT_EQ(w.take(), Events{});
     EXPECT_EQ(w.world().overlapCount(), 0u);
+}
+
+TEST(TriggerWorld, BoxWithNonFinitePositionTouchesNothingAndSpoilsNoOtherPair) {
+    // Enough boxes at once for the full sort, which a NaN key would throw into disorder.
+    TestWorld w;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    w.box("lost", {.position = {0, 0, nan}, .trigger = true, .body = true});
+    w.box("far", {.position = {inf, 0, 0}, .trigger = true, .body = true});
+    for (int i = 0; i < 40; ++i) {
+        w.box("bill" + std::to_string(i), {.position = {0, 0, 2.0f * (40 - i)}, .trigger = true, .body = true});
+        w.box("gate" + std::to_string(i), {.position = {0.5f, 0, 2.0f * (40 - i) + 0.5f}});
+    }
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 40u);
 }
 
 TEST(TriggerWorld, SwitchedOffColliderLeavesSilentlyAndEntersAgainWhenBack) {
@@ -386,6 +402,21 @@ TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
             if (chance(0.02f)) c.setEnabled(!c.enabled());
             if (chance(0.01f)) go->setActive(!go->activeSelf());
             if (chance(0.01f)) Scenes().destroy(*go);
+            // Bodies come and go, and objects move between parents: the attached body changes.
+            if (chance(0.01f)) {
+                if (auto* rb = go->getComponent<Rigidbody>())
+                    Scenes().destroyImmediate(*rb);
+                else
+                    go->addComponent<Rigidbody>().velocity = {0, 0, uniform(-20, 20)};
+            }
+            if (chance(0.01f)) {
+                // Roots only, under roots only: no cycles.
+                GameObject* to = objects[rng() % objects.size()].get();
+                if (go->transform().parent())
+                    go->transform().setParent(nullptr);
+                else if (to && to != go && !to->transform().parent())
+                    go->transform().setParent(&to->transform());
+            }
         }
         for (int i = 0; i < 3; ++i)
             if (chance(0.3f)) spawn();

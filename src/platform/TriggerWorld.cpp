@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/BoxBounds.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
@@ -23,12 +24,36 @@ ObjectId unpack(uint64_t key) { return {uint32_t(key >> 32), uint32_t(key)}; }
 // Enabled, active in the hierarchy, and nothing up the tree is about to be destroyed.
 bool takesPart(const Component& c) {
     if (!c.enabled()) return false;
-    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+    for (const Transform* t = &c.gameObject().transform(); t; t = t->parent()) {
         const GameObject& go = t->gameObject();
         if (!go.activeSelf() || go.pendingDestroy()) return false;
     }
     return true;
 }
+
+// takesPart and the world placement in one walk up the tree: the step's hot loop. The
+// collider's own pose is composed here, in registers, as Transform::localMatrix does.
+bool placeIfTakingPart(const Collider& c, const GameObject& go, const Transform& t, glm::mat3& linear,
+                       glm::vec3& offset) {
+    if (!c.enabled() || !go.activeSelf() || go.pendingDestroy()) return false;
+    const glm::vec3 s = t.localScale();
+    linear = glm::mat3_cast(t.localRotation());
+    linear[0] *= s.x;
+    linear[1] *= s.y;
+    linear[2] *= s.z;
+    offset = t.localPosition();
+    for (const Transform* up = t.parent(); up; up = up->parent()) {
+        const GameObject& upper = up->gameObject();
+        if (!upper.activeSelf() || upper.pendingDestroy()) return false;
+        const glm::mat4 m = up->localMatrix();
+        const glm::mat3 ml(m);
+        offset = ml * offset + glm::vec3(m[3]);
+        linear = ml * linear;
+    }
+    return true;
+}
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The collider behind a key, if it still exists and takes part.
 Collider* actingCollider(uint64_t key) {
@@ -41,7 +66,7 @@ Collider* actingCollider(uint64_t key) {
 void TriggerWorld::add(Collider& c) {
     // Called from the collider's constructor: it has no object yet, so no bounds either.
     c.proxy_ = static_cast<uint32_t>(proxies_.size());
-    proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, &c, nullptr, pack(c.id()), false, false, false});
+    proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, &c, nullptr, nullptr, nullptr, 0, false, false, false, false});
     ++added_;
 }
 
@@ -58,6 +83,7 @@ void TriggerWorld::remove(Collider& c) {
 void TriggerWorld::addBody(Rigidbody& b) {
     b.slot_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(&b);
+    ++bodyEpoch_;
 }
 
 void TriggerWorld::removeBody(Rigidbody& b) {
@@ -68,6 +94,7 @@ void TriggerWorld::removeBody(Rigidbody& b) {
     last->slot_ = b.slot_;
     bodies_.pop_back();
     b.slot_ = kNone;
+    ++bodyEpoch_;
 }
 
 void TriggerWorld::clear() {
@@ -117,14 +144,20 @@ void TriggerWorld::updateProxies() {
         }
         Proxy& p = proxies_[kept++];
         const Collider& c = *p.collider;
+        if (!p.object) {
+            p.object = &c.gameObject();
+            p.transform = &p.object->transform();
+        }
         p.trigger = c.isTrigger;
-        p.bodyKnown = false;
-        p.acting = takesPart(c);
+        p.bodyKnown = p.bodyKnown && p.bodyOwn && p.bodyEpoch == bodyEpoch_;
+        glm::mat3 linear;
+        glm::vec3 offset;
+        p.acting = placeIfTakingPart(c, *p.object, *p.transform, linear, offset);
         if (!p.acting) continue;  // keeps its last key, so the order stays nearly sorted
         glm::vec3 mn, mx;
-        c.worldBounds(mn, mx);
-        // A NaN key would break the sort's ordering; such a box touches nothing.
-        if (!std::isfinite(mn.z) || !std::isfinite(mx.z)) {
+        boxBounds(linear, offset, c.center, c.size, mn, mx);
+        // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
+        if (!finite(mn) || !finite(mx)) {
             p.acting = false;
             continue;
         }
@@ -163,6 +196,8 @@ void TriggerWorld::sortProxies() {
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
     if (!p.bodyKnown) {
         p.body = p.collider->attachedRigidbody();
+        p.bodyOwn = p.body && &p.body->gameObject() == p.object;
+        p.bodyEpoch = bodyEpoch_;
         p.bodyKnown = true;
     }
     return p.body;
@@ -181,7 +216,8 @@ void TriggerWorld::findPairs() {
                 continue;
             // Equal bodies: neither side has one, or both belong to one compound body.
             if (bodyOf(p) == bodyOf(q)) continue;
-            pairs_.push_back(p.id < q.id ? Pair{p.id, q.id} : Pair{q.id, p.id});
+            const uint64_t a = pack(p.collider->id()), b = pack(q.collider->id());
+            pairs_.push_back(a < b ? Pair{a, b} : Pair{b, a});
         }
     }
 }

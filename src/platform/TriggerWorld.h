@@ -24,7 +24,9 @@ namespace ts {
 
 class Behaviour;
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 
 class TriggerWorld {
 public:
@@ -46,9 +48,16 @@ private:
     struct Proxy {
         float minZ, maxZ, minX, maxX, minY, maxY;
         Collider* collider;  // nullptr once removed, compacted away at the next step
-        Rigidbody* body;     // looked up only when a candidate pair needs it
-        uint64_t id;         // the collider's ObjectId, packed
-        bool acting, trigger, bodyKnown;
+        // The collider's object and transform never change; cached so the step's loads
+        // of collider, object and transform need not wait on one another.
+        const GameObject* object;
+        const Transform* transform;
+        // Looked up only when a candidate pair needs it. A body on the collider's own
+        // object stays right until a body comes or goes; one found up the tree (or none)
+        // may change with any re-parenting, so it is looked up again each step.
+        Rigidbody* body;
+        uint32_t bodyEpoch;
+        bool acting, trigger, bodyKnown, bodyOwn;
     };
     // Packed ObjectIds (slot and generation), a < b: a recycled slot is a new key.
     struct Pair {
@@ -70,6 +79,7 @@ private:
     std::vector<Ref<Behaviour>> receivers_;
     size_t removed_ = 0;  // proxies whose collider is gone, not yet compacted
     size_t added_ = 0;    // proxies appended since the last sort
+    uint32_t bodyEpoch_ = 0;  // bumped whenever a body comes or goes
 };
 
 }  // namespace ts
