@@ -1,7 +1,8 @@
 #pragma once
 // Box collider. Triggers report enter/leave against other colliders after each step;
 // a pair counts when at least one side is a trigger and one side has a rigid body
-// (on its own object or an ancestor).
+// (on its own object or an ancestor), never between two colliders of one body.
+// The full rules are in TriggerWorld.h.
 #include <cstdint>
 #include <glm/vec3.hpp>
 

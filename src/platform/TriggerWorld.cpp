@@ -66,7 +66,7 @@ Collider* actingCollider(uint64_t key) {
 void TriggerWorld::add(Collider& c) {
     // Called from the collider's constructor: it has no object yet, so no bounds either.
     c.proxy_ = static_cast<uint32_t>(proxies_.size());
-    proxies_.push_back(Proxy{0, 0, 0, 0, 0, 0, &c, nullptr, nullptr, nullptr, 0, false, false, false, false});
+    proxies_.push_back(Proxy{.collider = &c});
     ++added_;
 }
 

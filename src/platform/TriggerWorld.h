@@ -46,18 +46,18 @@ public:
 private:
     // One per collider, kept in ascending minZ order between steps.
     struct Proxy {
-        float minZ, maxZ, minX, maxX, minY, maxY;
-        Collider* collider;  // nullptr once removed, compacted away at the next step
+        float minZ = 0, maxZ = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        Collider* collider = nullptr;  // nullptr once removed, compacted away at the next step
         // The collider's object and transform never change; cached so the step's loads
         // of collider, object and transform need not wait on one another.
-        const GameObject* object;
-        const Transform* transform;
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
         // Looked up only when a candidate pair needs it. A body on the collider's own
         // object stays right until a body comes or goes; one found up the tree (or none)
         // may change with any re-parenting, so it is looked up again each step.
-        Rigidbody* body;
-        uint32_t bodyEpoch;
-        bool acting, trigger, bodyKnown, bodyOwn;
+        Rigidbody* body = nullptr;
+        uint32_t bodyEpoch = 0;
+        bool acting = false, trigger = false, bodyKnown = false, bodyOwn = false;
     };
     // Packed ObjectIds (slot and generation), a < b: a recycled slot is a new key.
     struct Pair {
