@@ -87,5 +87,5 @@ private:
     void revealStar(int i);
     void abTestSwitch(const char* key, int state);
     void closeSkinOffer(const ts::Ref<ts::GameObject>& mark);
-    void payCoins(int multiplier, float leaveAfterSeconds);
+    void payCoins(int multiplier, bool hidePlainClaim, float leaveAfterSeconds);
 };

@@ -19,7 +19,8 @@ public:
 private:
     void burst(ts::GameObject& coin, float minSeconds, float maxSeconds);
     void flyIn();
-    void sendCoin(size_t index);
+    void sendNextSlowly(size_t index);
+    void launch(size_t index);
     void sendOriginal();
     void cleanUp();
 };
