@@ -44,7 +44,8 @@ TEST(Ease, KnownValuesOfTheStandardCurves) {
         {Ease::InBack, 0.5f, -0.0876975f},     {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InOutBack, 0.25f, -0.0996818f},
         {Ease::InBounce, 0.5f, 0.234375f},     {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::OutBounce, 0.2f, 0.3025f},      {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::OutBounce, 0.2f, 0.3025f},      {Ease::OutBounce, 0.8f, 0.94f},
+        {Ease::OutBounce, 0.95f, 0.9845313f},  {Ease::InOutBounce, 0.25f, 0.1171875f},
         // Flash: lit, dark, lit again on its way to the end.
         {Ease::Flash, 0.2f, 1.0f},             {Ease::Flash, 0.4f, 0.0f},
         {Ease::Flash, 0.6f, 1.0f},

@@ -238,6 +238,11 @@ TEST_F(TweenTest, TweenOnDestroyedTargetDiesQuietly) {
         ++callbacks;
     });
     Tweens().start(TweenDef::timer(0.5f, Ref<Object>(&anchor))).onComplete([&] { ++callbacks; });
+    // Killed first, destroyed after: it must not die twice.
+    GameObject& killed = GameObject::create("killed");
+    Tweens().start(TweenDef::scale(killed.transform(), glm::vec3(2.0f), 1.0f)).setId("gone");
+    Tweens().kill("gone");
+    Scenes().destroyImmediate(killed);
     Scenes().destroyImmediate(bill);
     Scenes().destroy(anchor);  // gone at the end of this frame
     frames(1);
@@ -306,7 +311,8 @@ TEST_F(TweenTest, RotateWorldAddTurnsAboutWorldAxesFromTheCurrentRotation) {
 TEST_F(TweenTest, RotationToEulerTargetTakesTheShortWayRound) {
     for (bool local : {false, true}) {
         Transform& t = object();
-        t.setEulerAngles({0, 350, 0});
+        // Yaw 350 as a quaternion on the far side from yaw 10, as composed rotations often are.
+        t.setRotation(glm::angleAxis(glm::radians(350.0f), glm::vec3(0, 1, 0)));
         TweenDef d = local ? TweenDef::rotateLocal(t, {0, 10, 0}, 1.0f) : TweenDef::rotate(t, {0, 10, 0}, 1.0f);
         d.ease = Ease::Linear;
         Tweens().start(d);

@@ -125,10 +125,12 @@ struct TweenEngine::Impl {
         }
     }
 
+    // In place: the slot outlives its callbacks (see `busy`).
+    void runOnUpdate(uint32_t slot) {
+        if (hasOnUpdate[slot]) slots[slot].onUpdate();
+    }
     void runOnComplete(uint32_t slot) {
-        // Moved out: the callback may recycle this slot for the next tween of a chain.
-        std::function<void()> done = std::move(slots[slot].onComplete);
-        if (done) done();
+        if (slots[slot].onComplete) slots[slot].onComplete();
     }
 
     // One frame of tween i; false once it is dead.
@@ -154,10 +156,8 @@ struct TweenEngine::Impl {
         const uint32_t slot = r.slot;
         apply(i, evaluateEase(r.ease, t), target);
         if (running[i].flags & kDead) return false;
-        if (hasOnUpdate[slot]) {
-            slots[slot].onUpdate();
-            if (running[i].flags & kDead) return false;
-        }
+        runOnUpdate(slot);
+        if (running[i].flags & kDead) return false;
         if (t >= 1.0f) {
             die(running[i]);
             runOnComplete(slot);
@@ -179,7 +179,7 @@ struct TweenEngine::Impl {
         // Dead before its callbacks, so a callback that completes the same id does not repeat it.
         die(running[i]);
         if (withCallbacks) {
-            if (slots[slot].onUpdate) slots[slot].onUpdate();
+            runOnUpdate(slot);
             runOnComplete(slot);
         }
         return true;
