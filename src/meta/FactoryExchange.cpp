@@ -1,0 +1,3 @@
+#include "meta/FactoryExchange.h"
+
+void FactoryExchange::onTriggerEnter(ts::Collider&) {}
