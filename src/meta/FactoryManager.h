@@ -47,4 +47,13 @@ public:
     void UpdateMaxLimit();
     void UpdateAtmText();
     std::string GetAtmTextMoney();
+
+private:
+    // The ATM in memory holds the stored amount only after a restore in this scene and until
+    // a close; a save before that restores first, so it never loses the stored money.
+    bool atmRestored_ = false;
+    float shownInterval_ = 0.0f;  // the pace the rate labels show
+
+    void restoreAtm();
+    void keepStoredAmount();
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/MetaLinks.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/ui/Button.h"
@@ -43,4 +44,10 @@ public:
     void Error();
     // Builds the spawner for free during the introduction.
     void IntroBuildButton();
+
+private:
+    int storedLevel() const;
+    void storeLevel(int level);
+    void requestVideo(metaLinks::RewardReason reason);
+    void buildEffect();
 };

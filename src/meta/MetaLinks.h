@@ -15,4 +15,7 @@ void rigFactoryCam(bool instant);                   // CameraFollow::FactoryCam 
 void rigPlayCam();                                  // CameraFollow::PlayCam
 void showCoinParticle();                            // EX_UIManager::CoinParticle
 
+// The analytics custom event with the displayed level (EX_LevelManager::currentLevelNumber + 1).
+void sendEvent(const char* name);
+
 }  // namespace metaLinks
