@@ -39,6 +39,7 @@ public:
     nlohmann::ordered_json state() const;
 
     // Runs one script line (each call is one line for the numbering, comments too).
+    // Hosts call it only while !waiting().
     void execute(const std::string& line);
     bool waiting() const { return static_cast<bool>(pending_); }
     void afterFrame();
