@@ -18,5 +18,9 @@ void showRewarded(RewardReason) {}
 void rigPlayCamInstant(ts::Transform&) {}
 void rigFactoryCamInstant(ts::Transform&) {}
 void rigFollow(ts::Transform&, bool) {}
+void firstTap() {}
+void stackButton() {}
+void incomeButton() {}
+void openFactory() {}
 
 }  // namespace screenLinks

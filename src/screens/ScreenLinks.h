@@ -21,5 +21,9 @@ void showRewarded(RewardReason reason);        // ADManager::ShowRewardedAD
 void rigPlayCamInstant(ts::Transform& rig);    // CameraFollow::PlayCamInstant
 void rigFactoryCamInstant(ts::Transform& rig); // CameraFollow::FactoryCamInstant
 void rigFollow(ts::Transform& rig, bool on);   // CameraFollow::follow
+void firstTap();                               // EX_GameManager::FirstTap
+void stackButton();                            // IncrementalManager::StackButton
+void incomeButton();                           // IncrementalManager::IncomeButton
+void openFactory();                            // FactoryManager::OpenFactory(false), OpenFactoryEvent
 
 }  // namespace screenLinks
