@@ -221,6 +221,7 @@ void FactoryManager::restoreAtm() {
     const float seconds = static_cast<float>(offlineTimeSpent.count());
     const float perSecond = itemValue() / storedInterval();
     atmMoney = static_cast<float>(ts::Prefs().getInt("factory_moneyatm", 0)) + perSecond * seconds;
+    storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
     if (atmMoney >= AtmMaxLimit()) {
         setActive(AtmError, true);
         atmMoney = AtmMaxLimit();
