@@ -40,7 +40,7 @@ TEST_P(FactoryOffline, OpeningCreditsTheTimeAwayAtTheLineRateUpToTheCapacity) {
     builtLine(c.spawner, c.exchange, c.atmLevel, c.stored);
     prefs().setFloat("IncomeValue", c.income);
     prefs().setFloat("FactoryMoneySpawnRate", c.storedInterval);
-    load(5);
+    load(0);
     awayFor(c.secondsAway);
     factory().OpenFactory(false);
 
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Factory, NoSavedTimeCountsNoTimeAwayAndShowsTheStoredAmount) {
     builtLine(1, 0, 1, 40);
     prefs().deleteKey("LastTime");
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(text("atmTxt"), "40/100");
@@ -78,7 +78,7 @@ TEST_F(Factory, NoSavedTimeCountsNoTimeAwayAndShowsTheStoredAmount) {
 TEST_F(Factory, ClockSetBackCountsNoTimeAwayAndRestampsTheSave) {
     builtLine(1, 0, 1, 40);
     savedSecondsAgo(-3600);  // saved "an hour from now"
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(factory().offlineTimeSpent.count(), 0);
@@ -91,7 +91,7 @@ TEST_F(Factory, ClockSetBackCountsNoTimeAwayAndRestampsTheSave) {
 TEST_F(Factory, UnreadableSavedTimeIsReportedCountsNoTimeAwayAndIsRewritten) {
     builtLine(1, 0, 1, 40);
     prefs().setString("LastTime", "5/1/2024 1:45:07 PM");  // another culture's date text
-    load(5);
+    load(0);
     engine.log().take();
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
@@ -103,7 +103,7 @@ TEST_F(Factory, UnreadableSavedTimeIsReportedCountsNoTimeAwayAndIsRewritten) {
 TEST_F(Factory, CollectingPaysTheCoinsOnceEvenAfterACrash) {
     prefs().setInt("Coin", 10);
     builtLine(1, 0, 2, 250);
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     events();
     factory().CollectMoney();
@@ -121,14 +121,14 @@ TEST_F(Factory, CollectingPaysTheCoinsOnceEvenAfterACrash) {
     EXPECT_TRUE(events().empty());
 
     // No close and no focus loss: the game dies here. The next start finds the emptied ATM.
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     EXPECT_LE(factory().atmMoney, 1.0f);
 }
 
 TEST_F(Factory, CollectingAFullAtmRestartsTheLineAndHidesTheErrorSign) {
     builtLine(1, 0, 1, 100);
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     ASSERT_TRUE(shown("AtmError"));
     factory().CollectMoney();
@@ -139,7 +139,7 @@ TEST_F(Factory, CollectingAFullAtmRestartsTheLineAndHidesTheErrorSign) {
 TEST_F(Factory, TheLineSpawnsAnItemEachIntervalAndTheAtmAddsItsValue) {
     builtLine(1, 0, 1, 0);
     prefs().setFloat("IncomeValue", 1.4f);
-    load(5);
+    load(0);
     EXPECT_TRUE(factory().run);  // starts by itself when the spawner is built
     run(0.9f);
     EXPECT_EQ(ts::Scenes().findByName("factoryMoney"), nullptr);
@@ -158,7 +158,7 @@ TEST_F(Factory, TheLineSpawnsAnItemEachIntervalAndTheAtmAddsItsValue) {
 
 TEST_F(Factory, SpawnerLevelSetsThePaceFromTheNextItem) {
     builtLine(3, 0, 1, 0);
-    load(5);
+    load(0);
     run(1.05f);  // the first item comes at the stored (default) interval of 1 s
     EXPECT_NEAR(prefs().getFloat("FactoryMoneySpawnRate", 0), 1.0f / 2.1f, 1e-6f);
     frame();
@@ -167,7 +167,7 @@ TEST_F(Factory, SpawnerLevelSetsThePaceFromTheNextItem) {
 
 TEST_F(Factory, AFullAtmStopsTheLineAndLaterItemsAreLost) {
     builtLine(1, 0, 1, 99);
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     factory().atmMoney = 99.5f;
     factory().MoneyEnter(factory().moneyPref->instantiate());
@@ -182,7 +182,7 @@ TEST_F(Factory, AFullAtmStopsTheLineAndLaterItemsAreLost) {
 
 TEST_F(Factory, TheBillPileOfTheAtmLevelGrowsWithTheFillRatio) {
     builtLine(1, 0, 2, 250);
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     EXPECT_EQ(billsShown(1), 5);  // 250 of 1000 with 20 bill models
     factory().atmMoney = 0.0f;
@@ -194,7 +194,7 @@ TEST_F(Factory, TheBillPileOfTheAtmLevelGrowsWithTheFillRatio) {
 }
 
 TEST_F(Factory, NeverStoredCapacityShowsNoBillsAndZeroCapacity) {
-    load(5);
+    load(0);
     factory().UpdateAtmText();
     EXPECT_EQ(text("atmTxt"), "0/0");
     EXPECT_EQ(billsShown(0), 0);
@@ -203,7 +203,7 @@ TEST_F(Factory, NeverStoredCapacityShowsNoBillsAndZeroCapacity) {
 TEST_F(Factory, FocusLossBeforeTheButtonOpeningKeepsTheStoredAmount) {
     prefs().setInt("FactoryButtonAB", 1);
     builtLine(1, 0, 3, 500);
-    load(5);
+    load(0);
     factory().atmMoney = 3.0f;  // what this scene's line has gathered so far
     engine.setFocus(false);
     EXPECT_GE(prefs().getInt("factory_moneyatm", 0), 500);
@@ -213,7 +213,7 @@ TEST_F(Factory, FocusLossBeforeTheButtonOpeningKeepsTheStoredAmount) {
 TEST_F(Factory, DataOnlyCloseBeforeTheButtonOpeningKeepsTheStoredAmount) {
     prefs().setInt("FactoryButtonAB", 1);
     builtLine(1, 0, 3, 500);
-    load(5);
+    load(0);
     factory().atmMoney = 3.0f;
     factory().CloseFactory(true);
     EXPECT_GE(prefs().getInt("factory_moneyatm", 0), 500);
@@ -229,7 +229,7 @@ TEST_F(Factory, OpeningAndClosingSwapTheVariantsObjects) {
     for (int variant : {0, 1}) {
         SCOPED_TRACE(variant);
         prefs().setInt("FactoryButtonAB", variant);
-        load(5);
+        load(0);
         const std::string shownList = variant == 0 ? "factoryActiveObjectsAb00" : "factoryActiveObjectsAb10";
         const std::string hiddenList = variant == 0 ? "factoryDeactiveObjectsAb00" : "factoryDeactiveObjectsAb10";
         const std::string otherList = variant == 0 ? "factoryActiveObjectsAb10" : "factoryActiveObjectsAb00";
@@ -249,7 +249,7 @@ TEST_F(Factory, OpeningAndClosingSwapTheVariantsObjects) {
 TEST_F(Factory, ClosingSavesTheAtmAndTheTime) {
     builtLine(1, 0, 3, 0);
     prefs().deleteKey("LastTime");
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     factory().atmMoney = 321.7f;
     factory().CloseFactory(false);

@@ -39,7 +39,7 @@ struct FactoryObjectDisplay : FactoryObjects, ::testing::WithParamInterface<Disp
 TEST_P(FactoryObjectDisplay, ShowsTheStoredLevelsModelLabelAndStars) {
     const DisplayCase& c = GetParam();
     if (c.storedLevel >= 0) prefs().setInt(std::string("FactoryObj") + c.id + "Level", c.storedLevel);
-    load(5);
+    load(0);
     const std::string id = c.id;
     EXPECT_EQ(modelsShown(id), std::vector<int>{c.model});
     EXPECT_EQ(shown(id + ".canvas"), c.canvas);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FactoryObjects, LevelUpStoresTheLevelAndPlacesTheBuildEffect) {
-    load(5);
+    load(0);
     FactoryObject& building = part("building");
     building.scale = 2.5f;
     object("building").transform().setPosition({3.0f, 0.0f, -90.0f});
@@ -77,7 +77,7 @@ TEST_F(FactoryObjects, SpawnerRaisesTheExchangeAtItsLevelsTwoAndFour) {
     prefs().setInt("FactoryObjspawnerLevel", 1);
     prefs().setInt("FactoryObjatmLevel", 3);
     prefs().setFloat("IncomeValue", 1.5f);
-    load(5);
+    load(0);
     FactoryObject& spawner = part("spawner");
     spawner.MoneySpawnerLevelUp();
     EXPECT_EQ(prefs().getInt("FactoryObjexchangeLevel", -1), 1);
@@ -102,7 +102,7 @@ TEST_F(FactoryObjects, AtmLevelUpOnAFullAtmRaisesTheCapacityAndRestartsTheLine) 
     prefs().setInt("FactoryObjspawnerLevel", 1);
     prefs().setInt("factory_moneyatm", 100);
     savedSecondsAgo(0);
-    load(5);
+    load(0);
     factory().OpenFactory(false);
     factory().MoneyEnter(factory().moneyPref->instantiate());
     ASSERT_FALSE(factory().run);
@@ -119,7 +119,7 @@ TEST_F(FactoryObjects, AtmLevelUpOnAFullAtmRaisesTheCapacityAndRestartsTheLine) 
 
 TEST_F(FactoryObjects, AtmLevelFiveIsTheMaximumCapacity) {
     prefs().setInt("FactoryObjatmLevel", 4);
-    load(5);
+    load(0);
     events();
     part("atm").AtmLevelUp();
     EXPECT_FLOAT_EQ(prefs().getFloat("FactoryAtmMaxLimit", 0), 1000000.0f);
@@ -130,7 +130,7 @@ TEST_F(FactoryObjects, AtmLevelFiveIsTheMaximumCapacity) {
 
 TEST_F(FactoryObjects, AVideoRequestDisablesTheButtonUntilErrorAndLeavesTheLevel) {
     prefs().setInt("FactoryObjexchangeLevel", 1);
-    load(5);
+    load(0);
     FactoryObject& exchange = part("exchange");
     exchange.ExchangeRewarded();
     EXPECT_FALSE(interactable("exchange.levelUpButton"));
@@ -145,7 +145,7 @@ TEST_F(FactoryObjects, AVideoRequestDisablesTheButtonUntilErrorAndLeavesTheLevel
 }
 
 TEST_F(FactoryObjects, ExchangeTriggersGiveAPassingItemItsNextLooks) {
-    load(5);
+    load(0);
     auto exchangeAt = [](float z, int tier) {
         ts::GameObject& go = ts::GameObject::create("exchangeTrigger" + std::to_string(tier));
         go.transform().setPosition({0.0f, 0.0f, z});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 
 #include "core/CurrencyManager.h"
@@ -170,9 +170,15 @@ void refreshBaseLook(IM& m, const Upgrade& u) {
         buyLook(m, u, price(u) <= coins());
 }
 
+// Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
+std::string numberText(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+    return ts::formatNumber(v);
+}
+
 void refreshLabels(IM& m, const Upgrade& u) {
-    if (auto* t = (m.*u.priceText).get()) t->text = ts::formatNumber(price(u));
-    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + ts::formatNumber(level(u));
+    if (auto* t = (m.*u.priceText).get()) t->text = numberText(price(u));
+    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
 }
 
 const Upgrade* lastPressedUpgrade(const IM& m) {
