@@ -29,72 +29,113 @@ void inputOn() {
     if (auto* shop = inScene<ShopManager>()) shop->ESON();
 }
 
-// A factory object held by the scene's FactoryManager.
+// The routed operations; each says whether its target was there to take the result.
 using FactorySlot = ts::Ref<FactoryObject> FactoryManager::*;
-void onFactory(FactorySlot slot, void (FactoryObject::*op)()) {
-    if (auto* factory = inScene<FactoryManager>())
-        if (auto* object = (factory->*slot).get()) (object->*op)();
-}
 
 template <auto Op>
-void ui() {
-    if (auto* m = inScene<EX_UIManager>()) (m->*Op)();
+bool ui() {
+    auto* m = inScene<EX_UIManager>();
+    if (m) (m->*Op)();
+    return m;
 }
 template <auto Op>
-void shop() {
-    if (auto* m = inScene<ShopManager>()) (m->*Op)();
+bool shop() {
+    auto* m = inScene<ShopManager>();
+    if (m) (m->*Op)();
+    return m;
 }
 template <auto Op>
-void incremental() {
-    if (auto* m = IncrementalManager::Instance.get()) (m->*Op)();
+bool incremental() {
+    auto* m = IncrementalManager::Instance.get();
+    if (m) (m->*Op)();
+    return m;
 }
 template <FactorySlot Slot, void (FactoryObject::*Op)()>
-void factory() {
-    onFactory(Slot, Op);
+bool factory() {
+    auto* f = inScene<FactoryManager>();
+    FactoryObject* object = f ? (f->*Slot).get() : nullptr;
+    if (object) (object->*Op)();
+    return object;
 }
 
-using Call = void (*)();
-
-// Per reason: its analytics event (null: its screen sends its own), what runs on each
-// result, and the failure handling when no video can be shown (null: only input back on).
-struct Route {
-    const char* tappedEvent;
-    Call finished, skipped, failed;
-    Call unavailable;
+using Call = bool (*)();
+struct Op {
+    const char* name;  // for the log, as a designer would look it up
+    Call call;
 };
+
+// Per reason: its name, its analytics event (null: its screen sends its own), the
+// operation of each result, and the failure handling when no video can be shown (null:
+// only input back on).
+struct Route {
+    const char* reason;
+    const char* tappedEvent;
+    Op finished, skipped, failed;
+    Op unavailable;
+};
+
+template <FactorySlot Slot>
+constexpr Op factoryError(const char* name) {
+    return {name, factory<Slot, &FactoryObject::Error>};
+}
+constexpr Op kIncError{"IncrementalManager.OnRewardedError", incremental<&IncrementalManager::OnRewardedError>};
+constexpr Op kNothing{nullptr, nullptr};
 
 // Indexed by the Buttons value.
 const Route kRoutes[] = {
-    {"rw_Claimx3_Tapped", ui<&EX_UIManager::GetCoinButtonSuccess>, ui<&EX_UIManager::GetCoinButtonSkip>,
-     ui<&EX_UIManager::GetCoinButtonFail>, nullptr},
-    {nullptr, shop<&ShopManager::RewardedSuccess>, shop<&ShopManager::RewardedFail>, shop<&ShopManager::RewardedFail>,
-     nullptr},
-    {"rw_Income_Tapped", incremental<&IncrementalManager::IncomeRewardedClaim>,
-     incremental<&IncrementalManager::OnRewardedError>, incremental<&IncrementalManager::OnRewardedError>,
-     incremental<&IncrementalManager::OnRewardedError>},
-    {"rw_Stack_Tapped", incremental<&IncrementalManager::StackRewardedClaim>,
-     incremental<&IncrementalManager::OnRewardedError>, incremental<&IncrementalManager::OnRewardedError>,
-     incremental<&IncrementalManager::OnRewardedError>},
-    {nullptr, ui<&EX_UIManager::NewSkinClaimSuccess>, ui<&EX_UIManager::NewSkinClaimFailed>,
-     ui<&EX_UIManager::NewSkinClaimFailed>, nullptr},
-    {"rw_Factory_Building", factory<&FactoryManager::building, &FactoryObject::LevelUp>,
-     factory<&FactoryManager::building, &FactoryObject::Error>, factory<&FactoryManager::building, &FactoryObject::Error>,
-     factory<&FactoryManager::building, &FactoryObject::Error>},
-    {"rw_Factory_Exchange", factory<&FactoryManager::exchange, &FactoryObject::ExchangeLevelUp>,
-     factory<&FactoryManager::exchange, &FactoryObject::Error>, factory<&FactoryManager::exchange, &FactoryObject::Error>,
-     factory<&FactoryManager::exchange, &FactoryObject::Error>},
-    {"rw_Factory_Atm", factory<&FactoryManager::atm, &FactoryObject::AtmLevelUp>,
-     factory<&FactoryManager::atm, &FactoryObject::Error>, factory<&FactoryManager::atm, &FactoryObject::Error>,
-     factory<&FactoryManager::atm, &FactoryObject::Error>},
-    {"rw_Factory_Spawner", factory<&FactoryManager::spawner, &FactoryObject::MoneySpawnerLevelUp>,
-     factory<&FactoryManager::spawner, &FactoryObject::Error>, factory<&FactoryManager::spawner, &FactoryObject::Error>,
-     factory<&FactoryManager::spawner, &FactoryObject::Error>},
+    {"Claim_x3", "rw_Claimx3_Tapped",
+     {"EX_UIManager.GetCoinButtonSuccess", ui<&EX_UIManager::GetCoinButtonSuccess>},
+     {"EX_UIManager.GetCoinButtonSkip", ui<&EX_UIManager::GetCoinButtonSkip>},
+     {"EX_UIManager.GetCoinButtonFail", ui<&EX_UIManager::GetCoinButtonFail>}, kNothing},
+    {"ShopClaim", nullptr,
+     {"ShopManager.RewardedSuccess", shop<&ShopManager::RewardedSuccess>},
+     {"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>},
+     {"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>}, kNothing},
+    {"Inc_Income", "rw_Income_Tapped",
+     {"IncrementalManager.IncomeRewardedClaim", incremental<&IncrementalManager::IncomeRewardedClaim>}, kIncError,
+     kIncError, kIncError},
+    {"Inc_Stack", "rw_Stack_Tapped",
+     {"IncrementalManager.StackRewardedClaim", incremental<&IncrementalManager::StackRewardedClaim>}, kIncError,
+     kIncError, kIncError},
+    {"ClaimFill", nullptr,
+     {"EX_UIManager.NewSkinClaimSuccess", ui<&EX_UIManager::NewSkinClaimSuccess>},
+     {"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>},
+     {"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>}, kNothing},
+    {"Factory_Building", "rw_Factory_Building",
+     {"FactoryManager.building.LevelUp", factory<&FactoryManager::building, &FactoryObject::LevelUp>},
+     factoryError<&FactoryManager::building>("FactoryManager.building.Error"),
+     factoryError<&FactoryManager::building>("FactoryManager.building.Error"),
+     factoryError<&FactoryManager::building>("FactoryManager.building.Error")},
+    {"Factory_Exchange", "rw_Factory_Exchange",
+     {"FactoryManager.exchange.ExchangeLevelUp", factory<&FactoryManager::exchange, &FactoryObject::ExchangeLevelUp>},
+     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error"),
+     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error"),
+     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error")},
+    {"Factory_Atm", "rw_Factory_Atm",
+     {"FactoryManager.atm.AtmLevelUp", factory<&FactoryManager::atm, &FactoryObject::AtmLevelUp>},
+     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error"),
+     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error"),
+     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error")},
+    {"Factory_Spawner", "rw_Factory_Spawner",
+     {"FactoryManager.spawner.MoneySpawnerLevelUp", factory<&FactoryManager::spawner, &FactoryObject::MoneySpawnerLevelUp>},
+     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error"),
+     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error"),
+     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error")},
 };
 constexpr int kReasons = static_cast<int>(sizeof kRoutes / sizeof kRoutes[0]);
 
 const Route* routeOf(ADManager::Buttons b) {
     const int i = static_cast<int>(b);
     return i >= 0 && i < kReasons ? &kRoutes[i] : nullptr;
+}
+
+void run(const Route& route, const Op& op, const char* outcome) {
+    if (!op.call) return;
+    const std::string what = std::string("Rewarded ") + route.reason + " " + outcome + " -> " + op.name;
+    if (op.call())
+        ts::Log().info(what);
+    else
+        ts::Log().warning(what + ": not in this scene, so the result goes nowhere");
 }
 
 }  // namespace
@@ -162,7 +203,7 @@ void ADManager::ShowRewardedAD(Buttons button) {
     if (ads->isRewardedAvailable()) {
         ads->showRewarded();
     } else {
-        if (route && route->unavailable) route->unavailable();
+        if (route) run(*route, route->unavailable, "unavailable");
         inputOn();
     }
     if (route && route->tappedEvent) services.analytics.customEvent(route->tappedEvent, level);
@@ -172,10 +213,8 @@ void ADManager::RewardedAdResultCallback(int result) {
     if (result < 0 || result > 2) return;
     const Route* route = routeOf(currentButton);
     if (!route) return;
-    if (result == 2) {
+    static const char* const kOutcomes[] = {"failed", "skipped", "finished"};
+    if (result == 2)
         if (auto* timer = AdTimerManager::Instance.get()) timer->intervalReset();
-        route->finished();
-    } else {
-        (result == 1 ? route->skipped : route->failed)();
-    }
+    run(*route, result == 2 ? route->finished : result == 1 ? route->skipped : route->failed, kOutcomes[result]);
 }
