@@ -1,0 +1,4 @@
+#include "core/Multiplier.h"
+
+void Multiplier::onStart() {}
+void Multiplier::Hit() {}

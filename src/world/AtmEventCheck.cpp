@@ -1,0 +1,4 @@
+#include "world/AtmEventCheck.h"
+
+void AtmEventCheck::FirstMoney() {}
+void AtmEventCheck::FirstBump() {}

@@ -1,0 +1,3 @@
+#include "world/AtmGetInsideABActivate.h"
+
+void AtmGetInsideABActivate::onStart() {}

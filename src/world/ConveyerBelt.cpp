@@ -1,0 +1,4 @@
+#include "world/ConveyerBelt.h"
+
+void ConveyerBelt::onStart() {}
+void ConveyerBelt::onUpdate() {}

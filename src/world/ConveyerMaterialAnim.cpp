@@ -1,0 +1,4 @@
+#include "world/ConveyerMaterialAnim.h"
+
+void ConveyerMaterialAnim::onStart() {}
+void ConveyerMaterialAnim::onUpdate() {}

@@ -1,0 +1,3 @@
+#include "world/DestroyGroundMoneys.h"
+
+void DestroyGroundMoneys::onTriggerEnter(ts::Collider&) {}

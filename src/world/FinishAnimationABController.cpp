@@ -1,0 +1,4 @@
+#include "world/FinishAnimationABController.h"
+
+void FinishAnimationABController::onStart() {}
+void FinishAnimationABController::ActivateAB() {}

@@ -1,0 +1,5 @@
+#include "world/Hand.h"
+
+void Hand::onStart() {}
+void Hand::MoveHand() {}
+void Hand::repeat() {}
