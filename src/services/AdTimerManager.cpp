@@ -1,0 +1,5 @@
+#include "services/AdTimerManager.h"
+
+void AdTimerManager::onCreate() {}
+void AdTimerManager::onUpdate() {}
+void AdTimerManager::intervalReset() {}

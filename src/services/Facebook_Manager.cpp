@@ -1,0 +1,3 @@
+#include "services/Facebook_Manager.h"
+
+void Facebook_Manager::onCreate() {}
