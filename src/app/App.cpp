@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AppServices.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameAutomation.h"
@@ -73,6 +74,7 @@ std::string App::start() {
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
+    if (std::string why = startAppServices(o, engine_, automation_, scenes); !why.empty()) return why;
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "app/EventsCommand.h"
 #include "app/HeadlessRunner.h"
 
 namespace {
@@ -26,6 +27,7 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         std::printf("tallstack %s\n", build.version);
         return 0;
     }
+    if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (!options.headless) {

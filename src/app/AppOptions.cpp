@@ -24,6 +24,10 @@ const Flag kFlags[] = {
     {"--content", "DIR", "game content (default: the installed content/)", &AppOptions::contentDir},
     {"--levels", "DIR", "play the level files of DIR instead of the content's", &AppOptions::levelsDir},
     {"--settings", "FILE", "service keys and test-mode policies (docs/settings.md)", &AppOptions::settingsFile},
+    {"--remote-config", "FILE", "remote configuration to load at start (default DIR/remote-config.json of --data-dir)",
+     &AppOptions::remoteConfigFile},
+    {"--events", "FILE", "print the level, rewarded and interstitial funnel of an analytics file and exit",
+     &AppOptions::eventsFile},
     {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},
 };
 

@@ -15,6 +15,8 @@ struct AppOptions {
     std::string contentDir;
     std::string levelsDir;     // designers' own level files; "" = the content's
     std::string settingsFile;  // service keys and test-mode policies; "" = none
+    std::string remoteConfigFile;  // "" = <data-dir>/remote-config.json when there is one
+    std::string eventsFile;    // print the funnel of this analytics file and exit
     std::optional<uint64_t> seed;
 };
 

@@ -550,8 +550,12 @@ void EX_GameManager::rise() {
 void EX_GameManager::multiplierStep() {
     PlayerRunnerController* runner = playerRunnerController.get();
     const float y = runner ? runner->transform().position().y : 0.0f;
-    multiply += static_cast<float>(static_cast<int>(y / 2.5f) + 1) * 0.1f;
-    handScore *= multiply;
+    // A tenth per 2.5 units of height. Counted in whole tenths so that the reward is the
+    // amount a player works out (6000 x 10.1 pays 60600, not 60599.99).
+    const long tenths = std::lround(multiply * 10.0f) + static_cast<int>(y / 2.5f) + 1;
+    const double exact = static_cast<double>(tenths) / 10.0;
+    multiply = static_cast<float>(exact);
+    handScore = static_cast<float>(static_cast<double>(handScore) * exact);
     multiplied_ = true;
     setFirstChildText(finishMultiplyMoneyIndicator.get(), handScore);
 }
