@@ -44,11 +44,13 @@ struct ScreenScene : ::testing::Test {
         engine.scenes().registerScene(1, "Game", [this] { build(); });
     }
 
-    // Loads the game scene with `level` levels won, then runs the first frame (starts).
+    // Loads the game scene with `level` levels won and runs frames until UI input is back
+    // on (dressing the character at start switches it off for 0.4 s).
     void load(int level = 0) {
         engine.prefs().setInt("level", level);
         engine.scenes().loadSceneNow(1);
         frame();
+        for (int i = 0; i < 40 && !inputOn(); ++i) frame();
     }
     void frame() { engine.frame(kFrame); }
     void run(float seconds) {

@@ -37,7 +37,7 @@ TEST_F(ScreenScript, StateReportsTheWalletsCoins) {
 
 TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
     const auto r = run(
-        "load 1\n"
+        "load 1\nwait 0.5\n"
         "tap OpenShop\n"
         "object shopScreen\n"
         "tap skin:ch_rapper\n"
@@ -46,6 +46,7 @@ TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
         "object currency:gem\n"
         "tap CloseShop\n"
         "object playButton\n"
+        "wait 0.5\n"  // the character's new look locks input for 0.4 s
         "tap HapticButton\n");
     ASSERT_EQ(r.size(), 4u);
     EXPECT_TRUE(active(r[0]));
@@ -55,7 +56,7 @@ TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
 }
 
 TEST_F(ScreenScript, TheFirstTapHidesThePreRunControls) {
-    const auto r = run("load 1\ntap FirstTap\nobject StackButton\nobject coinText0\nobject levelTxts0\n");
+    const auto r = run("load 1\nwait 0.5\ntap FirstTap\nobject StackButton\nobject coinText0\nobject levelTxts0\n");
     ASSERT_EQ(r.size(), 3u);
     EXPECT_FALSE(active(r[0]));
     EXPECT_TRUE(active(r[1]));
@@ -64,7 +65,7 @@ TEST_F(ScreenScript, TheFirstTapHidesThePreRunControls) {
 
 TEST_F(ScreenScript, HoldingTheLevelLabelOpensTheDeveloperMenuAndATapDoesNot) {
     const auto r = run(
-        "load 1\n"
+        "load 1\nwait 0.5\n"
         "tap levelTxts0\n"
         "object developerMenu\n"
         "press 0.5 0.94\n"
@@ -78,7 +79,7 @@ TEST_F(ScreenScript, HoldingTheLevelLabelOpensTheDeveloperMenuAndATapDoesNot) {
 }
 
 TEST_F(ScreenScript, WinningLevelOneAndTappingThePlainClaimShowsTheNewBalanceOnLevelTwo) {
-    run("setpref int Coin 100\nload 1\ntap FirstTap\n");
+    run("setpref int Coin 100\nload 1\nwait 0.5\ntap FirstTap\n");
     EX_GameManager::Instance()->handScore = 57.9f;
     EX_GameManager::Instance()->Win();
     const auto r = run(

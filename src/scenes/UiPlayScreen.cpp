@@ -106,7 +106,7 @@ void buildPlayScreen(GameUi& g) {
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
     // The hint: a fingertip with its touch ring, sliding sideways.
-    ts::GameObject& hand = rect("Hand", s, at(kCenter, {0, -330.0f}, {170, 170}));
+    ts::GameObject& hand = rect("dragHand", s, at(kCenter, {0, -330.0f}, {170, 170}));
     image(hand, {1, 1, 1, 0.55f}, 0, "ring");
     image(rect("fingertip", &hand.transform(), at(kCenter, {0, 0}, {80, 80})), color::white, 0, "circle");
     hand.addComponent<ts::Animator>();

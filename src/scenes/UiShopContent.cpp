@@ -197,6 +197,9 @@ ts::GameObject& buildFigure(const ShopEntry& skin, const std::string& name, ts::
     return root;
 }
 
+// Seen from the camera's play view, a figure needs this size to fill the showroom.
+constexpr float kShowroomScale = 2.4f;
+
 // The showroom model turns slowly on its stand.
 class ShowroomTurn : public ts::Behaviour {
 public:
@@ -211,6 +214,7 @@ private:
 
 ts::GameObject& buildShowroomModel(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
     ts::GameObject& root = ts::GameObject::create(name, parent);
+    root.transform().setLocalScale(glm::vec3(kShowroomScale));
     mesh("stand", root.transform(), ts::MeshShape::Cylinder, {0, -0.06f, 0}, {1.1f, 0.12f, 1.1f},
          {0.95f, 0.78f, 0.25f, 1.0f});
     ts::GameObject& figure = buildFigure(skin, "figure", &root.transform());
