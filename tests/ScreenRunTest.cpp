@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "services/AdTimerManager.h"
 
 using screentest::ScreenScene;
 using STATE = EX_GameManager::STATE;
@@ -186,4 +187,94 @@ TEST_F(RunScreens, LoseShowsTheGameOverPanelInsteadOfThePlayUi) {
     game().Lose();
     EXPECT_TRUE(shown("gameOverPanel"));
     EXPECT_FALSE(shown("playUi"));
+}
+
+namespace {
+
+// An ad network that only answers whether an interstitial is ready and counts the shows.
+class CountingAds : public ts::AdNetwork {
+public:
+    bool ready = false;
+    int interstitials = 0;
+    void initialize(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&,
+                    const std::vector<std::string>&, bool) override {}
+    void loadBanner() override {}
+    void showBanner() override {}
+    bool isRewardedAvailable() const override { return false; }
+    void showRewarded() override {}
+    bool isInterstitialReady() const override { return ready; }
+    void showInterstitial() override { ++interstitials; }
+    void update(float) override {}
+};
+
+struct InterstitialCase {
+    int won;            // currentLevelNumber
+    bool intervalOver;  // AdTimerManager.canShowAD
+    bool ready;
+    std::vector<std::string> events;
+    int shown;
+};
+
+struct Interstitials : RunScreens, ::testing::WithParamInterface<InterstitialCase> {
+    CountingAds* ads = nullptr;
+    Interstitials() {
+        auto network = std::make_unique<CountingAds>();
+        ads = network.get();
+        engine.services().ads = std::move(network);
+    }
+    // The ad glue outlives scenes; here it stands alone beside the game scene.
+    void adTimer(bool canShow) {
+        ts::GameObject& go = ts::GameObject::create("AdTimerManager");
+        go.keepAcrossLoads();
+        auto& timer = go.addComponent<AdTimerManager>();
+        timer.canShowAD = canShow;
+        AdTimerManager::Instance = &timer;
+    }
+};
+
+}  // namespace
+
+// "firstInterstitialLevel" is 2 by default: the level shown as 2 is the first to consider one.
+INSTANTIATE_TEST_SUITE_P(FromFirstInterstitialLevel, Interstitials,
+                         ::testing::Values(InterstitialCase{0, true, true, {}, 0},
+                                           InterstitialCase{1, true, true, {"interReady"}, 1},
+                                           InterstitialCase{1, true, false, {"interNotReady"}, 0},
+                                           InterstitialCase{7, false, true, {}, 0},
+                                           InterstitialCase{7, true, true, {"interReady"}, 1}));
+
+TEST_P(Interstitials, NextLevelButtonConsidersAnInterstitialAndReloadsEitherWay) {
+    const InterstitialCase c = GetParam();
+    load(c.won);
+    adTimer(c.intervalOver);
+    ads->ready = c.ready;
+    events();
+    ui().NextLevelButton();
+    EXPECT_EQ(events(), c.events);
+    EXPECT_EQ(ads->interstitials, c.shown);
+    EXPECT_TRUE(reloadsOnNextFrame());
+}
+
+TEST_F(Interstitials, ReplayShowsAReadyInterstitialOnTheFirstLevelTooWithoutAnEvent) {
+    load(0);
+    adTimer(true);
+    ads->ready = true;
+    events();
+    ui().ReplayButton();
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_EQ(events(), std::vector<std::string>{"ReplayButton"});
+}
+
+// Closing the factory in data-only mode stores its ATM money: the mark of the close.
+TEST_F(RunScreens, ReplayClosesTheFactoryOutsideARunningLevelOnly) {
+    load(2);
+    game().state = STATE::Play;
+    ui().ReplayButton();
+    EXPECT_FALSE(engine.prefs().hasKey("factory_moneyatm"));
+    for (STATE s : {STATE::Pause, STATE::Lose, STATE::Win}) {
+        frame();
+        engine.prefs().deleteKey("factory_moneyatm");
+        game().state = s;
+        ui().ReplayButton();
+        EXPECT_TRUE(engine.prefs().hasKey("factory_moneyatm")) << static_cast<int>(s);
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
-#include "screens/ScreenLinks.h"
+#include "meta/IncrementalManager.h"
 
 namespace {
 constexpr float kAddDelaySeconds = 0.4f;
@@ -19,7 +19,7 @@ void CurrencyManager::GetCoinsFromDataBase() { Currentcoin = ts::Prefs().getInt(
 void CurrencyManager::AddCoin(int32_t coin) {
     currentcointext = Currentcoin;
     Currentcoin += coin;
-    screenLinks::updateIncrementals();
+    if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
     ts::Ref<CurrencyManager> self(this);
     EX_TimeManager::Delay(kAddDelaySeconds).onComplete([self] {
         if (CurrencyManager* wallet = self.get()) wallet->UpdateCoinTexts();

@@ -2,9 +2,9 @@
 // The concrete game manager of the run, one per scene load: the scene start, the first
 // tap, the carried row of bills and its hand score, deposits and knock-offs, the finish
 // ATM, the money column with its multiplier, stages, and the Win/Lose guards.
-#include <vector>
-
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "platform/Prefab.h"
@@ -94,6 +94,9 @@ public:
     // frame, the expected and the actual value when it does not hold. Debug builds run it
     // after every frame; tests and the bot may call it any time.
     bool CheckHandScore() const;
+    // The finish hand-over turned a carried bill into plain cash without touching the
+    // score; the balance keeps the value it had.
+    void keepOnHandOver(ts::GameObject& bill, float valueBefore);
 
 private:
     void Slice(int index, glm::vec3 pos);
@@ -110,6 +113,5 @@ private:
     bool multiplied_ = false;
     float currentMoney_ = 0.0f;
     float playerLastY_ = 0.0f;
-
-    friend class HitCheck;  // records the hand-over conversion
+    int64_t shownHandScore_ = INT64_MIN;  // what handscoreText shows, to skip unchanged frames
 };

@@ -12,7 +12,7 @@ const ts::Prefab& coinTemplate() {
     if (!resources.load(path))
         resources.add(path, ts::Prefab(path, [](ts::Transform* parent) -> ts::GameObject& {
                           ts::GameObject& coin = ui::rect("coinOriginal", parent, ui::at(ui::kCenter, {0, 0}, {90, 90}));
-                          ui::image(coin, ui::color::gold, 45, "coin");
+                          ui::image(coin, ui::color::white, 0, "coin");
                           return coin;
                       }));
     return *resources.load(path);

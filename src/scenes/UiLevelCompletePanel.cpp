@@ -10,7 +10,7 @@ using namespace ui;
 constexpr float kStarStartScale = 0.25f;  // the reveal grows each star to 1
 
 void stars(EX_UIManager& ui, ts::Transform* panel) {
-    const glm::vec2 spots[] = {{-240, -470}, {0, -420}, {240, -470}};
+    const glm::vec2 spots[] = {{-240, -400}, {0, -360}, {240, -400}};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         ts::GameObject& star = rect("stars" + n, panel, at(kTop, spots[i], {220, 220}), false);
@@ -24,7 +24,7 @@ void stars(EX_UIManager& ui, ts::Transform* panel) {
 // One progress view per skin, all in the same spot: the panel shows the one on offer.
 void skinProgress(GameUi& g, ts::Transform* panel) {
     EX_UIManager& ui = g.ui;
-    ts::GameObject& card = rect("newSkinFill", panel, at(kCenter, {0, 170}, {880, 400}), false);
+    ts::GameObject& card = rect("newSkinFill", panel, at(kCenter, {0, 90}, {880, 400}), false);
     image(card, color::panel, 44);
     ui.newSkinFill = &card;
     ts::Transform* c = &card.transform();
@@ -84,7 +84,7 @@ void buildLevelCompletePanel(GameUi& g) {
                             [] { EX_UIManager::Instance()->GetCoinButtonAD(); });
     ts::Transform* b = &x3.transform();
     text("video", b, at(kLeft, {40, 0}, {90, 90}), "\xE2\x96\xB6", 72);
-    image(rect("coin", b, at(kLeft, {150, 0}, {96, 96})), color::gold, 48, "coin");
+    image(rect("coin", b, at(kLeft, {150, 0}, {96, 96})), color::white, 0, "coin");
     ui.claim3xtext = &text("claim3xtext", b, at(kLeft, {270, 22}, {300, 100}), "0", 84, color::white, ts::TextAlign::Left);
     text("claimx3", b, at(kLeft, {270, -52}, {300, 60}), "CLAIM x3", 44, color::white, ts::TextAlign::Left);
     ui.CoinNoThanksButton = &button("GetCoinNoThanksButton", p, at(kBottom, {0, 320}, {420, 130}), color::grey,

@@ -41,7 +41,7 @@ ts::GameObject& badge(const std::string& name, ts::Transform* parent, const std:
 // One catalogue button: face, picture, name and the four status marks.
 ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Place& place, const Data& entry,
                         std::function<void(ButtonData&)> onTap) {
-    ts::Button& button = ui::button(name, parent, place, color::card, "", 0, nullptr);
+    ts::Button& button = ui::button(name, parent, place, color::white, "", 0, nullptr);
     ts::Transform* t = &button.transform();
     auto& data = button.gameObject().addComponent<ButtonData>();
     ts::Ref<ButtonData> self(&data);
@@ -52,9 +52,9 @@ ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Pl
     data.falseImage = &image(rect("falseImage", t, at(kTopLeft, {14, -14}, {60, 60})), color::clear);
     data.name = &label(rect("name", t, at(kBottom, {0, 8}, {290, 56})), entry.Name, 40);
     ts::GameObject& locked = stretch("lockedInd", t, false);
-    image(locked, {0, 0, 0, 0.6f}, 40);
-    text("lock", &locked.transform(), at(kCenter, {0, 40}, {290, 70}), "LOCKED", 46, color::grey);
-    data.lockedLevelText = &text("lockedLevelText", &locked.transform(), at(kCenter, {0, -30}, {290, 70}), "LEVEL 0", 48);
+    image(locked, {0.02f, 0.03f, 0.08f, 0.62f}, 68);
+    image(rect("lock", &locked.transform(), at(kCenter, {0, 40}, {100, 100})), color::white, 0, "lock");
+    data.lockedLevelText = &text("lockedLevelText", &locked.transform(), at(kCenter, {0, -50}, {290, 70}), "LEVEL 0", 52);
     data.lockedInd = &locked;
     data.rewardedInd = &badge("rewardedInd", t, "\xE2\x96\xB6 FREE", color::orange);
     data.useInd = &badge("useInd", t, "USE", color::blue);
@@ -67,8 +67,8 @@ ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Pl
 void buildShopScreen(GameUi& g) {
     ShopManager& shop = g.shop;
     showroom(shop);
-    shop.selectedButtonImage = "button_selected";
-    shop.defaultButtonImage = "button_default";
+    shop.selectedButtonImage = "Shop/button_selected.png";
+    shop.defaultButtonImage = "Shop/button_default.png";
 
     ts::GameObject& screen = stretch("shopScreen", g.canvas, false);
     ts::Transform* s = &screen.transform();
@@ -83,11 +83,11 @@ void buildShopScreen(GameUi& g) {
     ts::GameObject& skinPage = stretch("skinPage", s);
     ts::GameObject& currencyPage = stretch("currencyPage", s, false);
     ts::Ref<ts::GameObject> skins(&skinPage), looks(&currencyPage);
-    button("ShowSkinPage", s, at(kBottom, {-170, 800}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
+    button("ShowSkinPage", s, at(kBottom, {-170, 770}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
         skins->setActive(true);
         looks->setActive(false);
     });
-    button("ShowCurrencyPage", s, at(kBottom, {170, 800}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
+    button("ShowCurrencyPage", s, at(kBottom, {170, 770}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
         skins->setActive(false);
         looks->setActive(true);
     });
@@ -95,7 +95,7 @@ void buildShopScreen(GameUi& g) {
     // Buttons in shop order, named after the skin each shows at this scene's start.
     const auto ordered = g.catalogue.GetOrderedSkinsDatas();
     for (size_t i = 0; i < ordered.size(); ++i) {
-        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3), 560.0f - 330.0f * static_cast<float>(i / 3)};
+        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3), 400.0f - 340.0f * static_cast<float>(i / 3)};
         shop.skinButtons.push_back(&entryButton("skin:" + ordered[i]->ID, &skinPage.transform(),
                                                 at(kBottom, cell, {310, 310}), *ordered[i],
                                                 [](ButtonData& b) { ShopManager::Instance()->SkinButtonClick(b); }));
@@ -107,7 +107,7 @@ void buildShopScreen(GameUi& g) {
     for (size_t i = 0; i < shop.CurrencyOrderedData.size(); ++i) {
         CurrencyData& look = *shop.CurrencyOrderedData[i];
         look.status = ts::Prefs().getInt(look.ID, i == 0 ? 3 : 0);
-        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2), 460.0f - 380.0f * static_cast<float>(i / 2)};
+        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2), 300.0f - 380.0f * static_cast<float>(i / 2)};
         shop.currencyButtons.push_back(&entryButton("currency:" + look.ID, &currencyPage.transform(),
                                                     at(kBottom, cell, {340, 340}), look, [](ButtonData&) {}));
     }

@@ -1,11 +1,14 @@
 #include "screens/ShopManager.h"
 
+#include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "meta/FactoryManager.h"
 #include "platform/Prefab.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "screens/DataManager.h"
-#include "screens/ScreenLinks.h"
+#include "services/ADManager.h"
 #include "services/DesignParams.h"
+#include "world/CameraFollow.h"
 
 namespace {
 
@@ -17,6 +20,10 @@ int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
     ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
+}
+
+void hideFactoryAb1Objects() {
+    for (const auto& go : FactoryManager::Instance()->factoryActiveObjectsAb1) show(go, false);
 }
 
 int offerLevel(const std::vector<int>& levels, size_t i) { return i < levels.size() ? levels[i] : 0; }
@@ -58,7 +65,7 @@ void ShopManager::onStart() {
     SkinsOrderedData = DataManager::Instance()->GetOrderedSkinsDatas();
     SkinsStatusUpdate();
     if (currentSkinsData)
-        screenLinks::initCharacter(currentSkinsData->GetSkinPrefab());
+        EX_GameManager::Instance()->InitCharacter(currentSkinsData->GetSkinPrefab());
     else
         ts::Log().error("Shop: no skin is selected (is the skin order empty or unknown?)");
     CheckLevelAndChangeStatus();
@@ -88,10 +95,10 @@ void ShopManager::CheckLevelAndChangeStatus() {
 
 void ShopManager::OpenShop() {
     ts::Transform* rig = cam.get();
-    if (rig) screenLinks::rigPlayCamInstant(*rig);
+    if (CameraFollow* r = camRig()) r->PlayCamInstant();
     if (rig && shopCamPos) rig->setPosition(shopCamPos->position());
     sendEvent("shop_open_button");
-    if (rig) screenLinks::rigFollow(*rig, false);
+    if (CameraFollow* r = camRig()) r->follow = false;
     if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) == 0) {
         showAll(shopActivateObjects0, true);
         showAll(shopDeactivateObjects0, false);
@@ -106,9 +113,9 @@ void ShopManager::OpenShop() {
 void ShopManager::CloseShop() {
     sendEvent("shop_close_button");
     if (ts::GameObject* dummy = current_dummy.get()) ts::Scenes().destroy(*dummy);
-    if (currentSkinsData) screenLinks::initCharacter(currentSkinsData->GetSkinPrefab());
+    if (currentSkinsData) EX_GameManager::Instance()->InitCharacter(currentSkinsData->GetSkinPrefab());
     ts::Transform* rig = cam.get();
-    if (rig) screenLinks::rigFollow(*rig, true);
+    if (CameraFollow* r = camRig()) r->follow = true;
     const int variant = designInt("FactoryButtonAB", &DPManager::FactoryButtonAB);
     if (rig) rig->setPosition(camStartPos);
     const bool factoryIntroduced =
@@ -117,17 +124,17 @@ void ShopManager::CloseShop() {
         showAll(shopActivateObjects1, false);
         showAll(shopDeactivateObjects1, true);
         show(FactoryButton, factoryIntroduced);
-        if (!factoryIntroduced) screenLinks::hideFactoryAb1Objects();
+        if (!factoryIntroduced) hideFactoryAb1Objects();
         return;
     }
     showAll(shopActivateObjects0, false);
     showAll(shopDeactivateObjects0, true);
     if (factoryIntroduced) {
-        if (rig) screenLinks::rigFactoryCamInstant(*rig);
+        if (CameraFollow* r = camRig()) r->FactoryCamInstant();
         return;
     }
-    if (rig) screenLinks::rigPlayCamInstant(*rig);
-    screenLinks::hideFactoryAb1Objects();
+    if (CameraFollow* r = camRig()) r->PlayCamInstant();
+    hideFactoryAb1Objects();
 }
 
 void ShopManager::SetSkinButtons(bool openshop) {
@@ -171,7 +178,7 @@ void ShopManager::SkinButtonClick(ButtonData& data) {
             ESOFF();
             sendEvent("rw_ShopClaim_Tapped", data.ID);
             rewardedButtonID = data.ID;
-            screenLinks::showRewarded(screenLinks::RewardReason::ShopClaim);
+            if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(ADManager::Buttons::ShopClaim);
             break;
         case 2:
             ESOFF();
@@ -217,6 +224,11 @@ std::shared_ptr<SkinsData> ShopManager::FindSkinsDataWithID(const std::string& I
     for (const auto& e : SkinsOrderedData)
         if (e->ID == ID) found = e;
     return found;
+}
+
+CameraFollow* ShopManager::camRig() const {
+    ts::Transform* rig = cam.get();
+    return rig ? rig->gameObject().getComponent<CameraFollow>() : nullptr;
 }
 
 void ShopManager::showAll(const std::vector<ts::Ref<ts::GameObject>>& list, bool on) {

@@ -12,6 +12,8 @@
 #include "screens/CurrencyData.h"
 #include "screens/SkinsData.h"
 
+class CameraFollow;
+
 class ShopManager : public Singleton<ShopManager> {
 public:
     std::vector<std::shared_ptr<CurrencyData>> CurrencyOrderedData;
@@ -54,6 +56,7 @@ private:
     ts::Ref<ts::Transform> cam;  // the camera rig, parent of the main camera
     ts::Ref<ts::GameObject> current_dummy;
 
+    CameraFollow* camRig() const;
     void setInputEnabled(bool on);
     void showAll(const std::vector<ts::Ref<ts::GameObject>>& list, bool on);
     void placeDummy(const Data& entry);

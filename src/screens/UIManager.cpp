@@ -6,10 +6,12 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
+#include "meta/FactoryManager.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
-#include "screens/ScreenLinks.h"
 #include "screens/ShopManager.h"
+#include "services/ADManager.h"
+#include "services/AdTimerManager.h"
 #include "services/DesignParams.h"
 
 namespace {
@@ -26,6 +28,16 @@ void sendEvent(const std::string& name, std::optional<std::string> custom = std:
     ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
 }
 
+// The interstitial interval; without the ad glue (a scene started on its own) none is due.
+bool adIntervalOver() {
+    AdTimerManager* timer = AdTimerManager::Instance.get();
+    return timer && timer->canShowAD;
+}
+
+void showRewarded(ADManager::Buttons reason) {
+    if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(reason);
+}
+
 bool interstitialReady() {
     const auto& ads = ts::Engine::get().services().ads;
     return ads && ads->isInterstitialReady();
@@ -33,7 +45,7 @@ bool interstitialReady() {
 
 void showInterstitial() {
     ts::Engine::get().services().ads->showInterstitial();
-    screenLinks::adIntervalReset();
+    if (AdTimerManager* timer = AdTimerManager::Instance.get()) timer->intervalReset();
 }
 
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
@@ -69,14 +81,14 @@ template <class T>
 void UIManager<T>::onEnable() {
     if (designInt("HapticsForceDeactive", &DPManager::HapticsForceDeactive) == 1) {
         show(switchHapticsButton, false);
-        screenLinks::setHaptics(false);
+        EX_GameManager::Instance()->SetHaptics(false);
     }
     UpdateHapticButtons();
 }
 
 template <class T>
 void UIManager<T>::HapticButton() {
-    screenLinks::setHaptics(designInt("HapticsActive", &DPManager::HapticsActive) != 1);
+    EX_GameManager::Instance()->SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) != 1);
     UpdateHapticButtons();
 }
 
@@ -96,7 +108,7 @@ void UIManager<T>::PlayButton() {
 template <class T>
 void UIManager<T>::NextLevelButton() {
     if (levelNumber() + 1 >= designInt("firstInterstitialLevel", &DPManager::firstInterstitialLevel) &&
-        screenLinks::adCanShow()) {
+        adIntervalOver()) {
         if (interstitialReady()) {
             sendEvent("interReady");
             showInterstitial();
@@ -112,8 +124,8 @@ void UIManager<T>::ReplayButton() {
     const STATE state = EX_GameManager::Instance()->state;
     // After a wipe the stored level is 0 already: never step below the first level.
     if (state == STATE::Win) ts::Prefs().setInt("level", std::max(0, ts::Prefs().getInt("level", 0) - 1));
-    if (screenLinks::adCanShow() && interstitialReady()) showInterstitial();
-    if (state != STATE::Play) screenLinks::closeFactoryDataOnly();
+    if (adIntervalOver() && interstitialReady()) showInterstitial();
+    if (state != STATE::Play) FactoryManager::Instance()->CloseFactory(true);
     sendEvent("ReplayButton");
     reloadScene();
 }
@@ -319,7 +331,7 @@ void UIManager<T>::ActivateNextLevelButton() {
 template <class T>
 void UIManager<T>::NewSkinClaimRwButton() {
     ShopManager::Instance()->ESOFF();
-    screenLinks::showRewarded(screenLinks::RewardReason::ClaimFill);
+    showRewarded(ADManager::Buttons::ClaimFill);
     sendEvent("rw_SkinClaim_Tapped", currentSkinData ? currentSkinData->ID : std::string());
 }
 
@@ -353,7 +365,7 @@ void UIManager<T>::closeSkinOffer(const ts::Ref<ts::GameObject>& mark) {
 template <class T>
 void UIManager<T>::GetCoinButtonAD() {
     ShopManager::Instance()->ESOFF();
-    screenLinks::showRewarded(screenLinks::RewardReason::Claim_x3);
+    showRewarded(ADManager::Buttons::Claim_x3);
 }
 
 template <class T>

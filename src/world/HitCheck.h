@@ -2,6 +2,7 @@
 // On every bill (loose or carried) and on every track ATM. A carried bill reports what it
 // touches to the game manager and changes kind in gates (cash -> gold -> gem and back);
 // an ATM shows the deposited total and bulges when a bill goes in.
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -47,4 +48,6 @@ private:
     void pop(ts::GameObject* model);
     void burst(const ts::Prefab* effect);
     void handOverAtConveyer();
+
+    int64_t shownMoney_ = -1;  // what scoreText shows, to skip unchanged frames
 };
