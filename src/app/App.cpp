@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameAutomation.h"
@@ -70,6 +71,7 @@ std::string App::start() {
     ui_.install(engine_);
     ts::registerPlatformCommands(automation_, engine_);
     registerGameAutomation(automation_);
+    registerBotCommands(automation_, engine_);
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
