@@ -100,14 +100,20 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 
     if (spawnerLevel() == 0) {
         setActive(introButton, true);
-        // Only what is shown now comes back when the introduction ends.
-        introDeactivateObjects.erase(std::remove_if(introDeactivateObjects.begin(), introDeactivateObjects.end(),
-                                                    [](const ts::Ref<ts::GameObject>& go) { return !shown(go); }),
-                                     introDeactivateObjects.end());
+        // Only what is shown now comes back when the introduction ends. A second opening in
+        // the same introduction must not drop what the first one hid.
+        if (!introHidden_) {
+            introDeactivateObjects.erase(
+                std::remove_if(introDeactivateObjects.begin(), introDeactivateObjects.end(),
+                               [](const ts::Ref<ts::GameObject>& go) { return !shown(go); }),
+                introDeactivateObjects.end());
+            introHidden_ = true;
+        }
         setAll(introDeactivateObjects, false);
     } else if (shown(introButton)) {
         setAll(introDeactivateObjects, true);
         setActive(introButton, false);
+        introHidden_ = false;
     }
 
     if (spawnerLevel() < 1) {
