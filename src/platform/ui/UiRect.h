@@ -1,5 +1,5 @@
 #pragma once
-// Anchored rectangle on the portrait canvas (reference 1080 x 1920, origin bottom-left).
+// Anchored rectangle on the portrait canvas (Canvas.h: at least 1080 x 1920, origin bottom-left).
 // Anchors are fractions of the parent rect; the position is the pivot's offset from
 // the anchor point, in canvas units.
 #include <glm/glm.hpp>

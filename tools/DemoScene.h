@@ -1,0 +1,18 @@
+#pragma once
+// A small runner scene that shows what the renderer draws (track, figure, money, machines,
+// labels, particles, the UI), for the demo screenshot and the render benchmark.
+namespace ts {
+
+class Engine;
+
+struct DemoSceneOptions {
+    int extraPickups = 0;  // money items scattered down the track, for load
+    bool ui = true;
+};
+
+// Builds into the engine's scene as it stands (call after creating the Engine).
+void buildDemoScene(Engine& engine, const DemoSceneOptions& options = {});
+// Objects in the scene that draw something (mesh renderers), for reports.
+int demoSceneDrawables(Engine& engine);
+
+}  // namespace ts
