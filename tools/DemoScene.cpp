@@ -83,7 +83,7 @@ GameObject& stretch(const char* name, Transform* parent) {
 const vec4 kWhite{1, 1, 1, 1};
 const vec4 kInk{0.16f, 0.18f, 0.28f, 1};
 
-void world(const DemoSceneOptions& o) {
+void world() {
     GameObject& camRig = GameObject::create("CameraRig");
     camRig.transform().setPosition({0, 0, 0});
     GameObject& cam = GameObject::create("Main Camera", &camRig.transform());
@@ -126,10 +126,6 @@ void world(const DemoSceneOptions& o) {
     for (int i = 0; i < 12; ++i)
         meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 3 - 1) * 1.6f, 0.15f, 6.0f + i * 1.1f}, vec3(2),
                    kWhite, {0, 90.0f + i * 17.0f, 0})
-            .setTag("Cash");
-    for (int i = 0; i < o.extraPickups; ++i)
-        meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 5 - 2) * 1.1f, 0.15f, 20.0f + (i / 5) * 0.9f}, vec3(2),
-                   kWhite, {0, 90.0f + i * 11.0f, 0})
             .setTag("Cash");
 
     // A gate that doubles, an ATM that eats bills, obstacles.
@@ -231,9 +227,17 @@ void screen() {
 
 }  // namespace
 
-void buildDemoScene(Engine& /*engine*/, const DemoSceneOptions& o) {
-    world(o);
-    if (o.ui) screen();
+void buildDemoScene(Engine& /*engine*/, bool withUi) {
+    world();
+    if (withUi) screen();
+}
+
+void addDemoPickups(int count) {
+    const char* kinds[] = {"bill", "goldbar", "gem", "coin"};
+    for (int i = 0; i < count; ++i)
+        meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 5 - 2) * 1.1f, 0.15f, 20.0f + (i / 5) * 0.9f}, vec3(2),
+                   kWhite, {0, 90.0f + i * 11.0f, 0})
+            .setTag("Cash");
 }
 
 int demoSceneDrawables(Engine& engine) {

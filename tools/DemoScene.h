@@ -5,13 +5,10 @@ namespace ts {
 
 class Engine;
 
-struct DemoSceneOptions {
-    int extraPickups = 0;  // money items scattered down the track, for load
-    bool ui = true;
-};
-
 // Builds into the engine's scene as it stands (call after creating the Engine).
-void buildDemoScene(Engine& engine, const DemoSceneOptions& options = {});
+void buildDemoScene(Engine& engine, bool withUi = true);
+// Money items scattered down the track, for load.
+void addDemoPickups(int count);
 // Objects in the scene that draw something (mesh renderers), for reports.
 int demoSceneDrawables(Engine& engine);
 

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/render/FramebufferCapture.h"
 #include "platform/render/Gl.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 
 namespace ts {
@@ -64,7 +65,9 @@ GLFWwindow* openWindow(const DesktopOptions& o) {
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    glfwWindowHint(GLFW_SAMPLES, std::max(o.samples, 0));
+    // Single-sampled: multisampling happens in a framebuffer of ours (a multisampled window
+    // visual makes a software GL take twice as long to open the window).
+    glfwWindowHint(GLFW_SAMPLES, 0);
     // Native (GLX) first; EGL where the native API cannot make a GLES context.
     for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
         glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
@@ -106,6 +109,7 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     int vsync = -1;
     {
         Renderer renderer;
+        RenderTarget target(options.samples, false);
         if (!renderer.ok()) engine.log().error("renderer: " + renderer.error());
         Clock::time_point last = Clock::now();
         for (int frame = 1;; ++frame) {
@@ -123,8 +127,14 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             // Another context (an offscreen screenshot) may have been made current meanwhile.
             glfwMakeContextCurrent(window);
             glfwGetFramebufferSize(window, &fbw, &fbh);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (target.samples() > 1) {
+                target.resize(fbw, fbh);
+                target.bind();
+            } else {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
             renderer.render(engine, fbw, fbh);
+            if (target.samples() > 1) target.finish(0);
             if (options.afterRender) options.afterRender(fbw, fbh);
             const bool lastFrame = options.maxFrames > 0 && frame >= options.maxFrames;
             if (lastFrame && !options.screenshotPath.empty()) {

@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -65,12 +64,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
     }
     std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
     r->egl_ = std::move(egl);
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    r->samples_ = std::clamp(samples, 0, static_cast<int>(maxSamples));
-    r->width_ = std::max(width, 1);
-    r->height_ = std::max(height, 1);
-    r->makeTargets();
+    r->target_ = std::make_unique<RenderTarget>(samples, true);
+    r->target_->resize(width, height);
     r->renderer_ = std::make_unique<Renderer>();
     if (!r->renderer_->ok()) {
         error = "renderer: " + r->renderer_->error();
@@ -83,7 +78,7 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (!egl_) return;
     makeCurrent();
     renderer_.reset();
-    freeTargets();
+    target_.reset();
     eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(egl_->display, egl_->context);
     // The display stays initialised: other contexts in the process may share it.
@@ -91,68 +86,23 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::makeCurrent() { eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context); }
 
-void OffscreenRenderer::makeTargets() {
-    glGenFramebuffers(1, &fbo_);
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    // Drawing goes to the multisampled target when there is one, else straight here.
-    GLuint drawFbo = fbo_;
-    if (samples_ > 1) {
-        glGenFramebuffers(1, &msFbo_);
-        glGenRenderbuffers(1, &msColor_);
-        glBindRenderbuffer(GL_RENDERBUFFER, msColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
-        glBindFramebuffer(GL_FRAMEBUFFER, msFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor_);
-        drawFbo = msFbo_;
-    }
-    glGenRenderbuffers(1, &msDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, msDepth_);
-    if (samples_ > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width_, height_);
-    else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
-}
-
-void OffscreenRenderer::freeTargets() {
-    const GLuint fbos[] = {fbo_, msFbo_};
-    const GLuint rbs[] = {color_, msColor_, msDepth_};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteRenderbuffers(3, rbs);
-    fbo_ = msFbo_ = color_ = msColor_ = msDepth_ = 0;
-}
-
 void OffscreenRenderer::resize(int width, int height) {
-    width = std::max(width, 1);
-    height = std::max(height, 1);
-    if (width == width_ && height == height_) return;
     makeCurrent();
-    freeTargets();
-    width_ = width;
-    height_ = height;
-    makeTargets();
+    target_->resize(width, height);
 }
 
 void OffscreenRenderer::render(Engine& engine) {
     makeCurrent();
-    engine.input().setScreenSize(width_, height_);
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 1 ? msFbo_ : fbo_);
-    renderer_->render(engine, width_, height_);
-    if (samples_ > 1) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    engine.input().setScreenSize(width(), height());
+    target_->bind();
+    renderer_->render(engine, width(), height());
+    target_->finish();
 }
 
 Pixels OffscreenRenderer::read() {
     makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    return readFramebuffer(width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->readFramebuffer());
+    return readFramebuffer(width(), height());
 }
 
 bool OffscreenRenderer::writePng(const std::string& path, std::string& error) {

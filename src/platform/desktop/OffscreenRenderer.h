@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/Pixels.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 
 namespace ts {
@@ -27,21 +28,18 @@ public:
     Pixels read();
     bool writePng(const std::string& path, std::string& error);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return target_->width(); }
+    int height() const { return target_->height(); }
     const Renderer& renderer() const { return *renderer_; }
 
 private:
     struct Egl;
     OffscreenRenderer() = default;
     void makeCurrent();
-    void makeTargets();
-    void freeTargets();
 
     std::unique_ptr<Egl> egl_;
+    std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Renderer> renderer_;
-    unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0, fbo_ = 0, color_ = 0;
-    int width_ = 0, height_ = 0, samples_ = 0;
 };
 
 // One picture of the engine's current state as a PNG, through a context kept for the whole

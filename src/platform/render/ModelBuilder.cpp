@@ -33,8 +33,8 @@ MeshData partMesh(const ModelPart& p) {
     switch (p.shape) {
         case PartShape::Box: m = primitives::box(); break;
         case PartShape::RoundedBox:
-            // Sized here rather than scaled, so corners stay round on long parts.
-            m = primitives::roundedBox(p.size, p.roundness, 2, p.bulge > 0 ? 6 : 1);
+            // Sized here rather than scaled, so corners stay round on long parts; small bevels need fewer steps.
+            m = primitives::roundedBox(p.size, p.roundness, p.roundness < 0.04f ? 1 : 2, p.bulge > 0 ? 6 : 1);
             break;
         case PartShape::Cylinder: m = primitives::cylinder(p.segments, 1.0f); break;
         case PartShape::Cone: m = primitives::cylinder(p.segments, p.topRatio); break;

@@ -1,8 +1,32 @@
 #include "platform/render/TextureLibrary.h"
 
+#include <algorithm>
+
 #include "platform/render/ImageFile.h"
 
 namespace ts {
+
+namespace {
+
+// Half the size by averaging 2 x 2 blocks (edge texels repeat on odd sizes).
+Pixels halve(const Pixels& src) {
+    Pixels dst;
+    dst.width = std::max(src.width / 2, 1);
+    dst.height = std::max(src.height / 2, 1);
+    dst.channels = src.channels;
+    dst.data.resize(static_cast<size_t>(dst.width) * dst.height * dst.channels);
+    for (int y = 0; y < dst.height; ++y)
+        for (int x = 0; x < dst.width; ++x) {
+            const int x0 = std::min(2 * x, src.width - 1), x1 = std::min(2 * x + 1, src.width - 1);
+            const int y0 = std::min(2 * y, src.height - 1), y1 = std::min(2 * y + 1, src.height - 1);
+            for (int c = 0; c < src.channels; ++c)
+                dst.at(x, y)[c] = static_cast<uint8_t>(
+                    (src.at(x0, y0)[c] + src.at(x1, y0)[c] + src.at(x0, y1)[c] + src.at(x1, y1)[c] + 2) / 4);
+        }
+    return dst;
+}
+
+}  // namespace
 
 TextureLibrary::TextureLibrary(PathResolver resolve, Warn warn) : resolve_(std::move(resolve)), warn_(std::move(warn)) {
     Pixels w;
@@ -30,12 +54,21 @@ GLuint TextureLibrary::upload(const Pixels& p, bool repeat, bool mipmaps) {
     const GLenum layout = p.channels == 1 ? GL_RED : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), p.width, p.height, 0, layout, GL_UNSIGNED_BYTE,
                  p.data.data());
+    if (mipmaps) {
+        // Built here rather than by glGenerateMipmap, which costs a software GL more at start than all of this.
+        Pixels level = halve(p);
+        for (GLint i = 1;; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, i, static_cast<GLint>(format), level.width, level.height, 0, layout,
+                         GL_UNSIGNED_BYTE, level.data.data());
+            if (level.width == 1 && level.height == 1) break;
+            level = halve(level);
+        }
+    }
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
