@@ -247,11 +247,18 @@ TEST_F(RenderOffscreen, ParticleBurstsPlayOutOncePerEngineFrame) {
     ps.burstCount = 20;
     ps.lifetime = 0.5f;
     ps.play();
-    shot();
-    EXPECT_EQ(offscreen->renderer().liveParticles(), 20u);
-    EXPECT_EQ(offscreen->renderer().stats().particles, 20);
+    // One on the canvas too: it bursts over the UI from the rect's centre.
+    auto& stars = uiRect({500, 900}, {80, 80}).addComponent<ParticleSystem>();
+    stars.burstCount = 10;
+    stars.color = {1, 0, 0, 1};
+    stars.play();
+    const Pixels p = shot();
+    EXPECT_EQ(offscreen->renderer().liveParticles(), 30u);
+    EXPECT_EQ(offscreen->renderer().stats().particles, 30);
+    const PixelBox around = toPixels({340, 740}, {400, 400});
+    EXPECT_GT(count(p, around, [](glm::vec3 c) { return c.r > 0.7f && c.g < 0.3f && c.b < 0.3f; }), 10);
     offscreen->render(engine);  // same engine frame: nothing new, nothing aged
-    EXPECT_EQ(offscreen->renderer().liveParticles(), 20u);
+    EXPECT_EQ(offscreen->renderer().liveParticles(), 30u);
     for (int i = 0; i < 50; ++i) shot();
     EXPECT_EQ(offscreen->renderer().liveParticles(), 0u);
 }

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -124,22 +125,22 @@ void world() {
     // Loose money down the track.
     const char* kinds[] = {"bill", "bill", "goldbar", "gem"};
     for (int i = 0; i < 12; ++i)
-        meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 3 - 1) * 1.6f, 0.15f, 6.0f + i * 1.1f}, vec3(2),
+        meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 3 - 1) * 1.3f, 0.15f, 4.5f + i * 0.8f}, vec3(2),
                    kWhite, {0, 90.0f + i * 17.0f, 0})
             .setTag("Cash");
 
     // A gate that doubles, an ATM that eats bills, obstacles.
-    GameObject& gate = meshObject("Gate", MeshShape::Model, "gate", {-1.5f, 0, 13}, vec3(1), kWhite);
+    GameObject& gate = meshObject("Gate", MeshShape::Model, "gate", {-1.5f, 0, 17}, vec3(1), kWhite);
     gate.getComponent<MeshRenderer>()->materials.push_back(Material{{0.35f, 0.95f, 0.55f, 0.55f}, {}, {}, {1, 1}, true});
     worldLabel("x2", {0, 2.85f, -0.05f}, 90, {0.2f, 0.8f, 0.35f, 1}, &gate.transform()).getComponent<TextLabel>()->outline = true;
-    GameObject& gate2 = meshObject("Gate", MeshShape::Model, "gate", {1.5f, 0, 13}, vec3(1), kWhite);
+    GameObject& gate2 = meshObject("Gate", MeshShape::Model, "gate", {1.5f, 0, 17}, vec3(1), kWhite);
     gate2.getComponent<MeshRenderer>()->materials.push_back(Material{{1.0f, 0.40f, 0.40f, 0.55f}, {}, {}, {1, 1}, true});
     worldLabel("-3", {0, 2.85f, -0.05f}, 90, {0.95f, 0.3f, 0.3f, 1}, &gate2.transform()).getComponent<TextLabel>()->outline = true;
 
-    GameObject& atm = meshObject("Atm", MeshShape::Model, "atm", {2.2f, 0, 20}, vec3(1.2f), kWhite, {0, -20, 0});
+    GameObject& atm = meshObject("Atm", MeshShape::Model, "atm", {2.1f, 0, 11}, vec3(1.2f), kWhite, {0, -25, 0});
     atm.getComponent<MeshRenderer>()->blendShapeWeight = 35;
     atm.setTag("Atm");
-    worldLabel("$120", {0, 1.12f, -0.345f}, 22, {0.55f, 1.0f, 0.75f, 1}, &atm.transform());
+    worldLabel("$120", {0, 1.12f, -0.42f}, 24, {0.55f, 1.0f, 0.75f, 1}, &atm.transform());
     GameObject& glow = GameObject::create("AtmGlow", &atm.transform());
     glow.transform().setLocalPosition({0, 1.8f, -0.3f});
     auto& ps = glow.addComponent<ParticleSystem>();
@@ -150,9 +151,9 @@ void world() {
     ps.lifetime = 1.2f;
     ps.play();
 
-    meshObject("Hand", MeshShape::Model, "hand", {-2.1f, 0, 24}, vec3(1.4f), kWhite, {0, 25, 0})
+    meshObject("Hand", MeshShape::Model, "hand", {-2.2f, 0, 12}, vec3(1.2f), kWhite, {0, 25, 0})
         .addComponent<Animator>();
-    meshObject("Card", MeshShape::Model, "card", {0.6f, 1.0f, 28}, vec3(1.1f), kWhite, {0, -25, 12});
+    meshObject("Card", MeshShape::Model, "card", {0.2f, 1.0f, 24}, vec3(1.1f), kWhite, {0, -25, 12});
     GameObject& belt = meshObject("Conveyer", MeshShape::Model, "conveyor", {-1.2f, 0, 33}, {1.4f, 1, 1.5f},
                                   {0.85f, 0.87f, 0.92f, 1});
     belt.getComponent<MeshRenderer>()->materials.push_back(Material{{0.5f, 0.52f, 0.58f, 1}, "belt", {}, {1, 3}});
@@ -172,8 +173,8 @@ void world() {
         s.setTag("Multiplier");
         worldLabel(names[i], {0, 0.3f + i * 0.6f, 44.76f}, 42, kWhite).getComponent<TextLabel>()->outline = true;
     }
-    meshObject("Coin", MeshShape::Model, "coin", {-1.6f, 1.1f, 8}, vec3(1.3f), kWhite, {0, 30, 0});
-    meshObject("Ball", MeshShape::Sphere, nullptr, {2.2f, 0.4f, 9}, vec3(0.8f), {1.0f, 0.55f, 0.75f, 1});
+    meshObject("Coin", MeshShape::Model, "coin", {-1.3f, 1.0f, 3.5f}, vec3(1.3f), kWhite, {0, 30, 0});
+    meshObject("Ball", MeshShape::Sphere, nullptr, {1.6f, 0.4f, 21}, vec3(0.8f), {1.0f, 0.55f, 0.75f, 1});
 }
 
 void screen() {
@@ -238,6 +239,33 @@ void addDemoPickups(int count) {
         meshObject("Cash", MeshShape::Model, kinds[i % 4], {(i % 5 - 2) * 1.1f, 0.15f, 20.0f + (i / 5) * 0.9f}, vec3(2),
                    kWhite, {0, 90.0f + i * 11.0f, 0})
             .setTag("Cash");
+}
+
+void buildModelGallery(Engine& /*engine*/) {
+    GameObject& cam = GameObject::create("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 4.2f, -6.5f});
+    cam.transform().setEulerAngles({24, 0, 0});
+    cam.addComponent<Camera>().fieldOfView = 55;
+    GameObject& sun = GameObject::create("Sun");
+    sun.transform().setEulerAngles({52, -35, 0});
+    sun.addComponent<DirectionalLight>();
+    meshObject("Floor", MeshShape::Box, nullptr, {0, -0.25f, 4}, {12, 0.5f, 16}, {0.93f, 0.91f, 0.96f, 1});
+    const std::vector<std::string> names = ModelRegistry::names();
+    // Small things are shown bigger, as the game places them.
+    auto scaleOf = [](const std::string& n) {
+        return n == "bill" || n == "goldbar" || n == "gem" ? 4.0f : n == "coin" ? 1.6f : n == "gate" ? 0.55f : 0.8f;
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float x = (static_cast<float>(i % 4) - 1.5f) * 2.1f, z = 0.5f + static_cast<float>(i / 4) * 3.2f;
+        const float s = scaleOf(names[i]);
+        const bool raised = names[i] == "bill" || names[i] == "goldbar" || names[i] == "gem" || names[i] == "card" ||
+                            names[i] == "coin";
+        GameObject& m = meshObject(names[i].c_str(), MeshShape::Model, names[i].c_str(), {x, raised ? 0.5f : 0.0f, z},
+                                   vec3(s), kWhite, {0, names[i] == "character" ? 200.0f : 20.0f, 0});
+        if (names[i] == "character") m.getComponent<MeshRenderer>()->material().color = {1.0f, 0.45f, 0.4f, 1};
+        worldLabel(names[i].c_str(), {x, 0.02f, z - 1.0f}, 40, kInk).transform().setEulerAngles({90, 0, 0});
+    }
 }
 
 int demoSceneDrawables(Engine& engine) {

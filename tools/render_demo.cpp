@@ -1,6 +1,7 @@
 // Renders the demo scene to a PNG, for docs/screenshots and for judging the looks:
-//   tallstack_render_demo [--window] [OUT.png] [WIDTH HEIGHT]
-// Offscreen by default; --window opens the desktop window (e.g. under Xvfb) and captures it.
+//   tallstack_render_demo [--window | --gallery] [OUT.png] [WIDTH HEIGHT]
+// Offscreen by default; --window opens the desktop window (e.g. under Xvfb) and captures it;
+// --gallery shows every registered model instead of the runner scene.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,13 +14,15 @@
 
 int main(int argc, char** argv) {
     const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
-    const int first = window ? 2 : 1;
+    const bool gallery = argc > 1 && std::strcmp(argv[1], "--gallery") == 0;
+    const int first = window || gallery ? 2 : 1;
     const std::string out = argc > first ? argv[first] : TALLSTACK_SOURCE_DIR "/docs/screenshots/renderer-demo.png";
     const int w = argc > first + 2 ? std::atoi(argv[first + 1]) : 720;
     const int h = argc > first + 2 ? std::atoi(argv[first + 2]) : 1280;
     ts::Engine engine;
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
-    ts::buildDemoScene(engine);
+    if (gallery) ts::buildModelGallery(engine);
+    else ts::buildDemoScene(engine);
     // A few frames so the run cycle and the particle burst are under way.
     constexpr int kFrames = 20;
     if (window) {

@@ -12,7 +12,7 @@ constexpr float kGravity = -7.0f;
 constexpr float kDrag = 1.2f;
 }  // namespace
 
-ParticlePool::ParticlePool(size_t capacity) : pool_(capacity) {}
+ParticlePool::ParticlePool(size_t capacity, float unitsPerMetre) : pool_(capacity), unit_(unitsPerMetre) {}
 
 float ParticlePool::random01() {
     seed_ ^= seed_ << 13;
@@ -28,12 +28,12 @@ void ParticlePool::burst(const glm::vec3& origin, const ParticleSystem& s, int c
         const float out = std::sqrt(1.0f - up * up);
         Particle& p = pool_[live_++];
         p.position = origin;
-        p.velocity = glm::vec3(std::cos(a) * out, up, std::sin(a) * out) * s.speed * (0.6f + 0.6f * random01());
+        p.velocity = glm::vec3(std::cos(a) * out, up, std::sin(a) * out) * s.speed * unit_ * (0.6f + 0.6f * random01());
         p.axis = glm::normalize(glm::vec3(random01() - 0.5f, random01() - 0.5f, random01() - 0.5f) + glm::vec3(1e-3f));
         p.color = s.color * glm::vec4(glm::vec3(0.85f + 0.3f * random01()), 1.0f);
         p.age = 0.0f;
         p.life = std::max(s.lifetime, 0.05f) * (0.7f + 0.6f * random01());
-        p.size = s.size * (0.7f + 0.6f * random01());
+        p.size = s.size * unit_ * (0.7f + 0.6f * random01());
         p.spin = (random01() - 0.5f) * 14.0f;
     }
 }
@@ -46,7 +46,7 @@ void ParticlePool::update(float dt) {
             p = pool_[--live_];  // swap-remove keeps the live ones packed
             continue;
         }
-        p.velocity.y += kGravity * dt;
+        p.velocity.y += kGravity * unit_ * dt;
         p.velocity *= std::max(0.0f, 1.0f - kDrag * dt);
         p.position += p.velocity * dt;
         ++i;

@@ -17,7 +17,8 @@ struct Particle {
 
 class ParticlePool {
 public:
-    explicit ParticlePool(size_t capacity = 4096);
+    // `unitsPerMetre` scales speeds, sizes and gravity: 1 in the world, canvas units for the UI.
+    explicit ParticlePool(size_t capacity = 4096, float unitsPerMetre = 1.0f);
 
     // `count` particles of `settings` from `origin`, scattered up and outward.
     void burst(const glm::vec3& origin, const ParticleSystem& settings, int count);
@@ -35,6 +36,7 @@ private:
 
     std::vector<Particle> pool_;
     size_t live_ = 0;
+    float unit_;
     uint32_t seed_ = 0x9e3779b9u;  // own sequence: drawing must not move the game's random numbers
 };
 

@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* kFontMetrics = "fonts/ui-bold.json";
 constexpr int kMaxJoints = 16;
+constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre of motion is this many units
 
 // What the frame is seen with: the main camera's settings, or these when there is none.
 struct View {
@@ -78,6 +79,7 @@ struct Renderer::Impl {
     bool fontTried = false;
     UiPainter painter{textures, font};
     ParticlePool particles;
+    ParticlePool uiParticles{1024, kUiUnitsPerMetre};
     GLuint emptyVao = 0;
 
     RenderStats stats;
@@ -228,7 +230,13 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
             if (!advancing) continue;
             const int n = ps->takePending();
-            if (n > 0 && !rect) particles.burst(glm::vec3(world[3]), *ps, n);
+            if (n <= 0) continue;
+            if (!rect) {
+                particles.burst(glm::vec3(world[3]), *ps, n);
+            } else {
+                const UiRect::Rect r = rect->canvasRect();
+                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n);
+            }
         } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
             if (!rect) painter.worldLabel(worldText, *label, world);
         }
@@ -381,7 +389,18 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         inst.params = {0.0f, 0.35f, 0.0f, 0.0f};  // partly unlit: bursts should glow a little
         batcher.add(MeshQueue::Opaque, cube, white, 0.0f, inst);
     }
-    stats.particles = static_cast<int>(particles.size());
+    if (advancing) uiParticles.update(dt);
+    for (size_t i = 0; i < uiParticles.size(); ++i) {
+        const Particle& p = uiParticles[i];
+        UiShape s;
+        s.centre = glm::vec2(p.position) * uiScale;
+        s.half = glm::vec2(ParticlePool::currentSize(p) * 0.5f * uiScale);
+        s.radius = s.half.x * 0.4f;
+        s.color = p.color;
+        s.sprite = textures.sprite("");
+        ui.shape(s);
+    }
+    stats.particles = static_cast<int>(particles.size() + uiParticles.size());
     shadows();
     batcher.upload();
     drawPasses(view, light);
@@ -394,6 +413,6 @@ bool Renderer::ok() const { return impl_->error.empty(); }
 const std::string& Renderer::error() const { return impl_->error; }
 void Renderer::render(Engine& engine, int width, int height) { impl_->frame(engine, width, height); }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
-size_t Renderer::liveParticles() const { return impl_->particles.size(); }
+size_t Renderer::liveParticles() const { return impl_->particles.size() + impl_->uiParticles.size(); }
 
 }  // namespace ts
