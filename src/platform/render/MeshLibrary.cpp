@@ -122,7 +122,11 @@ const RenderModel* MeshLibrary::get(MeshShape shape, const std::string& model) {
     auto it = models_.find(model);
     if (it != models_.end()) return &it->second;
     const ModelDef* def = ModelRegistry::find(model);
-    if (!def) return nullptr;
+    if (!def) {
+        // Remembered as a box, so the fault is reported once and costs nothing after.
+        problems_.push_back("model '" + model + "' is not registered; drawn as a box");
+        return &models_.emplace(model, *get(MeshShape::Box, {})).first->second;
+    }
     BuiltModel b = buildModel(*def);
     for (std::string& p : b.problems) p = "model '" + model + "': " + p;
     return &models_.emplace(model, build(b)).first->second;

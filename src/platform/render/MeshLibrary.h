@@ -39,12 +39,17 @@ public:
     MeshLibrary(const MeshLibrary&) = delete;
     MeshLibrary& operator=(const MeshLibrary&) = delete;
 
-    // The model for a renderer's shape; for MeshShape::Model by name, nullptr when unknown.
+    // The model for a renderer's shape; for MeshShape::Model by name (an unknown name gets a
+    // box, and a line in takeProblems()).
     const RenderModel* get(MeshShape shape, const std::string& model);
     const GpuMesh& quad() { return *get(MeshShape::Quad, {})->subs[0].mesh; }
     const GpuMesh& box() { return *get(MeshShape::Box, {})->subs[0].mesh; }
     // Problems met while building models, taken by the renderer for the log.
-    std::vector<std::string> takeProblems() { return std::move(problems_); }
+    std::vector<std::string> takeProblems() {
+        std::vector<std::string> out;
+        out.swap(problems_);
+        return out;
+    }
 
     // Points the per-instance attributes of the bound VAO at `offset` bytes into `buffer`.
     static void bindInstances(GLuint buffer, size_t offset);

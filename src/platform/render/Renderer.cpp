@@ -133,10 +133,6 @@ struct Renderer::Impl {
 void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
     const RenderModel* model = meshes.get(mr.shape, mr.model);
     for (const std::string& p : meshes.takeProblems()) warnOnce(p);
-    if (!model) {
-        warnOnce("'" + mr.gameObject().name() + "': unknown model '" + mr.model + "', drawn as a box");
-        model = meshes.get(MeshShape::Box, {});
-    }
 
     glm::mat4 pose[kMaxJoints];
     const size_t joints = std::min<size_t>(model->joints.size(), kMaxJoints);
