@@ -109,7 +109,7 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     int vsync = -1;
     {
         Renderer renderer;
-        RenderTarget target(options.samples, false);
+        RenderTarget msaa(options.samples, false);
         if (!renderer.ok()) engine.log().error("renderer: " + renderer.error());
         Clock::time_point last = Clock::now();
         for (int frame = 1;; ++frame) {
@@ -121,20 +121,25 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             // A long stall (a drag of the window, a breakpoint) must not become one giant step.
             const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
             last = now;
+            const int target = engine.time().targetFrameRate();
             engine.frame(frame == 1 ? 1.0f / 60.0f : dt);
             if (engine.quitRequested()) break;
 
             // Another context (an offscreen screenshot) may have been made current meanwhile.
             glfwMakeContextCurrent(window);
             glfwGetFramebufferSize(window, &fbw, &fbh);
-            if (target.samples() > 1) {
-                target.resize(fbw, fbh);
-                target.bind();
+            if (fbw <= 0 || fbh <= 0) {  // minimised: keep the game running, draw nothing
+                if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+                continue;
+            }
+            if (msaa.samples() > 1) {
+                msaa.resize(fbw, fbh);
+                msaa.bind();
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
             }
             renderer.render(engine, fbw, fbh);
-            if (target.samples() > 1) target.finish(0);
+            if (msaa.samples() > 1) msaa.finish(0);
             if (options.afterRender) options.afterRender(fbw, fbh);
             const bool lastFrame = options.maxFrames > 0 && frame >= options.maxFrames;
             if (lastFrame && !options.screenshotPath.empty()) {
@@ -142,7 +147,6 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
                 if (!captureFramebufferPng(options.screenshotPath, fbw, fbh, error)) engine.log().error(error);
             }
 
-            const int target = engine.time().targetFrameRate();
             const int wantVsync = target > 0 ? 0 : 1;
             if (wantVsync != vsync) glfwSwapInterval(vsync = wantVsync);
             glfwSwapBuffers(window);
