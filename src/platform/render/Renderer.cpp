@@ -92,7 +92,8 @@ struct Renderer::Impl {
 
     struct Caster {
         glm::vec2 xz;
-        float bottom, radius;
+        float bottom;
+        glm::vec2 radii;  // of the footprint, across x and z
     };
     std::vector<Caster> casters;
     std::vector<Box3> receivers;
@@ -183,8 +184,10 @@ void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
     if (flat && size.x * size.z >= 1.0f && size.y <= 0.5f * std::min(size.x, size.z)) {
         receivers.push_back(b);  // floors and platforms catch shadows rather than cast them
     } else if (mr.castShadow && anyOpaque) {
+        // An oval as wide and deep as the footprint, so long things do not cast round blobs.
+        const glm::vec2 radii = glm::min(glm::vec2(size.x, size.z) * 0.6f, glm::vec2(4.0f));
         casters.push_back({{(b.lo.x + b.hi.x) * 0.5f, (b.lo.z + b.hi.z) * 0.5f}, b.lo.y,
-                           std::min(std::max(size.x, size.z) * 0.6f, 4.0f)});
+                           glm::max(radii, glm::vec2(std::max(radii.x, radii.y) * 0.45f))});
     }
 }
 
@@ -201,11 +204,12 @@ void Renderer::Impl::shadows() {
         const float height = std::max(c.bottom - ground, 0.0f);
         const float alpha = 0.42f * std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
         if (alpha < 0.02f) continue;
-        const float radius = c.radius * (1.0f + height * 0.25f);
+        const glm::vec2 radii = c.radii * (1.0f + height * 0.25f);
         MeshInstance inst;
+        // The quad stands in XY: lay it flat, its local y becoming the world's z.
         inst.model = glm::translate(glm::mat4(1.0f), {c.xz.x, ground + 0.012f, c.xz.y}) *
                      glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), {1, 0, 0}) *
-                     glm::scale(glm::mat4(1.0f), glm::vec3(radius * 2.0f));
+                     glm::scale(glm::mat4(1.0f), {radii.x * 2.0f, radii.y * 2.0f, 1.0f});
         inst.color = {0.05f, 0.06f, 0.12f, alpha};
         inst.params = {0.0f, 1.0f, 1.0f, 0.0f};
         batcher.add(MeshQueue::Shadow, quad, blob, 0.0f, inst);
@@ -304,11 +308,15 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : textures.white());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures.iconAtlas());
+    glUniform3fv(uiProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+    glUniform2f(uiProgram.uniform("uFogRange"), view.fogStart, view.fogEnd);
     if (!worldText.empty()) {
         glUniformMatrix4fv(uiProgram.uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform4f(uiProgram.uniform("uFog"), eye.x, eye.y, eye.z, 1.0f);
         worldText.draw(stats);
     }
     glDisable(GL_DEPTH_TEST);
+    glUniform4f(uiProgram.uniform("uFog"), 0.0f, 0.0f, 0.0f, 0.0f);
     if (!ui.empty()) {
         const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
         glUniformMatrix4fv(uiProgram.uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(ortho));

@@ -112,12 +112,17 @@ layout(location = 3) in vec2 aLocal;   // from the rect centre, pixels
 layout(location = 4) in vec4 aRect;    // half size, corner radius, edge softness (pixels)
 layout(location = 5) in vec4 aParams;  // mode, fill method, fill amount, text weight or outline
 uniform mat4 uMatrix;
+uniform vec4 uFog;  // eye xyz, 0 for the flat UI; start and end below
+uniform vec2 uFogRange;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec4 vRect;
 out vec4 vParams;
+out float vFog;
 void main() {
+    vFog = uFog.w > 0.5 ? clamp((distance(aPos, uFog.xyz) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0)
+                        : 0.0;
     vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
@@ -134,8 +139,10 @@ in vec4 vColor;
 in vec2 vLocal;
 in vec4 vRect;
 in vec4 vParams;
+in float vFog;
 uniform sampler2D uSprite;
 uniform sampler2D uFont;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 float roundedBox(vec2 p, vec2 half_, float r) {
     vec2 q = abs(p) - half_ + r;
@@ -170,6 +177,7 @@ void main() {
         }
     }
     if (c.a <= 0.003) discard;
+    c.rgb = mix(c.rgb, uFogColor, vFog);
     fragColor = c;
 }
 )";
