@@ -151,6 +151,24 @@ TEST_F(RenderOffscreen, LitBoxTextLabelAndButtonShowWhereTheyStand) {
     EXPECT_GT(faceColour.g, faceColour.r + 0.25f);
 }
 
+TEST_F(RenderOffscreen, LabelsShrinkToTheirRectButAPointRectKeepsTheFontSize) {
+    camera->skyTop = camera->skyHorizon = camera->fogColor = glm::vec3(0.0f);
+    auto label = [&](glm::vec2 pos, glm::vec2 size) {
+        auto& t = uiRect(pos, size).addComponent<TextLabel>();
+        t.text = "WWWWWWWW";
+        t.fontSize = 100;
+    };
+    label({40, 1400}, {300, 120});  // far too narrow: shrinks inside it
+    label({540, 700}, {0, 0});      // no size: drawn at full size around the point
+    const Pixels p = shot();
+    auto lit = [](glm::vec3 c) { return luma(c) > 0.5f; };
+    EXPECT_GT(count(p, toPixels({40, 1400}, {300, 120}), lit), 50);
+    EXPECT_EQ(count(p, toPixels({340, 1300}, {700, 300}), lit), 0) << "nothing spills to the right";
+    const PixelBox wide = toPixels({0, 650}, {1080, 100});
+    EXPECT_GT(count(p, {wide.x0, wide.y0, wide.x0 + 60, wide.y1}, lit) + count(p, {wide.x1 - 60, wide.y0, wide.x1, wide.y1}, lit), 0)
+        << "the full-size line reaches past the middle third on either side";
+}
+
 TEST_F(RenderOffscreen, ButtonsLookPressedAndDisabled) {
     GameObject& go = uiRect({240, 800}, {600, 300});
     go.addComponent<Image>().color = {0.2f, 0.6f, 1.0f, 1};
