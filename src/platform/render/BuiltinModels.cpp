@@ -39,8 +39,8 @@ const vec4 kGem{0.46f, 0.60f, 1.00f, 1};
 const vec4 kMetal{0.74f, 0.77f, 0.82f, 1};
 const vec4 kDark{0.13f, 0.15f, 0.21f, 1};
 
-// The shirt takes the skin's colour (material 0); face, hair, trousers and shoes keep theirs
-// unless the renderer gives a second material.
+// Parts in slot 1 keep their own colour unless the renderer gives a second material; slot 0
+// parts (the character's shirt, the hand's cuff) take the skin's colour.
 ModelPart own(ModelPart p) {
     p.materialSlot = 1;
     return p;
@@ -148,19 +148,20 @@ ModelDef card() {
     return m;
 }
 
+// Skin keeps its colour; the cuff takes the material's.
 ModelDef hand() {
     ModelDef m;
     m.joints = {{"palm", "", {0, 0, 0}}, {"finger", "palm", {0, 0.82f, 0}}, {"thumb", "palm", {0.38f, 0.3f, 0}}};
-    m.parts.push_back(rounded({0, 0.45f, 0}, {0.8f, 0.76f, 0.26f}, kSkin, 0.12f, "palm"));
+    m.parts.push_back(own(rounded({0, 0.45f, 0}, {0.8f, 0.76f, 0.26f}, kSkin, 0.12f, "palm")));
     ModelPart cuff = part(PartShape::Cylinder, {0, -0.12f, 0}, {0.72f, 0.3f, 0.4f}, {0.30f, 0.45f, 0.85f, 1}, "palm");
     m.parts.push_back(cuff);
     const float xs[] = {-0.29f, -0.097f, 0.097f, 0.29f};
     const float ls[] = {0.42f, 0.52f, 0.55f, 0.48f};
     for (int i = 0; i < 4; ++i)
-        m.parts.push_back(rounded({xs[i], 0.78f + ls[i] * 0.5f, 0}, {0.17f, ls[i], 0.2f}, kSkin, 0.08f, "finger"));
+        m.parts.push_back(own(rounded({xs[i], 0.78f + ls[i] * 0.5f, 0}, {0.17f, ls[i], 0.2f}, kSkin, 0.08f, "finger")));
     ModelPart thumb = rounded({0.52f, 0.52f, 0}, {0.18f, 0.42f, 0.2f}, kSkin, 0.08f, "thumb");
     thumb.rotation = {0, 0, -35};
-    m.parts.push_back(thumb);
+    m.parts.push_back(own(thumb));
     return m;
 }
 
