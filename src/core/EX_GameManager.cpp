@@ -607,7 +607,8 @@ void EX_GameManager::NextStage() {
 // ---------------------------------------------------------------- the money balance
 
 bool EX_GameManager::CheckHandScore() const {
-    if (multiplied_) return true;
+    // From the multiplier on, the hand score is the reward, not the money in play.
+    if (multiplied_ || state == STATE::Win || state == STATE::Lose) return true;
     float carried = 0.0f;
     for (const auto& ref : moneys)
         if (const ts::GameObject* bill = ref.get()) carried += BillValue(*bill);
