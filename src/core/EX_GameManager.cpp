@@ -12,7 +12,6 @@
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "meta/FactoryManager.h"
-#include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
