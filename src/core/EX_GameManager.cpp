@@ -5,13 +5,13 @@
 
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
-#include "core/RunLinks.h"
 #include "core/StageUIManager.h"
 #include "platform/Collider.h"
 #include "platform/NumberText.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
+#include "meta/FactoryManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
@@ -67,12 +67,12 @@ void EX_GameManager::onStart() {
 
     const int L = shownLevel();
     const int intro = designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
-    if (intro == L) runLinks::openFactory(true);
+    if (intro == L) FactoryManager::Instance()->OpenFactory(true);
     if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) != 0) {
         if (intro < L)
             if (auto* button = factory_Button.get()) button->setActive(true);
     } else if (intro < L) {
-        runLinks::openFactory(false);
+        FactoryManager::Instance()->OpenFactory(false);
     }
 
     SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) == 1);
