@@ -145,6 +145,9 @@ TEST_F(GameSceneUi, ShopOpensOntoTheWornSkinPreviewsATapAndCloses) {
     tap("CloseShop");
     frame();
     EXPECT_EQ(find("ch_santa_dummy"), nullptr);
+    // Dressed at start and again on closing: one skin on the runner.
+    EXPECT_EQ(find("characterSkinParent")->transform().childCount(), 1u);
+    EXPECT_EQ(find("characterSkinParent")->transform().child(0).gameObject().name(), "ch_banker");
     EXPECT_FALSE(shown("shopScreen"));
     EXPECT_TRUE(shown("playButton"));
 }
