@@ -36,7 +36,8 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     if (!options.botReportDir.empty()) return botReport(options.botReportDir, std::cout);
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
-    if (!options.headless) {
+    if (build.setup) build.setup(app);
+    if (!options.headless && !options.offscreen) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }
