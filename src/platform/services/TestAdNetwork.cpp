@@ -90,16 +90,18 @@ void TestAdNetwork::close() {
 }
 
 void TestAdNetwork::update(float dt) {
+    // A banner asked for takes a frame to load: the game scene that the initialisation
+    // brings up is there by then.
+    if (initialized_ && bannerRequested_ && !bannerLoaded_) {
+        bannerLoaded_ = true;
+        fire(onAdLoaded, bannerUnit_);
+    }
     if (asked_ && !initialized_) {
         sinceAsked_ += dt;
         if (initNow_ || (policy_.initDelaySeconds >= 0.0f && sinceAsked_ >= policy_.initDelaySeconds)) {
             initialized_ = true;
             fire(onInitialized, kAdId);
         }
-    }
-    if (initialized_ && bannerRequested_ && !bannerLoaded_) {
-        bannerLoaded_ = true;
-        fire(onAdLoaded, bannerUnit_);
     }
     if (failPending_) {
         failPending_ = false;
