@@ -261,13 +261,15 @@ TEST_F(Factory, ClosingSavesTheAtmAndTheTime) {
 }
 
 TEST_F(Factory, TheIntroductionShowsOnlyTheBuildButtonUntilTheSpawnerIsBuilt) {
-    load(2);
-    factory().OpenFactory(true);
+    load(2);  // displayed level 3: the game opens the factory with its introduction
     EXPECT_TRUE(shown("introButton"));
     EXPECT_FALSE(shown("introDeactivateObjects0"));
     EXPECT_FALSE(factory().run);
     frame();
     EXPECT_FALSE(factory().run);  // nothing starts the line without a spawner
+    factory().CloseFactory(false);
+    factory().OpenFactory(false);  // opened again before building: the same introduction
+    EXPECT_FALSE(shown("introDeactivateObjects0"));
 
     factory().spawner->IntroBuildButton();
     EXPECT_EQ(prefs().getInt("FactoryObjspawnerLevel", 0), 1);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/AppServices.h"
+#include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameAutomation.h"
@@ -71,6 +72,7 @@ std::string App::start() {
     ui_.install(engine_);
     ts::registerPlatformCommands(automation_, engine_);
     registerGameAutomation(automation_);
+    registerBotCommands(automation_, engine_);
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;

@@ -18,6 +18,7 @@ const Flag kFlags[] = {
     {"--version", nullptr, "print the version and exit", &AppOptions::version},
     {"--headless", nullptr, "run without a window, 1/60 s per frame, driven by the automation protocol",
      &AppOptions::headless},
+    {"--offscreen", nullptr, "headless, drawing offscreen so `screenshot FILE` can write PNGs", &AppOptions::offscreen},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
      &AppOptions::dataDir},
@@ -29,6 +30,10 @@ const Flag kFlags[] = {
     {"--events", "FILE", "print the level, rewarded and interstitial funnel of an analytics file and exit",
      &AppOptions::eventsFile},
     {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},
+    {"--validate-levels", "DIR", "check every level file of DIR (docs/levels.md), print file:line: fault, exit",
+     &AppOptions::validateLevelsDir},
+    {"--bot-report", "DIR", "let the level bot play every level of DIR headless and print the results",
+     &AppOptions::botReportDir},
 };
 
 bool parseUnsigned(const std::string& text, uint64_t& out) {

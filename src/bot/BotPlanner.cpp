@@ -33,21 +33,40 @@ float BotPlanner::target(const BotView& v, const std::vector<BotZone>& zones, co
         score_[i] = -kTravelCost * std::fabs(xAt(i) - v.handX) + (std::fabs(xAt(i) - previous_) < step ? kStayBonus : 0.0f);
         blocked_[i] = false;
     }
+    // Money banked early misses the gates still ahead.
+    float lastUpgrade = -1e9f;
+    for (const BotZone& z : zones)
+        if (z.kind == BotZone::Upgrade) lastUpgrade = std::max(lastUpgrade, z.minZ);
+    // Bill i of the row crosses z at about runnerZ + 0.5 + i x spacing; an obstacle there cuts
+    // the row at that bill and costs every bill beyond it, the runner's own bump costs most.
+    const float spacing = v.carried > 1 ? (end - v.runnerZ - 0.5f) / static_cast<float>(v.carried - 1) : 1.0f;
+    auto cutCost = [&](float z) {
+        if (z < v.runnerZ + 1.5f) return 1000.0f;
+        const float i = std::max(0.0f, (z - v.runnerZ - 0.5f) / spacing);
+        return 50.0f + 10.0f * std::max(0.0f, static_cast<float>(v.carried) - i + 1.0f);
+    };
     for (const BotZone& z : zones) {
         if (z.minZ > far) break;
         if (z.maxZ < near) continue;
         const bool body = z.kind == BotZone::BodyOnly;
         if (body && z.minZ > v.runnerZ + 3.0f) continue;
+        const float cost = body ? 1000.0f : cutCost(std::max(z.minZ, v.runnerZ));
         for (int i = 0; i < kSteps; ++i) {
             const float x = xAt(i);
             switch (z.kind) {
                 case BotZone::Obstacle:
                 case BotZone::BodyOnly:
-                    if (x > z.minX - kBillHalf - kObstacleMargin && x < z.maxX + kBillHalf + kObstacleMargin)
+                    if (x > z.minX - kBillHalf - kObstacleMargin && x < z.maxX + kBillHalf + kObstacleMargin) {
                         blocked_[i] = true;
+                        score_[i] -= cost;
+                    }
                     break;
                 case BotZone::Upgrade:
                     if (x > z.minX - 0.2f && x < z.maxX + 0.2f) score_[i] += 3.0f * v.upgradeGain * weight(z.minZ);
+                    break;
+                case BotZone::Bank:
+                    if (x > z.minX - kBillHalf - 0.2f && x < z.maxX + kBillHalf + 0.2f)
+                        score_[i] -= (lastUpgrade > z.maxZ ? 3.0f * v.upgradeGain : 0.2f) * weight(z.minZ);
                     break;
                 case BotZone::Downgrade:
                     if (x > z.minX - kBillHalf - 0.3f && x < z.maxX + kBillHalf + 0.3f)
@@ -65,21 +84,21 @@ float BotPlanner::target(const BotView& v, const std::vector<BotZone>& zones, co
         for (int i = lo; i <= hi; ++i) score_[i] += b.value * urgency * weight(b.z);
     }
 
-    // Only what the hand can reach without crossing a blocked x; from a blocked x, anywhere free.
+    // Sweeping the row through a blocked x on the way costs a few bills there.
     const int here = std::clamp(static_cast<int>(std::lround((v.handX + lane) / step)), 0, kSteps - 1);
-    int lo = here, hi = here;
-    if (!blocked_[here]) {
-        while (lo > 0 && !blocked_[lo - 1]) --lo;
-        while (hi < kSteps - 1 && !blocked_[hi + 1]) ++hi;
-    } else {
-        lo = 0;
-        hi = kSteps - 1;
+    int best = here;
+    float bestValue = score_[here];
+    for (int dir = -1; dir <= 1; dir += 2) {
+        float crossing = 0.0f;
+        for (int i = here + dir; i >= 0 && i < kSteps; i += dir) {
+            if (blocked_[i]) crossing = std::max(crossing, -0.3f * score_[i]);
+            const float value = score_[i] - (blocked_[i] ? 0.0f : crossing);
+            if (value > bestValue) {
+                best = i;
+                bestValue = value;
+            }
+        }
     }
-    int best = -1;
-    for (int i = lo; i <= hi; ++i) {
-        if (blocked_[i]) continue;
-        if (best < 0 || score_[i] > score_[best]) best = i;
-    }
-    previous_ = best < 0 ? v.handX : xAt(best);
+    previous_ = xAt(best);
     return previous_;
 }

@@ -3,8 +3,10 @@
 // lag per bill, so the hand's x now decides where each bill will be when it crosses each
 // point of the stretch the row covers (about half a unit per bill ahead of the runner):
 // everything in that window is "painted" by the hand's present x. The planner scores
-// every x across the lane for the window and a little beyond, never picks an x it cannot
-// reach without sweeping the row through an obstacle, and prefers short moves.
+// every x across the lane for the window and a little beyond: bills and upgrade gates add,
+// downgrade gates and early banking take away, an obstacle costs the bills it would cut
+// off (so when the row cannot clear every obstacle it loses the fewest), and long or
+// obstacle-crossing moves cost too.
 #include <vector>
 
 #include "bot/BotSight.h"

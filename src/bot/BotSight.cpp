@@ -56,7 +56,10 @@ void BotSight::gather() {
     addZones("CreditCard", BotZone::Obstacle, zones_);
     addZones("hand", BotZone::Obstacle, zones_);
     // ATMs only matter to the runner itself, and only when they push it back.
-    if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) addZones("Atm", BotZone::BodyOnly, zones_);
+    // An ATM banks the row's outer end: safe money, but gates no longer raise it. When ATMs
+    // push back, the runner itself must also keep clear.
+    addZones("Atm", designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1 ? BotZone::BodyOnly : BotZone::Bank,
+             zones_);
     addZones("Change", BotZone::Upgrade, zones_);
     addZones("ChangeLow", BotZone::Downgrade, zones_);
     std::sort(zones_.begin(), zones_.end(), [](const BotZone& a, const BotZone& b) { return a.minZ < b.minZ; });

@@ -10,7 +10,7 @@ class HitCheck;
 
 struct BotZone {
     float minX, maxX, minZ, maxZ;
-    enum Kind { Obstacle, BodyOnly, Upgrade, Downgrade } kind;
+    enum Kind { Obstacle, BodyOnly, Upgrade, Downgrade, Bank } kind;
 };
 
 struct BotBill {

@@ -12,7 +12,6 @@
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "meta/FactoryManager.h"
-#include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
@@ -607,7 +606,8 @@ void EX_GameManager::NextStage() {
 // ---------------------------------------------------------------- the money balance
 
 bool EX_GameManager::CheckHandScore() const {
-    if (multiplied_) return true;
+    // From the multiplier on, the hand score is the reward, not the money in play.
+    if (multiplied_ || state == STATE::Win || state == STATE::Lose) return true;
     float carried = 0.0f;
     for (const auto& ref : moneys)
         if (const ts::GameObject* bill = ref.get()) carried += BillValue(*bill);

@@ -6,6 +6,7 @@
 #include "scenes/RunParts.h"
 #include "scenes/RunScoreBadge.h"
 #include "scenes/RunTriggerRelay.h"
+#include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {
@@ -41,9 +42,18 @@ RunCharacter buildCharacter() {
     // Child 1: the pose a new skin is made at.
     ts::GameObject& spawn = ts::GameObject::create("characterSkinSpawnPos", t);
     // Child 2: the wad of notes in the hands, put away while the runner sits on the column.
+    // It is the collector: a bill of its own that picks up what it touches and is never
+    // part of the row.
     ts::GameObject& wad = ts::GameObject::create("handMoney", t);
     wad.transform().setLocalPosition({0.0f, 1.0f, 0.32f});
     RunLook::model("wadModel", &wad.transform(), "bill", vec3(0.0f), vec3(2.2f));
+    auto& reach = wad.addComponent<ts::Collider>();
+    reach.isTrigger = true;
+    reach.size = {0.8f, 1.6f, 0.45f};
+    wad.addComponent<ts::Rigidbody>().isKinematic = true;
+    auto& collector = wad.addComponent<HitCheck>();
+    collector.main = true;
+    collector.hit = true;
     // Child 3: the hand anchor the carried row follows.
     ts::GameObject& cashBase = ts::GameObject::create("cashBase", t);
     cashBase.transform().setLocalPosition({0.0f, 1.0f, 0.45f});

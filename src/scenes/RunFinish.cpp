@@ -35,11 +35,11 @@ ts::Collider& box(ts::GameObject& go, const vec3& center, const vec3& size, bool
     return c;
 }
 
-ts::GameObject& buildConveyor(float z0) {
+ts::GameObject& buildConveyor(float z0, ts::Transform* area) {
     const float w = LevelGeometry::kTrackHalfWidth;
     const float left = kAtmX - 0.6f, right = w;
     const float cx = (left + right) * 0.5f, len = right - left;
-    ts::GameObject& belt = ts::GameObject::create("Conveyer");
+    ts::GameObject& belt = ts::GameObject::create("Conveyer", area);
     belt.setTag("Conveyer");
     belt.transform().setPosition({0.0f, 0.0f, z0 + kConveyorDepth * 0.5f});
     // Only the lane part takes bills, so a bill sliding off to the ATM is not taken twice.
@@ -58,8 +58,8 @@ ts::GameObject& buildConveyor(float z0) {
 }
 
 // The finish ATM (tag "FinishAtm"): its collider is switched on by the finish controller.
-ts::GameObject& buildFinishAtm(float z) {
-    ts::GameObject& atm = RunLook::model("FinishAtm", nullptr, "atm", {kAtmX, 0.0f, z}, vec3(1.5f), {0.0f, -90.0f, 0.0f});
+ts::GameObject& buildFinishAtm(float z, ts::Transform* area) {
+    ts::GameObject& atm = RunLook::model("FinishAtm", area, "atm", {kAtmX, 0.0f, z}, vec3(1.5f), {0.0f, -90.0f, 0.0f});
     atm.setTag("FinishAtm");
     box(atm, {0.0f, 0.9f, 0.0f}, {2.0f, 1.8f, 2.0f}, false).setEnabled(false);
     ts::Transform* t = &atm.transform();
@@ -88,8 +88,8 @@ glm::vec4 stepColor(int k) {
     return kBands[k % 12];
 }
 
-void buildSteps(float z) {
-    ts::GameObject& column = ts::GameObject::create("MultiplierColumn");
+void buildSteps(float z, ts::Transform* area) {
+    ts::GameObject& column = ts::GameObject::create("MultiplierColumn", area);
     for (int k = 0; k < kSteps; ++k) {
         // Each step has a parent of its own: reaching a step pushes that parent forward.
         ts::GameObject& holder = ts::GameObject::create("step" + std::to_string(k), &column.transform());
@@ -108,18 +108,22 @@ void buildSteps(float z) {
 
 }  // namespace
 
-RunFinish buildFinish(float trackLength) {
+RunFinish buildFinish() {
     RunFinish out;
-    const float L = trackLength;
+    // Built as if the track ended at z 0; the track fit moves the area to the level's end.
+    ts::GameObject& area = ts::GameObject::create("FinishArea");
+    out.area = &area;
+    ts::Transform* a = &area.transform();
+    const float L = 0.0f;
     const float w = LevelGeometry::kTrackHalfWidth;
     const float placeZ = L + kFinishPlace;
 
-    ts::GameObject& conveyor = buildConveyor(L);
-    ts::GameObject& atm = buildFinishAtm(L + kConveyorDepth * 0.5f);
+    ts::GameObject& conveyor = buildConveyor(L, a);
+    ts::GameObject& atm = buildFinishAtm(L + kConveyorDepth * 0.5f, a);
     out.finishAtm = &atm;
 
     // The finish line: stops the runner and arranges the finish variant.
-    ts::GameObject& finish = ts::GameObject::create("Finish");
+    ts::GameObject& finish = ts::GameObject::create("Finish", a);
     finish.setTag("Finish");
     finish.transform().setPosition({0.0f, 0.0f, L + kFinishLine});
     box(finish, {0.0f, 1.0f, 0.0f}, {2.0f * w, 3.0f, 0.5f}, true);
@@ -129,7 +133,7 @@ RunFinish buildFinish(float trackLength) {
     lineLook.texture = "checker";
     lineLook.textureScale = {12.0f, 2.0f};
     finish.addComponent<RunStageEnd>().last = true;
-    ts::GameObject& abPos = ts::GameObject::create("atmAbPos");
+    ts::GameObject& abPos = ts::GameObject::create("atmAbPos", a);
     abPos.transform().setPosition({-2.8f, 0.0f, placeZ + 0.4f});
     abPos.transform().setEulerAngles({0.0f, -90.0f, 0.0f});
     auto& ab = finish.addComponent<FinishAnimationABController>();
@@ -138,26 +142,27 @@ RunFinish buildFinish(float trackLength) {
     ab.atmAbPos = &abPos.transform();
 
     // Where the column rises: a round stage that hides the column's foot.
-    ts::GameObject& place = ts::GameObject::create("PlayerFinishPlace");
+    ts::GameObject& place = ts::GameObject::create("PlayerFinishPlace", a);
     place.setTag("PlayerFinishPlace");
     place.transform().setPosition({0.0f, 0.0f, placeZ});
-    RunLook::mesh("stage", nullptr, MeshShape::Cylinder, {0.0f, -0.2f, placeZ}, {5.5f, 0.44f, 5.5f},
+    RunLook::mesh("stage", a, MeshShape::Cylinder, {0.0f, -0.2f, placeZ}, {5.5f, 0.44f, 5.5f},
                   {1.0f, 0.86f, 0.45f, 1.0f});
-    out.pileCount = &RunLook::worldText("moneyText", nullptr, "0", {0.0f, 0.4f, placeZ - 2.9f}, 60.0f, RunLook::kInk);
+    out.pileCount = &RunLook::worldText("moneyText", a, "0", {0.0f, 0.4f, placeZ - 2.9f}, 60.0f, RunLook::kInk);
 
-    buildSteps(placeZ + kStepsBehind);
+    buildSteps(placeZ + kStepsBehind, a);
 
     // The best-pile marker: a gold ribbon across the column with its label.
-    ts::GameObject& best = ts::GameObject::create("HighScore");
+    ts::GameObject& best = ts::GameObject::create("HighScore", a);
     best.setTag("HighScore");
     best.transform().setPosition({0.0f, -150.0f, placeZ + 0.8f});
     RunLook::mesh("ribbon", &best.transform(), MeshShape::Box, vec3(0.0f), {4.4f, 0.14f, 0.14f}, RunLook::kGold);
     RunLook::worldText("label", &best.transform(), "BEST", {2.7f, 0.0f, -0.1f}, 48.0f, RunLook::kGold);
 
-    // Clears the loose bills left on the track once the row reaches the conveyor.
+    // Clears the loose bills left on the track once the row reaches the conveyor; the track
+    // fit stretches it over the level's track.
     ts::GameObject& sweeper = ts::GameObject::create("DestroyGroundMoneys");
-    sweeper.transform().setPosition({0.0f, 1.0f, L * 0.5f});
-    box(sweeper, vec3(0.0f), {2.0f * w + 2.0f, 4.0f, L + 2.0f}, true).setEnabled(false);
+    out.sweeper = &box(sweeper, vec3(0.0f), vec3(1.0f), true);
+    out.sweeper->setEnabled(false);
     sweeper.addComponent<DestroyGroundMoneys>();
     return out;
 }

@@ -1,34 +1,20 @@
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
-#include "scenes/LevelLayout.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunPrefabs.h"
+#include "scenes/RunTrackFit.h"
 #include "scenes/SceneParts.h"
-#include "world/CameraFollow.h"
 #include "world/PlayerRunnerController.h"
-
-namespace {
-
-constexpr float kTrackWithoutLevel = 200.0f;  // with no playable level the run is an empty track
-
-}  // namespace
 
 void buildRunWorld() {
     RunPrefabs::registerAll();
-    const LevelLayout* layout = ts::Scenes().findObjectOfType<LevelLayout>();
-    const float trackLength = layout ? layout->file->trackLength : kTrackWithoutLevel;
-
-    buildTrack(trackLength);
     const RunCharacter character = buildCharacter();
     buildCameraRig(character.player->transform());
-    const RunFinish finish = buildFinish(trackLength);
-    if (layout && layout->file->tutorialHand) buildTutorialHand();
+    const RunFinish finish = buildFinish();
 
     ts::GameObject& cashParent = ts::GameObject::create("cashParent");
     cashParent.transform().setPosition(character.cashBase->transform().position());
 
     auto& gm = ts::GameObject::create("EX_GameManager").addComponent<EX_GameManager>();
-    gm.stageCount = layout ? layout->file->stageCount() : 1;
     gm.cashBase = character.cashBase;
     gm.cashParent = &cashParent;
     gm.cashGO = RunPrefabs::pileBill();
@@ -40,4 +26,9 @@ void buildRunWorld() {
     gm.Score = character.scoreGroup;
     gm.finishMultiplyMoneyIndicator = character.finishMoneyBadge;
     gm.ingamemonetindicator = character.moneyBadge;
+
+    auto& fit = ts::GameObject::create("RunTrackFit").addComponent<RunTrackFit>();
+    fit.finishArea = finish.area;
+    fit.sweeper = finish.sweeper;
+    fit.gameManager = &gm;
 }

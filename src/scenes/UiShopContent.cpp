@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/Engine.h"
+#include "platform/render/Animator.h"
 #include "screens/DataManager.h"
 
 namespace {
@@ -200,6 +201,13 @@ ts::GameObject& buildFigure(const ShopEntry& skin, const std::string& name, ts::
 // Seen from the camera's play view, a figure needs this size to fill the showroom.
 constexpr float kShowroomScale = 2.4f;
 
+// Worn on the track: the runner finds its skin by the skin's animator.
+ts::GameObject& buildRunner(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& figure = buildFigure(skin, name, parent);
+    figure.addComponent<ts::Animator>();
+    return figure;
+}
+
 // The showroom model turns slowly on its stand.
 class ShowroomTurn : public ts::Behaviour {
 public:
@@ -260,7 +268,7 @@ bool ShopContent::load(const std::string& file) {
 
 void ShopContent::registerModels(ts::Resources& resources) const {
     for (const ShopEntry& skin : skins_) {
-        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildFigure);
+        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildRunner);
         registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin, buildShowroomModel);
     }
     for (const ShopEntry& look : currencies_) registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look, buildBill);

@@ -75,7 +75,7 @@ void buildShopScreen(GameUi& g) {
     ts::GameObject& screen = stretch("shopScreen", g.canvas, false);
     ts::Transform* s = &screen.transform();
     for (auto* list : {&shop.shopActivateObjects0, &shop.shopActivateObjects1}) list->push_back(&screen);
-    for (const char* hidden : {"playButton", "levelTxts0", "handscoreText"})
+    for (const char* hidden : {"playButton", "levelTxts0"})
         for (auto* list : {&shop.shopDeactivateObjects0, &shop.shopDeactivateObjects1})
             list->push_back(ts::Scenes().findByName(hidden));
 
