@@ -10,7 +10,7 @@ void UiMotion::onCreate() {
     }
 }
 
-void UiMotion::onAfterFrame() {
+void UiMotion::follow() {
     auto* r = gameObject().getComponent<ts::UiRect>();
     if (!r) return;
     const ts::Transform& t = transform();

@@ -10,9 +10,11 @@
 class UiMotion : public ts::Behaviour {
 public:
     void onCreate() override;
-    void onAfterFrame() override;
+    void onAfterFrame() override { follow(); }
+    void onDisable() override { follow(); }  // hidden where it was put back, shown there again
 
 private:
+    void follow();
     glm::vec2 laidOutPosition_{0.0f};
     glm::vec2 laidOutSize_{0.0f};
 };
