@@ -4,6 +4,7 @@
 #include "meta/IncrementalManager.h"
 #include "platform/render/Animator.h"
 #include "scenes/UiKit.h"
+#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -121,6 +122,7 @@ void buildPlayScreen(GameUi& g) {
     ts::GameObject& hand = rect("dragHand", s, at(kCenter, {0, 0.0f}, {170, 170}));
     image(hand, {1, 1, 1, 0.55f}, 0, "ring");
     image(rect("fingertip", &hand.transform(), at(kCenter, {0, 0}, {80, 80})), color::white, 0, "circle");
+    hand.addComponent<UiMotion>();
     hand.addComponent<ts::Animator>();
     auto& slide = hand.addComponent<Hand>();
     slide.duration = 1.0f;
