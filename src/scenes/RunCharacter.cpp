@@ -16,7 +16,9 @@ using ts::MeshShape;
 
 ts::GameObject& badge(const char* name, ts::Transform* parent, const glm::vec4& color, ts::TextLabel*& label) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
-    label = &RunLook::worldText(std::string(name) + "Text", &go.transform(), "$0", vec3(0.0f), 70.0f, color);
+    std::string labelName = name;
+    labelName += "Text";
+    label = &RunLook::worldText(labelName, &go.transform(), "$0", vec3(0.0f), 70.0f, color);
     return go;
 }
 
