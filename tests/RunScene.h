@@ -21,6 +21,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInputDispatcher.h"
+#include "meta/FactoryManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/DPManager.h"
@@ -182,6 +183,7 @@ private:
         ts::GameObject& events = make("EventSystem");
         events.addComponent<ts::UiInputDispatcher>();
         make("ShopManager").addComponent<ShopManager>().EventSystem = &events;
+        make("FactoryManager").addComponent<FactoryManager>();
         auto& ui = make("EX_UIManager").addComponent<EX_UIManager>();
         ui.playUi = &make("playUi");
         ui.levelCompletePanel = &make("levelCompletePanel", nullptr, false);

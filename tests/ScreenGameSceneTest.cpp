@@ -145,6 +145,9 @@ TEST_F(GameSceneUi, ShopOpensOntoTheWornSkinPreviewsATapAndCloses) {
     tap("CloseShop");
     frame();
     EXPECT_EQ(find("ch_santa_dummy"), nullptr);
+    // Dressed at start and again on closing: one skin on the runner.
+    EXPECT_EQ(find("characterSkinParent")->transform().childCount(), 1u);
+    EXPECT_EQ(find("characterSkinParent")->transform().child(0).gameObject().name(), "ch_banker");
     EXPECT_FALSE(shown("shopScreen"));
     EXPECT_TRUE(shown("playButton"));
 }
@@ -178,4 +181,38 @@ TEST_F(GameSceneUi, DeveloperMenuOpensOnlyAfterALongPressOnTheLevelLabel) {
     label->pressed = false;
     tap("CloseDeveloperMenu");
     EXPECT_FALSE(shown("developerMenu"));
+}
+
+namespace {
+struct ShopVariant {
+    int variant;  // "FactoryButtonAB"
+    int won;      // currentLevelNumber; the factory is introduced from the third level on
+    const char* closesOnto;  // the camera's view after closing: "playPos" or "facPos"
+    bool factoryButtonAfter;
+};
+struct ShopClosing : GameSceneUi, ::testing::WithParamInterface<ShopVariant> {};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FactoryButtonAB, ShopClosing,
+                         ::testing::Values(ShopVariant{0, 1, "playPos", false}, ShopVariant{0, 2, "facPos", false},
+                                           ShopVariant{1, 1, "playPos", false}, ShopVariant{1, 2, "playPos", true}));
+
+TEST_P(ShopClosing, ClosingReturnsTheRigAndPicksTheViewAndTheFactoryButtonByVariant) {
+    const ShopVariant c = GetParam();
+    engine.prefs().setInt("FactoryButtonAB", c.variant);
+    engine.prefs().setInt("level", c.won);
+    engine.scenes().loadSceneNow(1);
+    run(0.5f);
+    ts::Transform& rig = find("CameraRig")->transform();
+    const glm::vec3 before = rig.position();
+    tap("OpenShop");
+    EXPECT_EQ(rig.position(), find("shopCamPos")->transform().position());
+    EXPECT_FALSE(shown("OpenFactory"));
+    run(1.0f);
+    tap("CloseShop");
+    run(0.1f);
+    EXPECT_EQ(rig.position(), before);
+    const ts::Transform& cam = find("Main Camera")->transform();
+    EXPECT_EQ(cam.localPosition(), find(c.closesOnto)->transform().localPosition());
+    EXPECT_EQ(find("OpenFactory")->activeSelf(), c.factoryButtonAfter);
 }

@@ -120,6 +120,7 @@ TEST_F(LevelComplete, FinishedCoinVideoPaysThreeTimesTheTruncatedHandScore) {
     winLevel(25, 10.9f);
     ui().GetCoinButtonAD();
     EXPECT_FALSE(inputOn());
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::Claim_x3);
     ui().GetCoinButtonSuccess();
     run(1.05f);
     EXPECT_EQ(wallet().Currentcoin, 130);
@@ -169,7 +170,8 @@ TEST_F(LevelComplete, ClaimedSkinIsSelectedMarkedAndWornFromTheNextSceneStart) {
     events();
     ui().NewSkinClaimRwButton();
     EXPECT_FALSE(inputOn());
-    EXPECT_EQ(events(), std::vector<std::string>{"rw_SkinClaim_Tapped"});
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::ClaimFill);
+    EXPECT_EQ(events().back(), "rw_SkinClaim_Tapped");
     ui().NewSkinClaimSuccess();
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 3);
@@ -216,4 +218,13 @@ TEST_F(LevelComplete, MissingProgressBarIsReportedAndTheCoinsAreStillOffered) {
     for (const auto& line : engine.log().take())
         reported |= line.level == ts::LogLevel::Error && line.text.find("ch_vampire") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(LevelComplete, WithoutTheAdGlueAVideoRequestGivesInputBackAndTheOfferStays) {
+    winLevel(25, 10.9f);
+    ADManager::Instance = nullptr;  // a game scene started on its own
+    ui().GetCoinButtonAD();
+    EXPECT_TRUE(inputOn());
+    EXPECT_TRUE(shown("nextLevelButton"));
+    EXPECT_EQ(wallet().Currentcoin, 0);
 }

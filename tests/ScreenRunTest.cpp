@@ -191,22 +191,6 @@ TEST_F(RunScreens, LoseShowsTheGameOverPanelInsteadOfThePlayUi) {
 
 namespace {
 
-// An ad network that only answers whether an interstitial is ready and counts the shows.
-class CountingAds : public ts::AdNetwork {
-public:
-    bool ready = false;
-    int interstitials = 0;
-    void initialize(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&,
-                    const std::vector<std::string>&, bool) override {}
-    void loadBanner() override {}
-    void showBanner() override {}
-    bool isRewardedAvailable() const override { return false; }
-    void showRewarded() override {}
-    bool isInterstitialReady() const override { return ready; }
-    void showInterstitial() override { ++interstitials; }
-    void update(float) override {}
-};
-
 struct InterstitialCase {
     int won;            // currentLevelNumber
     bool intervalOver;  // AdTimerManager.canShowAD
@@ -216,12 +200,6 @@ struct InterstitialCase {
 };
 
 struct Interstitials : RunScreens, ::testing::WithParamInterface<InterstitialCase> {
-    CountingAds* ads = nullptr;
-    Interstitials() {
-        auto network = std::make_unique<CountingAds>();
-        ads = network.get();
-        engine.services().ads = std::move(network);
-    }
     // The ad glue outlives scenes; here it stands alone beside the game scene.
     void adTimer(bool canShow) {
         ts::GameObject& go = ts::GameObject::create("AdTimerManager");

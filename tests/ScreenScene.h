@@ -18,10 +18,28 @@
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
+#include "services/ADManager.h"
 #include "services/DPManager.h"
 #include "world/CoinParticleController.h"
 
 namespace screentest {
+
+// The ad network as far as the screens see it: a rewarded video is always there (its
+// result is delivered by the test), an interstitial when `ready`; shows are counted.
+class FakeAds : public ts::AdNetwork {
+public:
+    bool ready = false;
+    int interstitials = 0, rewardedShown = 0;
+    void initialize(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&,
+                    const std::vector<std::string>&, bool) override {}
+    void loadBanner() override {}
+    void showBanner() override {}
+    bool isRewardedAvailable() const override { return true; }
+    void showRewarded() override { ++rewardedShown; }
+    bool isInterstitialReady() const override { return ready; }
+    void showInterstitial() override { ++interstitials; }
+    void update(float) override {}
+};
 
 inline const char* const kSkins[] = {"ch_banker", "ch_vampire", "ch_lady", "ch_rapper", "ch_footballer", "ch_santa"};
 
@@ -31,7 +49,20 @@ struct ScreenScene : ::testing::Test {
     std::vector<std::unique_ptr<EX_Level>> levelAssets;
     int levelCount = 30;
 
+    FakeAds* ads = nullptr;
+
     ScreenScene() {
+        auto network = std::make_unique<FakeAds>();
+        ads = network.get();
+        engine.services().ads = std::move(network);
+        // The ad glue as the start scene leaves it: started, surviving loads. Its object stays
+        // inactive, so nothing of its own start-up runs here.
+        ts::GameObject& glue = ts::GameObject::create("ADManager");
+        glue.setActive(false);
+        glue.keepAcrossLoads();
+        auto& adManager = glue.addComponent<ADManager>();
+        adManager.isSdkInit = true;
+        ADManager::Instance = &adManager;
         for (int i = 0; i < 200; ++i) levelAssets.push_back(std::make_unique<EX_Level>());
         // Models under the catalogue's paths: an empty object named after the path.
         for (const char* id : kSkins) {
@@ -44,11 +75,13 @@ struct ScreenScene : ::testing::Test {
         engine.scenes().registerScene(1, "Game", [this] { build(); });
     }
 
-    // Loads the game scene with `level` levels won, then runs the first frame (starts).
+    // Loads the game scene with `level` levels won and runs frames until UI input is back
+    // on (dressing the character at start switches it off for 0.4 s).
     void load(int level = 0) {
         engine.prefs().setInt("level", level);
         engine.scenes().loadSceneNow(1);
         frame();
+        for (int i = 0; i < 40 && !inputOn(); ++i) frame();
     }
     void frame() { engine.frame(kFrame); }
     void run(float seconds) {
@@ -63,6 +96,8 @@ struct ScreenScene : ::testing::Test {
     static bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
     static EX_UIManager& ui() { return *EX_UIManager::Instance(); }
     static ShopManager& shop() { return *ShopManager::Instance(); }
+    // The reason of the last rewarded request that reached the ad glue.
+    static ADManager::Buttons requestedVideo() { return ADManager::Instance->currentButton; }
     static CurrencyManager& wallet() { return *CurrencyManager::Instance(); }
     static EX_GameManager& game() { return *EX_GameManager::Instance(); }
     static std::string coinLabel(int i = 0) { return wallet().coinText.at(i)->text; }

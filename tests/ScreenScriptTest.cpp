@@ -37,7 +37,7 @@ TEST_F(ScreenScript, StateReportsTheWalletsCoins) {
 
 TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
     const auto r = run(
-        "load 1\n"
+        "load 1\nwait 0.5\n"
         "tap OpenShop\n"
         "object shopScreen\n"
         "tap skin:ch_rapper\n"
@@ -46,6 +46,7 @@ TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
         "object currency:gem\n"
         "tap CloseShop\n"
         "object playButton\n"
+        "wait 0.5\n"  // the character's new look locks input for 0.4 s
         "tap HapticButton\n");
     ASSERT_EQ(r.size(), 4u);
     EXPECT_TRUE(active(r[0]));
@@ -55,7 +56,7 @@ TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
 }
 
 TEST_F(ScreenScript, TheFirstTapHidesThePreRunControls) {
-    const auto r = run("load 1\ntap FirstTap\nobject StackButton\nobject coinText0\nobject levelTxts0\n");
+    const auto r = run("load 1\nwait 0.5\ntap FirstTap\nobject StackButton\nobject coinText0\nobject levelTxts0\n");
     ASSERT_EQ(r.size(), 3u);
     EXPECT_FALSE(active(r[0]));
     EXPECT_TRUE(active(r[1]));
@@ -64,7 +65,7 @@ TEST_F(ScreenScript, TheFirstTapHidesThePreRunControls) {
 
 TEST_F(ScreenScript, HoldingTheLevelLabelOpensTheDeveloperMenuAndATapDoesNot) {
     const auto r = run(
-        "load 1\n"
+        "load 1\nwait 0.5\n"
         "tap levelTxts0\n"
         "object developerMenu\n"
         "press 0.5 0.94\n"
@@ -77,22 +78,37 @@ TEST_F(ScreenScript, HoldingTheLevelLabelOpensTheDeveloperMenuAndATapDoesNot) {
     EXPECT_TRUE(active(r[1]));
 }
 
-TEST_F(ScreenScript, WinningLevelOneAndTappingThePlainClaimShowsTheNewBalanceOnLevelTwo) {
-    run("setpref int Coin 100\nload 1\ntap FirstTap\n");
-    EX_GameManager::Instance()->handScore = 57.9f;
-    EX_GameManager::Instance()->Win();
-    const auto r = run(
-        "wait 3.1\n"
-        "object claim3xtext\n"
+// Level 1 played straight down the middle with a small starting stack wins; the plain
+// claim pays the truncated hand score and level 2 shows the new balance.
+TEST_F(ScreenScript, AScriptedWinOfLevelOneAndThePlainClaimReachLevelTwoWithTheNewBalance) {
+    const auto won = run(
+        "setpref int Coin 100\n"
+        "setpref float IncStackLevel 1\n"
+        "load 1\n"
+        "wait 0.5\n"
+        "tap FirstTap\n"
+        "press 0.5 0.3\n"
+        "wait 30\n"
+        "release\n"
+        "wait 12\n"
+        "state\n"
+        "object claim3xtext\n");
+    ASSERT_EQ(won.size(), 2u);
+    ASSERT_EQ(won[0]["state"], "Win") << won[0];
+    const auto pay = static_cast<int64_t>(won[0]["handScore"].get<double>());
+    ASSERT_GT(pay, 0);
+    EXPECT_EQ(won[1]["text"], EX_GameManager::prettyCurrency(pay * 3, "$"));
+
+    const auto next = run(
+        "wait 2.5\n"
         "tap GetCoinNoThanksButton\n"
-        "wait 3.6\n"
+        "wait 4\n"
         "state\n"
         "object coinText0\n"
         "object levelTxts0\n");
-    ASSERT_EQ(r.size(), 4u);
-    EXPECT_EQ(r[0]["text"], "171");
-    EXPECT_EQ(r[1]["level"], 1);
-    EXPECT_EQ(r[1]["coins"], 157);
-    EXPECT_EQ(r[2]["text"], "157");
-    EXPECT_EQ(r[3]["text"], "LEVEL 2");
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_EQ(next[0]["level"], 1);
+    EXPECT_EQ(next[0]["coins"], 100 + pay);
+    EXPECT_EQ(next[1]["text"], EX_GameManager::prettyCurrency(100 + pay, "$"));
+    EXPECT_EQ(next[2]["text"], "LEVEL 2");
 }

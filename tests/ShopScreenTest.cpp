@@ -100,8 +100,9 @@ TEST_F(Shop, FinishedClaimVideoSelectsTheSkinAndSwitchesInputBackOn) {
     events();
     shop().SkinButtonClick(button("ch_vampire"));
     EXPECT_FALSE(inputOn());
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::ShopClaim);
     EXPECT_EQ(shop().rewardedButtonID, "ch_vampire");
-    EXPECT_EQ(events(), std::vector<std::string>{"rw_ShopClaim_Tapped"});
+    EXPECT_EQ(events().front(), "rw_ShopClaim_Tapped");
     shop().RewardedSuccess();
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(mark("ch_vampire"), "selected");

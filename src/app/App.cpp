@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AppServices.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
@@ -75,6 +76,7 @@ std::string App::start() {
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
+    if (std::string why = startAppServices(o, engine_, automation_, scenes); !why.empty()) return why;
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/EventsCommand.h"
 #include "app/BotReport.h"
 #include "app/HeadlessRunner.h"
 #include "app/ValidateLevels.h"
@@ -30,11 +31,13 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         std::printf("tallstack %s\n", build.version);
         return 0;
     }
+    if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
     if (!options.botReportDir.empty()) return botReport(options.botReportDir, options.contentDir.empty() ? build.contentDir : options.contentDir, std::cout);
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
-    if (!options.headless) {
+    if (build.setup) build.setup(app);
+    if (!options.headless && !options.offscreen) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }

@@ -10,11 +10,14 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool offscreen = false;    // headless, with frames drawable to PNG (`screenshot FILE`)
     std::string script;        // automation commands; "-" = standard input, "" = none given
     std::string dataDir;       // preference store, analytics, log
     std::string contentDir;
     std::string levelsDir;     // designers' own level files; "" = the content's
     std::string settingsFile;  // service keys and test-mode policies; "" = none
+    std::string remoteConfigFile;  // "" = <data-dir>/remote-config.json when there is one
+    std::string eventsFile;    // print the funnel of this analytics file and exit
     std::optional<uint64_t> seed;
     std::string validateLevelsDir;  // check the level files of this folder and exit
     std::string botReportDir;       // let the level bot play this folder's levels and print a table

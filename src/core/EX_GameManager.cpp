@@ -5,14 +5,13 @@
 
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
-#include "core/RunLinks.h"
 #include "core/StageUIManager.h"
 #include "platform/Collider.h"
 #include "platform/NumberText.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
-#include "screens/EX_UIManager.h"
+#include "meta/FactoryManager.h"
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
@@ -67,12 +66,12 @@ void EX_GameManager::onStart() {
 
     const int L = shownLevel();
     const int intro = designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
-    if (intro == L) runLinks::openFactory(true);
+    if (intro == L) FactoryManager::Instance()->OpenFactory(true);
     if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) != 0) {
         if (intro < L)
             if (auto* button = factory_Button.get()) button->setActive(true);
     } else if (intro < L) {
-        runLinks::openFactory(false);
+        FactoryManager::Instance()->OpenFactory(false);
     }
 
     SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) == 1);
@@ -607,7 +606,8 @@ void EX_GameManager::NextStage() {
 // ---------------------------------------------------------------- the money balance
 
 bool EX_GameManager::CheckHandScore() const {
-    if (multiplied_) return true;
+    // From the multiplier on, the hand score is the reward, not the money in play.
+    if (multiplied_ || state == STATE::Win || state == STATE::Lose) return true;
     float carried = 0.0f;
     for (const auto& ref : moneys)
         if (const ts::GameObject* bill = ref.get()) carried += BillValue(*bill);

@@ -90,10 +90,11 @@ public:
     static float BillValue(const ts::GameObject& bill);
 
     // The money balance: the hand score equals the carried bills plus every bill deposited
-    // into a track or finish ATM, until the multiplier is applied. Logs an error naming the
-    // frame, the expected and the actual value when it does not hold. Debug builds run it
-    // after every frame; tests and the bot may call it any time.
+    // into a track or finish ATM, until the multiplier is applied or the run has ended.
+    // Logs an error naming the frame, the expected and the actual value when it does not
+    // hold. Debug builds run it after every frame; tests and the bot may call it any time.
     bool CheckHandScore() const;
+
     // The finish hand-over turned a carried bill into plain cash without touching the
     // score; the balance keeps the value it had.
     void keepOnHandOver(ts::GameObject& bill, float valueBefore);

@@ -8,13 +8,19 @@
 #include "meta/AtmCapacity.h"
 #include "meta/IncrementalManager.h"
 #include "meta/LocalTimeText.h"
-#include "meta/MetaLinks.h"
+#include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
+#include "screens/EX_UIManager.h"
 #include "services/DesignParams.h"
+#include "world/CameraFollow.h"
 
 namespace {
 
 using ObjectList = std::vector<ts::Ref<ts::GameObject>>;
+
+// Read every frame: made once, so the line's frame needs no allocation.
+const std::string kSpawnerLevel = "FactoryObjspawnerLevel";
+const std::string kSpawnRate = "FactoryMoneySpawnRate";
 
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
@@ -24,12 +30,12 @@ void setAll(const ObjectList& list, bool on) {
 }
 bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarchy(); }
 
-int spawnerLevel() { return ts::Prefs().getInt("FactoryObjspawnerLevel", 0); }
+int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
 int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
 // Seconds between two items; a stored interval that is not positive would divide by zero.
 float storedInterval() {
-    const float rate = ts::Prefs().getFloat("FactoryMoneySpawnRate", 1.0f);
+    const float rate = ts::Prefs().getFloat(kSpawnRate, 1.0f);
     return rate > 0.0f ? rate : 1.0f;
 }
 
@@ -87,25 +93,31 @@ void FactoryManager::onFocus(bool focused) {
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
     if (factoryVariant() == 0) {
-        metaLinks::rigFactoryCam(true);
+        if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCamInstant();
         setAll(factoryActiveObjectsAb0, true);
         setAll(factoryDeactiveObjectsAb0, false);
     } else {
-        metaLinks::rigFactoryCam(false);
+        if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCam();
         setAll(factoryActiveObjectsAb1, true);
         setAll(factoryDeactiveObjectsAb1, false);
     }
 
     if (spawnerLevel() == 0) {
         setActive(introButton, true);
-        // Only what is shown now comes back when the introduction ends.
-        introDeactivateObjects.erase(std::remove_if(introDeactivateObjects.begin(), introDeactivateObjects.end(),
-                                                    [](const ts::Ref<ts::GameObject>& go) { return !shown(go); }),
-                                     introDeactivateObjects.end());
+        // Only what is shown now comes back when the introduction ends. A second opening in
+        // the same introduction must not drop what the first one hid.
+        if (!introHidden_) {
+            introDeactivateObjects.erase(
+                std::remove_if(introDeactivateObjects.begin(), introDeactivateObjects.end(),
+                               [](const ts::Ref<ts::GameObject>& go) { return !shown(go); }),
+                introDeactivateObjects.end());
+            introHidden_ = true;
+        }
         setAll(introDeactivateObjects, false);
     } else if (shown(introButton)) {
         setAll(introDeactivateObjects, true);
         setActive(introButton, false);
+        introHidden_ = false;
     }
 
     if (spawnerLevel() < 1) {
@@ -120,7 +132,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 
 void FactoryManager::CloseFactory(bool isDataClose) {
     if (!isDataClose) {
-        metaLinks::rigPlayCam();
+        if (CameraFollow* rig = CameraFollow::Rig()) rig->PlayCam();
         const bool ab0 = factoryVariant() == 0;
         setAll(ab0 ? factoryActiveObjectsAb0 : factoryActiveObjectsAb1, false);
         setAll(ab0 ? factoryDeactiveObjectsAb0 : factoryDeactiveObjectsAb1, true);
@@ -136,14 +148,14 @@ void FactoryManager::CloseFactory(bool isDataClose) {
         if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
 }
 
-void FactoryManager::OpenFactoryEvent() { metaLinks::sendEvent("Factory_Button_Open"); }
+void FactoryManager::OpenFactoryEvent() { sendLevelEvent("Factory_Button_Open"); }
 
 void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
-    metaLinks::sendEvent("Factory_Moneys_Collected");
+    sendLevelEvent("Factory_Moneys_Collected");
     CurrencyManager::Instance()->AddCoin(static_cast<int32_t>(atmMoney));
-    metaLinks::showCoinParticle();
+    setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;
     atmMoney = 0.0f;
     setActive(AtmError, false);
@@ -169,7 +181,7 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
 void FactoryManager::SpawnMoney() {
     const int level = spawnerLevel();
     const float interval = level < 2 ? 1.0f : 1.0f / (static_cast<float>(level) * 0.7f);
-    ts::Prefs().setFloat("FactoryMoneySpawnRate", interval);
+    ts::Prefs().setFloat(kSpawnRate, interval);
     if (!moneyPref) return;
     ts::GameObject& item = moneyPref->instantiate(glm::vec3(0.0f, 0.0f, -100.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     item.setActive(true);
@@ -219,6 +231,7 @@ void FactoryManager::restoreAtm() {
     const float seconds = static_cast<float>(offlineTimeSpent.count());
     const float perSecond = itemValue() / storedInterval();
     atmMoney = static_cast<float>(ts::Prefs().getInt("factory_moneyatm", 0)) + perSecond * seconds;
+    storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
     if (atmMoney >= AtmMaxLimit()) {
         setActive(AtmError, true);
         atmMoney = AtmMaxLimit();

@@ -53,6 +53,7 @@ private:
     // a close; a save before that restores first, so it never loses the stored money.
     bool atmRestored_ = false;
     float shownInterval_ = 0.0f;  // the pace the rate labels show
+    bool introHidden_ = false;    // the introduction has hidden introDeactivateObjects
 
     void restoreAtm();
     void keepStoredAmount();

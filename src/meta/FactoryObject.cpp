@@ -4,7 +4,7 @@
 
 #include "meta/AtmCapacity.h"
 #include "meta/FactoryManager.h"
-#include "meta/MetaLinks.h"
+#include "meta/LevelEvent.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ void FactoryObject::UpdateValues() {
     }
 }
 
-void FactoryObject::BuildingRewarded() { requestVideo(metaLinks::RewardReason::Factory_Building); }
-void FactoryObject::ExchangeRewarded() { requestVideo(metaLinks::RewardReason::Factory_Exchange); }
-void FactoryObject::AtmRewarded() { requestVideo(metaLinks::RewardReason::Factory_Atm); }
-void FactoryObject::SpawnerRewarded() { requestVideo(metaLinks::RewardReason::Factory_Spawner); }
+void FactoryObject::BuildingRewarded() { requestVideo(ADManager::Buttons::Factory_Building); }
+void FactoryObject::ExchangeRewarded() { requestVideo(ADManager::Buttons::Factory_Exchange); }
+void FactoryObject::AtmRewarded() { requestVideo(ADManager::Buttons::Factory_Atm); }
+void FactoryObject::SpawnerRewarded() { requestVideo(ADManager::Buttons::Factory_Spawner); }
 
 void FactoryObject::LevelUp() {
     storeLevel(storedLevel() + 1);
@@ -59,7 +59,7 @@ void FactoryObject::MoneySpawnerLevelUp() {
     storeLevel(level);
     if (level == 2 || level == 4)
         ts::Prefs().setInt("FactoryObjexchangeLevel", ts::Prefs().getInt("FactoryObjexchangeLevel", startLevel) + 1);
-    if (level == 5) metaLinks::sendEvent("Factory_Speed_MaxLevel");
+    if (level == 5) sendLevelEvent("Factory_Speed_MaxLevel");
     buildEffect();
     Error();
     UpdateValues();
@@ -71,7 +71,7 @@ void FactoryObject::AtmLevelUp() {
     storeLevel(level);
     storeAtmCapacity();
     Error();
-    if (level == 5) metaLinks::sendEvent("Factory_Capacity_MaxLevel");
+    if (level == 5) sendLevelEvent("Factory_Capacity_MaxLevel");
     FactoryManager& factory = *FactoryManager::Instance();
     // A full ATM restarts as soon as its capacity grows.
     if (ts::Prefs().getInt("FactoryObjspawnerLevel", 0) > 0 && factory.atmMoney < factory.AtmMaxLimit()) {
@@ -94,10 +94,10 @@ void FactoryObject::IntroBuildButton() {
 int FactoryObject::storedLevel() const { return ts::Prefs().getInt("FactoryObj" + ID + "Level", startLevel); }
 void FactoryObject::storeLevel(int level) { ts::Prefs().setInt("FactoryObj" + ID + "Level", level); }
 
-void FactoryObject::requestVideo(metaLinks::RewardReason reason) {
+void FactoryObject::requestVideo(ADManager::Buttons reason) {
     // Stays off until the level-up or Error() turns it back on.
     if (levelUpButton) levelUpButton->interactable = false;
-    metaLinks::showRewarded(reason);
+    if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(reason);
 }
 
 void FactoryObject::buildEffect() {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "meta/MetaLinks.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "services/ADManager.h"
 
 class FactoryObject : public ts::Behaviour {
 public:
@@ -48,6 +48,6 @@ public:
 private:
     int storedLevel() const;
     void storeLevel(int level);
-    void requestVideo(metaLinks::RewardReason reason);
+    void requestVideo(ADManager::Buttons reason);
     void buildEffect();
 };

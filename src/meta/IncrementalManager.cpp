@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
 #include <limits>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
-#include "meta/MetaLinks.h"
+#include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
+#include "services/ADManager.h"
 #include "services/DesignParams.h"
+#include "world/HitCheck.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ struct Upgrade {
     int32_t IM::*maxLevel;
     float levelDefaultInBuyTest;  // the stack's maximum test reads a missing level as 1
     bool maxLookNeedsPositiveMax; // the income's maximum look needs a positive maximum
-    metaLinks::RewardReason reason;
+    ADManager::Buttons reason;
     const char* boughtEvent;
     int32_t pressedId;            // lastPressed value
 };
@@ -39,11 +41,11 @@ struct Upgrade {
 const Upgrade kStack{"IncStackLevel", "IncStackPrice", "IncStackPriceList", &DPManager::IncStackPriceList,
                      &IM::stackLevelPricesInt, &IM::stackButton, &IM::stackRwObj, &IM::stackBuyObj,
                      &IM::stackMaxLevelObj, &IM::stackPriceText, &IM::stackLevelText, &IM::stackMaxLevel,
-                     1.0f, false, metaLinks::RewardReason::Inc_Stack, "StackButtonBought", 1};
+                     1.0f, false, ADManager::Buttons::Inc_Stack, "StackButtonBought", 1};
 const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", "IncIncomePriceList", &DPManager::IncIncomePriceList,
                       &IM::incomeLevelPricesInt, &IM::incomeButton, &IM::incomeRwObj, &IM::incomeBuyObj,
                       &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
-                      0.0f, true, metaLinks::RewardReason::Inc_Income, "IncomeButtonBought", 2};
+                      0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
 
 constexpr float kPriceDefault = 100.0f;
 
@@ -138,7 +140,7 @@ int stackAmount() {
 
 void press(IM& m, const Upgrade& u, const Upgrade& other) {
     if (price(u) > coins()) {
-        metaLinks::showRewarded(u.reason);
+        if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(u.reason);
         setInteractable(m.*u.button, false);
         setInteractable(m.*other.button, false);
         return;
@@ -146,7 +148,7 @@ void press(IM& m, const Upgrade& u, const Upgrade& other) {
     if (m.*u.maxLevel >= 0 && level(u, u.levelDefaultInBuyTest) >= static_cast<float>(m.*u.maxLevel)) return;
     m.boughtOnce = true;
     CurrencyManager::Instance()->RemoveCoin(static_cast<int32_t>(price(u)));
-    metaLinks::sendEvent(u.boughtEvent);
+    sendLevelEvent(u.boughtEvent);
     m.lastPressed = u.pressedId;
     if (&u == &kStack)
         m.ClaimStack();
@@ -168,13 +170,30 @@ void refreshBaseLook(IM& m, const Upgrade& u) {
         buyLook(m, u, price(u) <= coins());
 }
 
+// Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
+std::string numberText(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+    return ts::formatNumber(v);
+}
+
 void refreshLabels(IM& m, const Upgrade& u) {
-    if (auto* t = (m.*u.priceText).get()) t->text = ts::formatNumber(price(u));
-    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + ts::formatNumber(level(u));
+    if (auto* t = (m.*u.priceText).get()) t->text = numberText(price(u));
+    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
 }
 
 const Upgrade* lastPressedUpgrade(const IM& m) {
     return m.lastPressed == kStack.pressedId ? &kStack : m.lastPressed == kIncome.pressedId ? &kIncome : nullptr;
+}
+
+// Bill i of the carried stack one kind up; `unlock` first clears the lock of its last change,
+// so a bill can rise two kinds at once.
+void changeCarriedBill(size_t i, bool unlock) {
+    const auto& moneys = EX_GameManager::Instance()->moneys;
+    if (i >= moneys.size() || !moneys[i]) return;
+    if (auto* bill = moneys[i]->getComponent<HitCheck>()) {
+        if (unlock) bill->change = false;
+        bill->Change();
+    }
 }
 
 int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::IncrementalRewardedAB); }
@@ -267,16 +286,18 @@ void IncrementalManager::OnRewardedError() {
 }
 
 void IncrementalManager::UpdateStackFrontStack() {
-    metaLinks::destroyCarriedMoneys();
+    EX_GameManager& game = *EX_GameManager::Instance();
+    game.DestroyMoneys();
     const float units = level(kStack) * static_cast<float>(stackAmount());
     const int bills = designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit);
     // Units fill the stack with cash, then turn its bills gold, then gem; beyond that they do nothing.
     for (int i = 0; static_cast<float>(i) < units && i < 3 * bills; ++i) {
-        if (i < bills)
-            metaLinks::takeNewStartingBill();
-        else if (i < 2 * bills)
-            metaLinks::changeCarriedBill(static_cast<size_t>(i - bills), false);
-        else
-            metaLinks::changeCarriedBill(static_cast<size_t>(i - 2 * bills), true);
+        if (i < bills) {
+            if (game.cashHolderPrefab) game.TakeCash(game.cashHolderPrefab->instantiate());
+        } else if (i < 2 * bills) {
+            changeCarriedBill(static_cast<size_t>(i - bills), false);
+        } else {
+            changeCarriedBill(static_cast<size_t>(i - 2 * bills), true);
+        }
     }
 }

@@ -72,7 +72,17 @@ ts::Button& button(const std::string& name, ts::Transform* parent, const Place& 
 }
 
 ts::GameObject& burst(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count) {
-    ts::GameObject& go = rect(name, parent, place, false);
+    ts::GameObject& go = burst(name, parent, tint, count);
+    auto& r = go.addComponent<ts::UiRect>();
+    r.anchorMin = r.anchorMax = r.pivot = place.anchor;
+    r.anchoredPosition = place.pos;
+    r.sizeDelta = place.size;
+    return go;
+}
+
+ts::GameObject& burst(const std::string& name, ts::Transform* parent, glm::vec4 tint, int count) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
+    go.setActive(false);
     auto& p = go.addComponent<ts::ParticleSystem>();
     p.color = tint;
     p.burstCount = count;

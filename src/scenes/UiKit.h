@@ -55,7 +55,9 @@ ts::Button& button(const std::string& name, ts::Transform* parent, const Place& 
                    const std::string& caption, float captionSize, std::function<void()> onClick,
                    bool active = true);
 
-// A hidden particle burst that plays whenever it is shown (star bursts, confetti).
+// A hidden particle burst that plays whenever it is shown: on the canvas at `place`, or
+// in the world (no place) at its object's position.
 ts::GameObject& burst(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count);
+ts::GameObject& burst(const std::string& name, ts::Transform* parent, glm::vec4 tint, int count);
 
 }  // namespace ui

@@ -22,7 +22,7 @@ struct UpgradeViews {
 // One upgrade button: title, level, and its three looks (coin price, video, maximum).
 UpgradeViews upgradeButton(const std::string& op, const std::string& prefix, const std::string& title, float x,
                            ts::Transform* parent, std::function<void()> onClick) {
-    ts::Button& b = button(op, parent, at(kBottom, {x, 110.0f}, {430.0f, 250.0f}), color::blue, "", 0, std::move(onClick));
+    ts::Button& b = button(op, parent, at(kBottom, {x, 50.0f}, {430.0f, 250.0f}), color::blue, "", 0, std::move(onClick));
     UpgradeViews v;
     v.button = &b;
     ts::Transform* t = &b.transform();
@@ -88,6 +88,18 @@ void shirtIcon(ts::Transform* parent) {
     image(rect("collar", i, at(kCenter, {0, 24}, {20, 12})), color::orange, 6);
 }
 
+// The hand score shows on the tag over the runner's head, which the run template builds.
+void wireHandScore(EX_GameManager& run) {
+    ts::GameObject* tag = ts::Scenes().findByName("ingamemonetindicator");
+    ts::TextLabel* label = tag ? tag->getComponentInChildren<ts::TextLabel>(true) : nullptr;
+    if (!label) {
+        ts::Log().error("Play screen: the run template has no money tag (ingamemonetindicator) for the hand score");
+        return;
+    }
+    label->gameObject().setName("handscoreText");
+    run.handscoreText = label;
+}
+
 }  // namespace
 
 void buildPlayScreen(GameUi& g) {
@@ -106,14 +118,14 @@ void buildPlayScreen(GameUi& g) {
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
     // The hint: a fingertip with its touch ring, sliding sideways.
-    ts::GameObject& hand = rect("Hand", s, at(kCenter, {0, -330.0f}, {170, 170}));
+    ts::GameObject& hand = rect("dragHand", s, at(kCenter, {0, 0.0f}, {170, 170}));
     image(hand, {1, 1, 1, 0.55f}, 0, "ring");
     image(rect("fingertip", &hand.transform(), at(kCenter, {0, 0}, {80, 80})), color::white, 0, "circle");
     hand.addComponent<ts::Animator>();
     auto& slide = hand.addComponent<Hand>();
     slide.duration = 1.0f;
     slide.range = 160.0f;
-    text("dragToPlay", s, at(kCenter, {0, -520.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
+    text("dragToPlay", s, at(kCenter, {0, 170.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
 
     ts::Button& haptics = button("HapticButton", s, at(kTopLeft, {40, -210}, {140, 140}), color::blue, "", 0,
                                  [] { EX_UIManager::Instance()->HapticButton(); });
@@ -130,7 +142,7 @@ void buildPlayScreen(GameUi& g) {
     text("caption", &shop.transform(), at(kBottom, {0, 6}, {140, 44}), "SHOP", 36);
 
     upgradePanel(s);
-    ts::Button& factory = button("OpenFactory", s, at(kBottom, {0, 400}, {380, 140}), color::green, "FACTORY", 56,
+    ts::Button& factory = button("OpenFactory", s, at(kTopLeft, {40, -380}, {200, 140}), color::green, "FACTORY", 44,
                                  [] {
                                      FactoryManager::Instance()->OpenFactory(false);
                                      FactoryManager::Instance()->OpenFactoryEvent();
@@ -144,7 +156,7 @@ void buildPlayScreen(GameUi& g) {
     ts::Button& level = button("levelTxts0", root, at(kTop, {0, -50}, {400, 130}), color::clear, "", 0, nullptr);
     level.pressedTint = glm::vec4(1.0f);
     ui.levelTxts.push_back(&label(level.gameObject(), "LEVEL 1", 80));
-    run.handscoreText = &text("handscoreText", root, at(kCenter, {0, 120}, {600, 110}), "0", 96, color::gold);
+    wireHandScore(run);
 
     ts::GameObject& pill = rect("coinCounter", root, at(kTopRight, {-30, -60}, {290, 110}));
     image(pill, color::panel, 55);

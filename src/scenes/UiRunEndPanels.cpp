@@ -16,7 +16,11 @@ ts::GameObject& shadedPanel(const std::string& name, ts::Transform* parent) {
 
 void buildRunEndPanels(GameUi& g) {
     EX_UIManager& ui = g.ui;
-    ui.confetti = &burst("confetti", g.canvas, at(kTop, {0, -200}, {1080, 200}), color::gold, 120);
+    // Confetti bursts in the world just ahead of the camera, so it rains over the finish.
+    ts::GameObject* camera = ts::Scenes().findWithTag("MainCamera");
+    ts::GameObject& confetti = burst("confetti", camera ? &camera->transform() : nullptr, color::gold, 160);
+    confetti.transform().setLocalPosition({0.0f, 2.5f, 7.0f});
+    ui.confetti = &confetti;
 
     ts::GameObject& over = shadedPanel("gameOverPanel", g.canvas);
     ui.gameOverPanel = &over;

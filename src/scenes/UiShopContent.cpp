@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/Engine.h"
+#include "platform/render/Animator.h"
 #include "screens/DataManager.h"
 
 namespace {
@@ -197,6 +198,16 @@ ts::GameObject& buildFigure(const ShopEntry& skin, const std::string& name, ts::
     return root;
 }
 
+// Seen from the camera's play view, a figure needs this size to fill the showroom.
+constexpr float kShowroomScale = 2.4f;
+
+// Worn on the track: the runner finds its skin by the skin's animator.
+ts::GameObject& buildRunner(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& figure = buildFigure(skin, name, parent);
+    figure.addComponent<ts::Animator>();
+    return figure;
+}
+
 // The showroom model turns slowly on its stand.
 class ShowroomTurn : public ts::Behaviour {
 public:
@@ -211,6 +222,7 @@ private:
 
 ts::GameObject& buildShowroomModel(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
     ts::GameObject& root = ts::GameObject::create(name, parent);
+    root.transform().setLocalScale(glm::vec3(kShowroomScale));
     mesh("stand", root.transform(), ts::MeshShape::Cylinder, {0, -0.06f, 0}, {1.1f, 0.12f, 1.1f},
          {0.95f, 0.78f, 0.25f, 1.0f});
     ts::GameObject& figure = buildFigure(skin, "figure", &root.transform());
@@ -256,7 +268,7 @@ bool ShopContent::load(const std::string& file) {
 
 void ShopContent::registerModels(ts::Resources& resources) const {
     for (const ShopEntry& skin : skins_) {
-        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildFigure);
+        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildRunner);
         registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin, buildShowroomModel);
     }
     for (const ShopEntry& look : currencies_) registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look, buildBill);

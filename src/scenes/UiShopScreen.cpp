@@ -11,7 +11,9 @@ using namespace ui;
 
 constexpr glm::vec3 kShowroom{-40.0f, 0.0f, 0.0f};  // off the track, out of the run's sight
 
-// The world corner the camera rig visits while the shop is open.
+// The world corner the camera rig visits while the shop is open. The rig keeps its play
+// view (high behind, looking down the track), so the model stands raised and far enough
+// ahead to sit in the screen's upper half, above the skin buttons.
 void showroom(ShopManager& shop) {
     ts::GameObject& room = ts::GameObject::create("showroom");
     room.transform().setPosition(kShowroom);
@@ -21,10 +23,10 @@ void showroom(ShopManager& shop) {
         go.transform().setLocalScale(size);
         go.addComponent<ts::MeshRenderer>().material().color = color;
     };
-    block("floor", {0, -0.25f, 4}, {30, 0.5f, 30}, {0.36f, 0.32f, 0.62f, 1});
-    block("backdrop", {0, 6, 10}, {30, 12, 0.5f}, {0.46f, 0.4f, 0.78f, 1});
+    block("floor", {0, 3.2f, 8}, {40, 0.4f, 30}, {0.36f, 0.32f, 0.62f, 1});
+    block("backdrop", {0, 12, 16}, {60, 24, 0.5f}, {0.46f, 0.4f, 0.78f, 1});
     ts::GameObject& spot = ts::GameObject::create("ShopDummyPosition", &room.transform());
-    spot.transform().setLocalPosition({0, 0, 3});
+    spot.transform().setLocalPosition({0, 3.4f, 6.0f});
     spot.transform().setLocalEulerAngles({0, 180, 0});  // facing the camera
     shop.ShopDummyPosition = &spot.transform();
     ts::GameObject& post = ts::GameObject::create("shopCamPos", &room.transform());
@@ -73,7 +75,7 @@ void buildShopScreen(GameUi& g) {
     ts::GameObject& screen = stretch("shopScreen", g.canvas, false);
     ts::Transform* s = &screen.transform();
     for (auto* list : {&shop.shopActivateObjects0, &shop.shopActivateObjects1}) list->push_back(&screen);
-    for (const char* hidden : {"playButton", "levelTxts0", "handscoreText"})
+    for (const char* hidden : {"playButton", "levelTxts0"})
         for (auto* list : {&shop.shopDeactivateObjects0, &shop.shopDeactivateObjects1})
             list->push_back(ts::Scenes().findByName(hidden));
 

@@ -178,7 +178,10 @@ void ShopManager::SkinButtonClick(ButtonData& data) {
             ESOFF();
             sendEvent("rw_ShopClaim_Tapped", data.ID);
             rewardedButtonID = data.ID;
-            if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(ADManager::Buttons::ShopClaim);
+            if (ADManager* ads = ADManager::Instance.get())
+                ads->ShowRewardedAD(ADManager::Buttons::ShopClaim);
+            else
+                ESON();  // without the ad glue, as if no video were available
             break;
         case 2:
             ESOFF();

@@ -34,8 +34,12 @@ bool adIntervalOver() {
     return timer && timer->canShowAD;
 }
 
+// Without the ad glue (a scene started on its own) it is as if no video were available.
 void showRewarded(ADManager::Buttons reason) {
-    if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(reason);
+    if (ADManager* ads = ADManager::Instance.get())
+        ads->ShowRewardedAD(reason);
+    else
+        ShopManager::Instance()->ESON();
 }
 
 bool interstitialReady() {

@@ -45,6 +45,10 @@ public:
     void OnBannerLoaded(const std::string& adUnitId);
     void RewardedAdResultCallback(int result);  // 0 failed, 1 skipped, 2 finished
 
+    // A later copy that destroyed itself at creation (the start scene loaded again).
+    bool duplicate() const { return duplicate_; }
+
 private:
-    bool duplicate_ = false;  // a later copy that destroyed itself
+    bool duplicate_ = false;
+    int startScene_ = 0;  // build index of the scene this manager came with
 };
