@@ -4,6 +4,7 @@
 #include "scenes/LevelGeometry.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
+#include "scenes/RunKeepUpright.h"
 #include "scenes/RunScoreBadge.h"
 #include "scenes/RunTriggerRelay.h"
 #include "world/HitCheck.h"
@@ -65,6 +66,7 @@ RunCharacter buildCharacter() {
     ts::GameObject& score = ts::GameObject::create("Score", t);
     score.transform().setLocalPosition({0.0f, 2.7f, 0.0f});
     out.scoreGroup = &score;
+    score.addComponent<RunKeepUpright>();
     ts::TextLabel* runLabel = nullptr;
     ts::GameObject& moneyBadge = badge("ingamemonetindicator", &score.transform(), RunLook::kWhite, runLabel);
     moneyBadge.addComponent<RunScoreBadge>().label = runLabel;
