@@ -18,6 +18,10 @@ namespace {
 
 using ObjectList = std::vector<ts::Ref<ts::GameObject>>;
 
+// Read every frame: made once, so the line's frame needs no allocation.
+const std::string kSpawnerLevel = "FactoryObjspawnerLevel";
+const std::string kSpawnRate = "FactoryMoneySpawnRate";
+
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
 }
@@ -26,12 +30,12 @@ void setAll(const ObjectList& list, bool on) {
 }
 bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarchy(); }
 
-int spawnerLevel() { return ts::Prefs().getInt("FactoryObjspawnerLevel", 0); }
+int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
 int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
 // Seconds between two items; a stored interval that is not positive would divide by zero.
 float storedInterval() {
-    const float rate = ts::Prefs().getFloat("FactoryMoneySpawnRate", 1.0f);
+    const float rate = ts::Prefs().getFloat(kSpawnRate, 1.0f);
     return rate > 0.0f ? rate : 1.0f;
 }
 
@@ -177,7 +181,7 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
 void FactoryManager::SpawnMoney() {
     const int level = spawnerLevel();
     const float interval = level < 2 ? 1.0f : 1.0f / (static_cast<float>(level) * 0.7f);
-    ts::Prefs().setFloat("FactoryMoneySpawnRate", interval);
+    ts::Prefs().setFloat(kSpawnRate, interval);
     if (!moneyPref) return;
     ts::GameObject& item = moneyPref->instantiate(glm::vec3(0.0f, 0.0f, -100.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     item.setActive(true);

@@ -53,13 +53,14 @@ AnalyticsFunnel AnalyticsFunnel::read(std::istream& in) {
             continue;
         }
         const std::string kind = textOr(e, "kind"), name = textOr(e, "name");
+        const bool levelEvent = kind == "level_start" || kind == "level_complete" || kind == "level_fail";
+        auto level = e.find("level");
+        if (levelEvent && (level == e.end() || !level->is_number_integer())) {
+            f.faults.push_back("line " + std::to_string(lineNo) + ": a level event without a level");
+            continue;
+        }
         ++f.events;
-        if (kind == "level_start" || kind == "level_complete" || kind == "level_fail") {
-            auto level = e.find("level");
-            if (level == e.end() || !level->is_number_integer()) {
-                f.faults.push_back("line " + std::to_string(lineNo) + ": a level event without a level");
-                continue;
-            }
+        if (levelEvent) {
             Level& l = f.levels[level->get<int>()];
             ++(kind == "level_start" ? l.started : kind == "level_complete" ? l.completed : l.failed);
         } else if (kind == "custom") {
