@@ -70,16 +70,6 @@ void upgradePanel(ts::Transform* parent) {
     upgrades.incomeMaxLevelObj = income.max;
 }
 
-// Levels that bring their own tutorial hand (made as the track is laid out, after the
-// interface) need no second one.
-class GivesWayToTutorialHand : public ts::Behaviour {
-public:
-    void onStart() override {
-        if (ts::Scenes().findByName("TutorialHand")) gameObject().setActive(false);
-    }
-};
-
-// The hint: a fingertip with its touch ring, sliding sideways.
 void dragHint(ts::Transform* parent) {
     ts::GameObject& hand = rect("dragHand", parent, at(kCenter, {-80.0f, 0.0f}, {170, 170}));
     image(hand, {1, 1, 1, 0.55f}, 0, "ring");
@@ -89,7 +79,6 @@ void dragHint(ts::Transform* parent) {
     auto& slide = hand.addComponent<Hand>();
     slide.duration = 1.0f;
     slide.range = 160.0f;
-    hand.addComponent<GivesWayToTutorialHand>();
 }
 
 // A phone with its vibration marks, the face of the haptics toggle.
@@ -140,7 +129,9 @@ void buildPlayScreen(GameUi& g) {
         EX_UIManager::Instance()->PlayButton();
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
-    dragHint(s);
+    // The hint: a fingertip with its touch ring, sliding sideways, unless the level brings
+    // its own tutorial hand.
+    if (!ts::Scenes().findByName("TutorialHand")) dragHint(s);
     text("dragToPlay", s, at(kCenter, {0, 170.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
 
 
