@@ -62,7 +62,7 @@ void skinProgress(GameUi& g, ts::Transform* panel) {
 void buildLevelCompletePanel(GameUi& g) {
     EX_UIManager& ui = g.ui;
     ts::GameObject& panel = stretch("levelCompletePanel", g.canvas, false);
-    image(panel, color::shade);
+    image(panel, {0.02f, 0.03f, 0.08f, 0.74f});  // the money column behind stays a hint
     ui.levelCompletePanel = &panel;
     ts::Transform* p = &panel.transform();
     text("title", p, at(kTop, {0, -200}, {1000, 140}), "LEVEL COMPLETE!", 100, color::gold);
