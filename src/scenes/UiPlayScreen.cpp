@@ -129,6 +129,7 @@ void buildPlayScreen(GameUi& g) {
         EX_UIManager::Instance()->PlayButton();
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
+    tap.firesOnPress = true;            // the finger that starts the run steers it
     // The hint: a fingertip with its touch ring, sliding sideways, unless the level brings
     // its own tutorial hand.
     if (!ts::Scenes().findByName("TutorialHand")) dragHint(s);
