@@ -3,6 +3,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/automation/AutomationProtocol.h"
+#include "scenes/UiAutomation.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {
@@ -43,4 +44,5 @@ void registerGameAutomation(ts::AutomationProtocol& protocol) {
                                     const glm::vec3 p = player->transform().position();
                                     return {ts::floatJson(p.x), ts::floatJson(p.y), ts::floatJson(p.z)};
                                 }));
+    registerScreenAutomation(protocol);
 }
