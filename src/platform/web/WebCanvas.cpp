@@ -1,0 +1,40 @@
+#include "platform/web/WebCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ts {
+
+bool WebCanvas::createContext() {
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;  // opaque: the page behind never shows through, and compositing is cheaper
+    attrs.depth = EM_TRUE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_TRUE;
+    attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+    context_ = emscripten_webgl_create_context(kSelector, &attrs);
+    if (context_ <= 0) return false;
+    emscripten_webgl_make_context_current(context_);
+    fitToPage();
+    return true;
+}
+
+bool WebCanvas::fitToPage() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kSelector, &cssW, &cssH);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    if (cssW == cssWidth_ && cssH == cssHeight_ && ratio == ratio_) return false;
+    cssWidth_ = cssW;
+    cssHeight_ = cssH;
+    ratio_ = ratio;
+    width_ = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    height_ = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    emscripten_set_canvas_element_size(kSelector, width_, height_);
+    scale_ = cssW > 0 ? width_ / cssW : ratio;
+    return true;
+}
+
+}  // namespace ts

@@ -1,0 +1,94 @@
+// The web build in headless Chromium as a phone: it loads from 127.0.0.1, draws, takes a touch
+// drag into the game's pointer and keeps a preference across a reload.
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { defaultRoot, startServer } from "../serve.mjs";
+import { decodePng } from "./png.mjs";
+import { launchPhone, phone } from "./phone.mjs";
+
+const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
+const pageBackground = [0x1b, 0x1f, 0x3a];
+
+describe("web build in a phone browser", () => {
+  let server, browser, page, url;
+  const pageErrors = [];
+  const state = () => page.evaluate(() => Module.tallstackDebug.state());
+  const firstFrame = () => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+  const laterFrame = async (frames) => {
+    const now = (await state()).frame;
+    await page.waitForFunction((n) => Module.tallstackDebug.state().frame >= n, now + frames);
+  };
+
+  before(async () => {
+    assert.ok(existsSync(path.join(root, "tallstack.wasm")), `no web build in ${root} (run scripts/build-web)`);
+    ({ server, url } = await startServer({ root, port: 0 }));
+    browser = await launchPhone();
+    page = browser.page;
+    page.on("pageerror", (e) => pageErrors.push(e.message));
+    await page.goto(url);
+    await firstFrame();
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSize", async (t) => {
+    t.diagnostic(`first frame ${(await page.evaluate(() => window.tallstackFirstFrameMs)).toFixed(0)} ms after navigation`);
+    const s = await state();
+    assert.equal(s.width, phone.width * phone.deviceScaleFactor);
+    assert.equal(s.height, phone.height * phone.deviceScaleFactor);
+    assert.ok(await page.locator("#loading").isHidden(), "the loading screen is gone");
+
+    const shot = decodePng(await page.locator("canvas").screenshot());
+    let drawn = 0;
+    for (let y = 0; y < shot.height; y += 16)
+      for (let x = 0; x < shot.width; x += 16) {
+        const p = shot.pixel(x, y);
+        const blank = [[0, 0, 0], [255, 255, 255], pageBackground].some((c) => c.every((v, i) => Math.abs(v - p[i]) <= 2));
+        if (!blank) ++drawn;
+      }
+    assert.ok(drawn > 0, "the canvas shows more than an empty page");
+  });
+
+  test("WebBuild_TouchDragReachesThePointerInBufferPixelsFromBottomLeft", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    const before = await state();
+
+    await touch("touchStart", [{ x: 100, y: 600 }]);
+    for (let i = 1; i <= 5; ++i) await touch("touchMove", [{ x: 100 + 40 * i, y: 600 - 80 * i }]);
+    // The finger at (300, 200) CSS pixels: (600, 1688 - 400) in drawing-buffer pixels, origin bottom-left.
+    await page.waitForFunction(() => Module.tallstackDebug.state().held);
+    await laterFrame(1);
+    const held = await state();
+    assert.equal(held.x, 300 * phone.deviceScaleFactor);
+    assert.equal(held.y, (phone.height - 200) * phone.deviceScaleFactor);
+    assert.equal(held.presses, before.presses + 1);
+
+    await touch("touchEnd", []);
+    await page.waitForFunction(() => !Module.tallstackDebug.state().held);
+    const lifted = await state();
+    assert.equal(lifted.releases, before.releases + 1);
+    await cdp.detach();
+  });
+
+  test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
+    const token = `kept-${process.pid}-${Date.now()}`;
+    await page.evaluate((v) => Module.tallstackDebug.setPref("BrowserTestToken", v), token);
+    await laterFrame(2);  // written at the end of the frame that changed it
+    assert.ok(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), "the store is in localStorage");
+
+    await page.reload();
+    await firstFrame();
+    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), token);
+  });
+
+  test("WebBuild_RunsWithoutPageErrors", () => {
+    assert.deepEqual(pageErrors, []);
+  });
+});
