@@ -13,6 +13,10 @@ std::string formatMoney(int64_t cash) {
     const int64_t tenthDiv = div / 10;
     const int64_t tenths = cash / tenthDiv + ((cash % tenthDiv) * 2 >= tenthDiv ? 1 : 0);
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
-    return text + kSuffixes[groups];
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + tenths % 10);
+    }
+    text += kSuffixes[groups];
+    return text;
 }

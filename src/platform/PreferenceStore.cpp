@@ -1,22 +1,415 @@
+// The store's text form (docs/preferences.md has the long version):
+//
+//   tallstack-prefs 1
+//   int Coin 1250
+//   float IncomeValue 1.4
+//   string "Skin Pack" "line one\nsays \"hi\""
+//   end 3 fdb9f7ca
+//
+// After the header, one entry a line, sorted by key: type, key, value, one space apart.
+// - A key stands bare when it is non-empty and has no byte <= 0x20, no 0x7f, no '"' and no
+//   '\'; otherwise it is quoted. String values are always quoted. Inside quotes: \\ \" \n \r \t,
+//   \xHH (two hex digits) for every other byte below 0x20 and for 0x7f; all other bytes, UTF-8
+//   included, stand as they are.
+// - int: decimal, within 32 bits. float: the fewest digits (at most 9) that read back to the
+//   same bits, '.' as the decimal point whatever the locale; inf, -inf, nan.
+// - The end line holds the number of entries and the CRC-32 (8 lowercase hex digits) of every
+//   byte before it. A store cut short or changed behind our back is refused whole, never half
+//   read: the caller keeps it aside and starts empty.
 #include "platform/PreferenceStore.h"
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/Crc32.h"
 #include "platform/DebugLog.h"
-// placeholder: replaced by the durable store
+#include "platform/FloatText.h"
+
 namespace ts {
+
+namespace {
+
+constexpr std::string_view kHeader = "tallstack-prefs 1";
+constexpr std::string_view kHeaderName = "tallstack-prefs ";
+constexpr std::string_view kEnd = "end ";
+// PrefValue's alternatives, and their names in the text.
+constexpr size_t kInt = 0, kFloat = 1;
+constexpr std::string_view kTypeNames[] = {"int", "float", "string"};
+
+// ---- writing ----
+
+bool isBare(std::string_view key) {
+    if (key.empty()) return false;
+    for (const char c : key) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= 0x20 || b == 0x7f || c == '"' || c == '\\') return false;
+    }
+    return true;
+}
+
+// `asciiOnly` escapes bytes above 0x7f too, for log lines that must stay printable.
+void appendQuoted(std::string& out, std::string_view s, bool asciiOnly = false) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (b < 0x20 || b == 0x7f || (asciiOnly && b > 0x7f)) {
+                    out += "\\x";
+                    out += kHex[b >> 4];
+                    out += kHex[b & 0xf];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void appendInt(std::string& out, int v) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+std::string endLine(size_t entries, std::uint32_t crc) {
+    char line[40];
+    std::snprintf(line, sizeof line, "end %zu %08x", entries, static_cast<unsigned>(crc));
+    return line;
+}
+
+struct ValueWriter {
+    std::string& out;
+    void operator()(int v) const { appendInt(out, v); }
+    void operator()(float v) const { out += formatFloat(v); }
+    void operator()(const std::string& v) const { appendQuoted(out, v); }
+};
+
+// ---- reading ----
+
+// Lines of the text, each ending in '\n'; a last line without one means the text was cut.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    // False at the end of the text or on a line cut short (`cut` tells which).
+    bool next(std::string_view& line, bool& cut) {
+        cut = false;
+        ++number_;
+        start_ = pos_;
+        if (pos_ >= text_.size()) return false;
+        const size_t nl = text_.find('\n', pos_);
+        if (nl == std::string_view::npos) {
+            cut = true;
+            return false;
+        }
+        line = text_.substr(pos_, nl - pos_);
+        pos_ = nl + 1;
+        return true;
+    }
+    int number() const { return number_; }
+    size_t lineStart() const { return start_; }
+    bool atEnd() const { return pos_ == text_.size(); }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+    size_t start_ = 0;
+    int number_ = 0;
+};
+
+// Damaged input can hold anything; the log gets a short, printable excerpt of it.
+std::string excerpt(std::string_view s) {
+    constexpr size_t kMax = 24;
+    std::string out;
+    appendQuoted(out, s.substr(0, kMax), true);
+    if (s.size() > kMax) out += "...";
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads a quoted string at s[pos] (which is '"'), leaving pos after the closing quote.
+bool readQuoted(std::string_view s, size_t& pos, std::string& out, std::string& fault) {
+    out.clear();
+    for (size_t i = pos + 1; i < s.size(); ++i) {
+        const char c = s[i];
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"') {
+            pos = i + 1;
+            return true;
+        }
+        if (b < 0x20 || b == 0x7f) {
+            fault = "raw control byte in a quoted string";
+            return false;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i == s.size()) break;
+        switch (s[i]) {
+            case '\\': out += '\\'; break;
+            case '"': out += '"'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'x': {
+                const int hi = i + 1 < s.size() ? hexDigit(s[i + 1]) : -1;
+                const int lo = i + 2 < s.size() ? hexDigit(s[i + 2]) : -1;
+                if (hi < 0 || lo < 0) {
+                    fault = "bad escape " + excerpt(s.substr(i - 1, 4));
+                    return false;
+                }
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default: fault = "bad escape " + excerpt(s.substr(i - 1, 2)); return false;
+        }
+    }
+    fault = "quoted string without its closing quote";
+    return false;
+}
+
+bool readKey(std::string_view line, size_t& pos, std::string& key, std::string& fault) {
+    if (pos < line.size() && line[pos] == '"') return readQuoted(line, pos, key, fault);
+    const size_t space = line.find(' ', pos);
+    const std::string_view bare = line.substr(pos, space == std::string_view::npos ? line.npos : space - pos);
+    if (!isBare(bare)) {
+        fault = bare.empty() ? "missing key" : "key " + excerpt(bare) + " should be quoted";
+        return false;
+    }
+    key.assign(bare);
+    pos += bare.size();
+    return true;
+}
+
+bool readValue(size_t type, std::string_view text, PrefValue& value, std::string& fault) {
+    switch (type) {
+        case kInt: {
+            int v = 0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) break;
+            value = v;
+            return true;
+        }
+        case kFloat: {
+            float v = 0.0f;
+            if (!parseFloat(text, v)) break;
+            value = v;
+            return true;
+        }
+        default: {
+            std::string v;
+            size_t pos = 0;
+            if (text.empty() || text[0] != '"') break;
+            if (!readQuoted(text, pos, v, fault)) return false;
+            if (pos != text.size()) {
+                fault = "text after the string value";
+                return false;
+            }
+            value = std::move(v);
+            return true;
+        }
+    }
+    fault = "bad " + std::string(kTypeNames[type]) + " value " + excerpt(text);
+    return false;
+}
+
+bool readEntry(std::string_view line, std::string& key, PrefValue& value, std::string& fault) {
+    const size_t space = line.find(' ');
+    const std::string_view typeName = line.substr(0, space);
+    size_t type = 0;
+    while (type < std::size(kTypeNames) && kTypeNames[type] != typeName) ++type;
+    if (type == std::size(kTypeNames)) {
+        fault = "unknown type " + excerpt(typeName);
+        return false;
+    }
+    if (space == std::string_view::npos) {
+        fault = "no key after the type";
+        return false;
+    }
+    size_t pos = space + 1;
+    if (!readKey(line, pos, key, fault)) return false;
+    if (pos >= line.size() || line[pos] != ' ') {
+        fault = "no value after the key";
+        return false;
+    }
+    return readValue(type, line.substr(pos + 1), value, fault);
+}
+
+// Checked against what was read before it.
+bool readEnd(std::string_view line, size_t entries, std::uint32_t crc, std::string& fault) {
+    const std::string expected = endLine(entries, crc);
+    if (line == expected) return true;
+    fault = "end line " + excerpt(line) + " does not match the " + std::to_string(entries) +
+            " entries above it (expected \"" + expected + "\")";
+    return false;
+}
+
+bool sameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    // Bits, not ==: -0 must replace 0, and an equal NaN need not be written again.
+    if (const float* fa = std::get_if<float>(&a)) return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
+    return a == b;
+}
+
+// True when it changed what is stored.
+bool put(std::map<std::string, PrefValue>& values, const std::string& key, PrefValue v) {
+    const auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(key, std::move(v));
+        return true;
+    }
+    if (sameValue(it->second, v)) return false;
+    it->second = std::move(v);
+    return true;
+}
+
+template <typename T>
+T readTyped(const std::map<std::string, PrefValue>& values, const std::string& key, const T& def) {
+    const auto it = values.find(key);
+    if (it == values.end()) return def;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : def;
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() = default;
-void PreferenceStore::open(std::unique_ptr<PreferenceBackend> b, DebugLog* log) { backend_ = std::move(b); log_ = log; }
-int PreferenceStore::getInt(const std::string& k, int d) const { auto it = values_.find(k); return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : d; }
-float PreferenceStore::getFloat(const std::string& k, float d) const { auto it = values_.find(k); return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : d; }
-std::string PreferenceStore::getString(const std::string& k, const std::string& d) const { auto it = values_.find(k); return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second) : d; }
-void PreferenceStore::setInt(const std::string& k, int v) { values_[k] = v; dirty_ = true; }
-void PreferenceStore::setFloat(const std::string& k, float v) { values_[k] = v; dirty_ = true; }
-void PreferenceStore::setString(const std::string& k, const std::string& v) { values_[k] = v; dirty_ = true; }
-bool PreferenceStore::hasKey(const std::string& k) const { return values_.count(k) != 0; }
-PreferenceStore::Type PreferenceStore::typeOf(const std::string& k) const { auto it = values_.find(k); if (it == values_.end()) return Type::None; return static_cast<Type>(it->second.index() + 1); }
-void PreferenceStore::deleteKey(const std::string& k) { values_.erase(k); dirty_ = true; }
-void PreferenceStore::deleteAll() { values_.clear(); dirty_ = true; }
-bool PreferenceStore::flush() { dirty_ = false; return true; }
-std::string PreferenceStore::serialize(const std::map<std::string, PrefValue>&) { return {}; }
-bool PreferenceStore::parse(const std::string&, std::map<std::string, PrefValue>&, std::string&) { return true; }
+
+void PreferenceStore::open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log) {
+    backend_ = std::move(backend);
+    log_ = log;
+    dirty_ = false;
+    reportedWriteFailure_ = false;
+    values_.clear();
+    std::string fault;
+    if (!backend_ || backend_->read(values_, fault)) return;
+
+    values_.clear();
+    const std::string where = backend_->describe();
+    const std::string aside = backend_->keepAside();
+    std::string message = "preferences: " + where + " is damaged (" + fault + "); ";
+    if (aside.empty()) {
+        // Saving now would overwrite the player's only copy: this session stays in memory.
+        message += "it could not be kept aside, so it is left as it is and nothing is saved until the next start";
+        backend_.reset();
+    } else {
+        message += "kept aside as " + aside + "; starting with an empty store";
+    }
+    if (log_) log_->error(message);
+}
+
+int PreferenceStore::getInt(const std::string& key, int def) const { return readTyped(values_, key, def); }
+float PreferenceStore::getFloat(const std::string& key, float def) const { return readTyped(values_, key, def); }
+std::string PreferenceStore::getString(const std::string& key, const std::string& def) const {
+    return readTyped(values_, key, def);
+}
+
+void PreferenceStore::setInt(const std::string& key, int v) { dirty_ |= put(values_, key, v); }
+void PreferenceStore::setFloat(const std::string& key, float v) { dirty_ |= put(values_, key, v); }
+void PreferenceStore::setString(const std::string& key, const std::string& v) { dirty_ |= put(values_, key, v); }
+
+bool PreferenceStore::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+PreferenceStore::Type PreferenceStore::typeOf(const std::string& key) const {
+    static constexpr Type kTypes[] = {Type::Int, Type::Float, Type::String};
+    const auto it = values_.find(key);
+    return it == values_.end() ? Type::None : kTypes[it->second.index()];
+}
+
+void PreferenceStore::deleteKey(const std::string& key) { dirty_ |= values_.erase(key) != 0; }
+
+void PreferenceStore::deleteAll() {
+    dirty_ |= !values_.empty();
+    values_.clear();
+}
+
+bool PreferenceStore::flush() {
+    if (!dirty_) return true;
+    if (backend_ && !backend_->write(values_)) {
+        if (!reportedWriteFailure_ && log_) {
+            const std::string why = backend_->writeFault();
+            log_->error("preferences: could not save to " + backend_->describe() + (why.empty() ? "" : " (" + why + ")") +
+                        "; changes are kept and saving is retried");
+        }
+        reportedWriteFailure_ = true;
+        return false;
+    }
+    if (reportedWriteFailure_ && log_) log_->info("preferences: saved to " + backend_->describe() + " again");
+    reportedWriteFailure_ = false;
+    dirty_ = false;
+    return true;
+}
+
+std::string PreferenceStore::serialize(const std::map<std::string, PrefValue>& values) {
+    std::string out;
+    out.reserve(64 + values.size() * 40);
+    out += kHeader;
+    out += '\n';
+    for (const auto& [key, value] : values) {
+        out += kTypeNames[value.index()];
+        out += ' ';
+        if (isBare(key)) {
+            out += key;
+        } else {
+            appendQuoted(out, key);
+        }
+        out += ' ';
+        std::visit(ValueWriter{out}, value);
+        out += '\n';
+    }
+    out += endLine(values.size(), crc32(out));
+    out += '\n';
+    return out;
+}
+
+bool PreferenceStore::parse(const std::string& text, std::map<std::string, PrefValue>& out, std::string& fault) {
+    out.clear();
+    LineReader lines(text);
+    std::string_view line;
+    bool cut = false;
+    std::string why;
+    auto fail = [&](const std::string& what) {
+        fault = "line " + std::to_string(lines.number()) + ": " + what;
+        out.clear();
+        return false;
+    };
+
+    if (!lines.next(line, cut)) return fail(text.empty() ? "empty file" : "not a preference store");
+    if (line != kHeader) {
+        if (line.substr(0, kHeaderName.size()) == kHeaderName)
+            return fail("unsupported version " + excerpt(line.substr(kHeaderName.size())));
+        return fail("not a preference store (starts with " + excerpt(line) + ")");
+    }
+    std::string key;
+    PrefValue value;
+    for (;;) {
+        if (!lines.next(line, cut)) return fail(cut ? "cut short" : "no end line (cut short)");
+        if (line.substr(0, kEnd.size()) == kEnd) {
+            const std::string_view above(text.data(), lines.lineStart());
+            if (!readEnd(line, out.size(), crc32(above), why)) return fail(why);
+            if (!lines.atEnd()) return fail("text after the end line");
+            return true;
+        }
+        if (!readEntry(line, key, value, why)) return fail(why);
+        if (!out.emplace(key, std::move(value)).second) return fail("key " + excerpt(key) + " appears twice");
+    }
+}
+
 }  // namespace ts

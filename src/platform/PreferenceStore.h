@@ -19,8 +19,11 @@ public:
     virtual ~PreferenceBackend() = default;
     // Reads the whole store; false (with `fault` set) when it is damaged.
     virtual bool read(std::map<std::string, PrefValue>& out, std::string& fault) = 0;
+    // Replaces the whole store, atomically: afterwards it holds the old values or the new ones.
     virtual bool write(const std::map<std::string, PrefValue>& values) = 0;
-    // Keeps a damaged store aside so nothing is lost; returns where it went.
+    // Why the last write failed, for the log ("" when unknown).
+    virtual std::string writeFault() const { return {}; }
+    // Keeps a damaged store aside so nothing is lost; returns where it went ("" when it could not).
     virtual std::string keepAside() { return {}; }
     virtual std::string describe() const = 0;
 };
@@ -32,7 +35,8 @@ public:
     PreferenceStore();
     ~PreferenceStore();
 
-    // Reads the store; a damaged one is kept aside, reported once, and the game goes on empty.
+    // Reads the store, replacing whatever is in memory; a damaged one is kept aside, reported
+    // once, and the game goes on empty. Without open (tests) the store lives in memory only.
     void open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log);
 
     int getInt(const std::string& key, int def = 0) const;
@@ -47,12 +51,15 @@ public:
     void deleteAll();
 
     bool dirty() const { return dirty_; }
-    // Writes pending changes; returns false when the backend failed (they stay pending).
+    // Writes pending changes; returns false when the backend failed (they stay pending and the
+    // failure is logged once until a write succeeds again).
     bool flush();
 
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
-    // Text form used by the file backend: one `type key value` line each, escaped.
+    // Text form used by the file backend: one `type key value` line each, escaped, then an end
+    // line with the count and a checksum (format in PreferenceStore.cpp and docs/preferences.md).
+    // parse's fault names the line: "line 3: bad escape \\q".
     static std::string serialize(const std::map<std::string, PrefValue>& values);
     static bool parse(const std::string& text, std::map<std::string, PrefValue>& out, std::string& fault);
 

@@ -1,0 +1,23 @@
+#include "core/EX_LevelManager.h"
+
+void EX_LevelManager::onCreate() {
+    currentLevelNumber = ts::Prefs().getInt("level", 0);
+
+    static constexpr int kMilestones[] = {9, 19, 29, 39, 49};
+    for (int i = 0; i < 5; ++i)
+        if (currentLevelNumber == kMilestones[i]) {
+            // Without an attribution account the milestone is still recorded, by name.
+            const std::string& token = milestoneTokens[i];
+            ts::Engine::get().services().attribution.trackEvent(
+                token.empty() ? "level_" + std::to_string(kMilestones[i] + 1) : token);
+        }
+
+    if (LevelCount() == 0) {
+        ts::Log().error("No levels to play: the level list is empty (check the levels folder)");
+    } else {
+        const int index = currentLevelNumber < LevelCount() ? currentLevelNumber
+                                                            : ts::Engine::get().random().range(0, LevelCount());
+        if (EX_Level* level = LoadLevel(index)) level->InitiliazeLevel();
+    }
+    ts::Time().setTimeScale(1.0f);
+}

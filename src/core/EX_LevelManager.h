@@ -1,0 +1,19 @@
+#pragma once
+// Reads the saved level at creation, places that level (a random designed one after the
+// last), and reports the progress milestones to the attribution SDK.
+#include <array>
+#include <string>
+
+#include "core/EX_Level.h"
+#include "core/LevelManager.h"
+
+class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
+public:
+    int currentLevelNumber = 0;
+    // Attribution tokens of the milestones at saved levels 9, 19, 29, 39, 49 (from the settings).
+    std::array<std::string, 5> milestoneTokens;
+
+    void onCreate() override;
+    EX_Level* LoadLevel(int index) override { return LevelManager::LoadLevel(index); }
+    void LevelCompleted() {}
+};

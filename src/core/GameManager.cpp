@@ -1,0 +1,70 @@
+#include "core/GameManager.h"
+
+#include <cmath>
+
+#include "core/EX_GameManager.h"
+#include "core/EX_LevelManager.h"
+#include "core/MoneyText.h"
+#include "screens/EX_UIManager.h"
+
+template <class T>
+void GameManager<T>::onStart() {
+    EX_UIManager::Instance()->SetLevelNumber();
+}
+
+template <class T>
+void GameManager<T>::Win() {
+    EX_UIManager::Instance()->ConfettiEnable();
+    // Saved before the panel opens: quitting on the panel still advances the level.
+    ts::Prefs().setInt("level", EX_LevelManager::Instance()->currentLevelNumber + 1);
+    state = STATE::Win;
+    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Success);
+    if (ts::GameObject* cam = ts::Scenes().findWithTag("MainCamera")) {
+        ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
+        ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
+    }
+    EX_UIManager::Instance()->ShowLevelCompletePanel(3);
+}
+
+template <class T>
+void GameManager<T>::Lose() {
+    state = STATE::Lose;
+    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Failure);
+    EX_UIManager::Instance()->ShowGameOverPanel();
+}
+
+template <class T>
+std::string GameManager<T>::prettyCurrency(int64_t cash, const std::string&) {
+    return formatMoney(cash);
+}
+
+template <class T>
+float GameManager<T>::ClampAngle(float angle, float min, float max) {
+    auto wrap = [](float x) { return x - std::floor(x / 360.0f) * 360.0f; };
+    angle = wrap(angle);
+    min = wrap(min);
+    max = wrap(max);
+
+    const float a1 = angle > 180 ? angle - 180 : angle;
+    const float m1 = min > 180 ? min - 180 : min;
+    const bool lowerInside = ((angle > 180) != (min > 180)) ? a1 < m1 : a1 > m1;
+    if (!lowerInside) angle = min;
+
+    const float a2 = angle > 180 ? angle - 180 : angle;
+    const float x2 = max > 180 ? max - 180 : max;
+    const bool upperInside = ((angle > 180) != (max > 180)) ? a2 > x2 : a2 < x2;
+    if (!upperInside) angle = max;
+    return angle;
+}
+
+template <class T>
+glm::vec2 GameManager<T>::GetMousePosition() {
+    return ts::Engine::get().input().fraction();
+}
+
+const char* stateName(int state) {
+    static const char* const names[] = {"Play", "Pause", "Lose", "Win"};
+    return state >= 0 && state < 4 ? names[state] : "?";
+}
+
+template class GameManager<EX_GameManager>;

@@ -1,0 +1,3 @@
+#include "scenes/SceneParts.h"
+
+void buildFactoryArea() {}

@@ -1,0 +1,76 @@
+#include "services/VantorSdk.h"
+
+#include <vector>
+
+const VantorSdk::CachedParam VantorSdk::kCachedParams[20] = {
+    {"ContinueButtonDelay", "ContinueButtonDelay", &DPManager::buttoninterval},
+    {"InterstitialInterval", "Interval", &DPManager::interstitialIntervarl},
+    {"isBannerActive", "isBannerActive", &DPManager::banner},
+    {"PlayerSensivity", "PlayerSensivity", &DPManager::PlayerSensivity},
+    {"firstInterstitialLevel", "firstInterstitialLevel", &DPManager::firstInterstitialLevel},
+    {"PlayerSpeed", "PlayerSpeed", &DPManager::PlayerSpeed},
+    {"KeepWalking", "KeepWalking", &DPManager::KeepWalking},
+    {"AtmPushbackAB", "AtmPushbackAB", &DPManager::AtmPushbackAB},
+    {"StackFrontStackLimit", "StackFrontStackLimit", &DPManager::StackFrontStackLimit},
+    {"StackAmount", "StackAmount", &DPManager::StackAmount},
+    {"IncrementalRewardedAB", "IncrementalRewardedAB", &DPManager::IncrementalRewardedAB},
+    {"FinishAnimationAB", "FinishAnimationAB", &DPManager::FinishAnimationAB},
+    {"HapticsForceDeactive", "HapticsForceDeactive", &DPManager::HapticsForceDeactive},
+    {"Factory_Intro_Level", "Factory_Intro_Level", &DPManager::Factory_Intro_Level},
+    {"FactoryButtonAB", "FactoryButtonAB", &DPManager::FactoryButtonAB},
+    {"IncomeUpgradeValue", "IncomeUpgradeValue", &DPManager::IncomeUpgradeValue},
+    {"IncIncomePriceList", "IncIncomePriceList", &DPManager::IncIncomePriceList},
+    {"IncStackPriceList", "IncStackPriceList", &DPManager::IncStackPriceList},
+    {"SkinsOrder", "SkinsOrder", &DPManager::SkinsOrder},
+    {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels},
+};
+
+void VantorSdk::onStart() {
+    if (subscribed_) return;
+    subscribed_ = true;
+    auto& sdk = ts::Engine::get().services().analytics;
+    // The SDK outlives this object: every subscription checks the object is still there.
+    ts::Ref<VantorSdk> self(this);
+    sdk.onInitialized.push_back([self] {
+        if (auto* s = self.get()) s->OnInitialized();
+    });
+    sdk.onOpen.push_back([self](bool gdpr) {
+        if (auto* s = self.get()) s->OnOpen(gdpr);
+    });
+    sdk.onRemoteConfigLoaded.push_back([self] {
+        if (auto* s = self.get()) s->OnRemoteConfigLoaded();
+    });
+}
+
+void VantorSdk::OnInitialized() { ts::Log().info("Vantor SDK Initialized"); }
+
+void VantorSdk::OnOpen(bool gdprRequired) {
+    ts::Log().info(std::string("Vantor Open Result, we can start the game or show gdpr -> ") +
+                   (gdprRequired ? "True" : "False"));
+}
+
+void VantorSdk::OnRemoteConfigLoaded() {
+    auto& remote = ts::Engine::get().services().analytics;
+    DPManager* dp = DPManager::Instance();
+    // All twenty reads first, then all writes, as one refresh.
+    std::vector<std::variant<int, float, std::string>> values;
+    values.reserve(20);
+    for (const CachedParam& p : kCachedParams) {
+        if (auto* f = std::get_if<int DPManager::*>(&p.field))
+            values.emplace_back(remote.getInt(p.remoteKey, dp->**f));
+        else if (auto* g = std::get_if<float DPManager::*>(&p.field))
+            values.emplace_back(remote.getFloat(p.remoteKey, dp->**g));
+        else
+            values.emplace_back(remote.getString(p.remoteKey, dp->*std::get<std::string DPManager::*>(p.field)));
+    }
+    auto& prefs = ts::Prefs();
+    for (size_t i = 0; i < 20; ++i) {
+        const char* key = kCachedParams[i].prefKey;
+        if (auto* v = std::get_if<int>(&values[i]))
+            prefs.setInt(key, *v);
+        else if (auto* f = std::get_if<float>(&values[i]))
+            prefs.setFloat(key, *f);
+        else
+            prefs.setString(key, std::get<std::string>(values[i]));
+    }
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "core/Singleton.h"
+
+namespace {
+class SceneManagerA : public Singleton<SceneManagerA> {};
+class LonelyManager : public Singleton<LonelyManager> {};
+class QuittingManager : public Singleton<QuittingManager> {};
+
+struct SingletonFixture : ::testing::Test {
+    ts::Engine engine;
+    SingletonFixture() {
+        engine.scenes().registerScene(0, "Game", [] { ts::GameObject::create("managers").addComponent<SceneManagerA>(); });
+        engine.scenes().loadSceneNow(0);
+    }
+};
+}  // namespace
+
+TEST_F(SingletonFixture, InstanceFindsTheSceneObjectAndAfterAReloadTheNewOne) {
+    SceneManagerA* first = SceneManagerA::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject().name(), "managers");
+    EXPECT_EQ(engine.scenes().findByName("SceneManagerA (Singleton)"), nullptr);
+
+    ts::Ref<SceneManagerA> old(first);
+    engine.scenes().loadScene(0);
+    engine.frame(1.0f / 60);
+    EXPECT_FALSE(old);
+    SceneManagerA* second = SceneManagerA::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject().name(), "managers");
+}
+
+TEST_F(SingletonFixture, InstanceWithoutSceneObjectCreatesOneThatSurvivesReloads) {
+    LonelyManager* made = LonelyManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject().name(), "LonelyManager (Singleton)");
+    engine.scenes().loadScene(0);
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(LonelyManager::Instance(), made);
+}
+
+TEST_F(SingletonFixture, AfterQuitInstanceWarnsAndReturnsNothing) {
+    ASSERT_NE(QuittingManager::Instance(), nullptr);
+    engine.frame(1.0f / 60);  // started, so it hears the quit
+    engine.quit();
+    engine.log().take();
+    EXPECT_EQ(QuittingManager::Instance(), nullptr);
+    auto lines = engine.log().take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
+    EXPECT_EQ(lines[0].text, "[Singleton] Instance 'QuittingManager' already destroyed. Returning null.");
+}
