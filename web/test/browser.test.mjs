@@ -77,6 +77,21 @@ describe("web build in a phone browser", () => {
     await cdp.detach();
   });
 
+  test("WebBuild_MouseDragReachesTheSamePointer", async () => {
+    const before = await state();
+    await page.mouse.move(50, 100);
+    await page.mouse.down();
+    await page.mouse.move(80, 150, { steps: 3 });
+    await page.waitForFunction(() => Module.tallstackDebug.state().held);
+    await laterFrame(1);
+    const held = await state();
+    assert.deepEqual([held.x, held.y], [80 * phone.deviceScaleFactor, (phone.height - 150) * phone.deviceScaleFactor]);
+    await page.mouse.up();
+    await page.waitForFunction(() => !Module.tallstackDebug.state().held);
+    const lifted = await state();
+    assert.deepEqual([lifted.presses, lifted.releases], [before.presses + 1, before.releases + 1]);
+  });
+
   test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
     const token = `kept-${process.pid}-${Date.now()}`;
     await page.evaluate((v) => Module.tallstackDebug.setPref("BrowserTestToken", v), token);
@@ -86,6 +101,23 @@ describe("web build in a phone browser", () => {
     await page.reload();
     await firstFrame();
     assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), token);
+  });
+
+  test("WebBuild_DamagedStoreIsKeptAsideAndTheGameStartsEmpty", async () => {
+    await page.evaluate(() => localStorage.setItem("tallstack.prefs", "not a preference store"));
+    await page.reload();
+    await firstFrame();
+    await laterFrame(2);
+    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), null);
+    const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter((k) => k.startsWith("tallstack.prefs.damaged-")).map((k) => localStorage.getItem(k)));
+    assert.deepEqual(aside, ["not a preference store"]);
+
+    await page.evaluate(() => Module.tallstackDebug.setPref("BrowserTestToken", "after"));
+    await laterFrame(2);
+    await page.reload();
+    await firstFrame();
+    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), "after");
   });
 
   test("WebBuild_RunsWithoutPageErrors", () => {

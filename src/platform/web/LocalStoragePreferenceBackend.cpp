@@ -17,12 +17,13 @@ EM_JS(char*, ts_storage_get, (const char* key), {
     }
 });
 
-EM_JS(int, ts_storage_set, (const char* key, const char* text), {
+// Null on success, else why it failed (a malloc'd string).
+EM_JS(char*, ts_storage_set, (const char* key, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-        return 1;
-    } catch (e) {
         return 0;
+    } catch (e) {
+        return allocateUTF8(e && e.name ? e.name + ": " + e.message : String(e));
     }
 });
 
@@ -62,7 +63,9 @@ bool LocalStoragePreferenceBackend::read(std::map<std::string, PrefValue>& out, 
 }
 
 bool LocalStoragePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
-    return ts_storage_set(key_.c_str(), PreferenceStore::serialize(values).c_str()) != 0;
+    bool failed = false;
+    writeFault_ = adopt(ts_storage_set(key_.c_str(), PreferenceStore::serialize(values).c_str()), failed);
+    return !failed;
 }
 
 std::string LocalStoragePreferenceBackend::keepAside() {

@@ -13,12 +13,14 @@ public:
 
     bool read(std::map<std::string, PrefValue>& out, std::string& fault) override;
     bool write(const std::map<std::string, PrefValue>& values) override;
+    std::string writeFault() const override { return writeFault_; }
     // Copies the damaged text to a key of its own, named with the time it was found.
     std::string keepAside() override;
     std::string describe() const override;
 
 private:
     std::string key_;
+    std::string writeFault_;
 };
 
 }  // namespace ts
