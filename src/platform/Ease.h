@@ -21,7 +21,7 @@ enum class Ease : uint8_t {
 };
 
 float evaluateEase(Ease e, float t);
-// "linear", "inQuad", "outBounce", ... (for level files); false when unknown.
+// "linear", "inQuad", "outBounce", ... (for level files); false and `out` untouched when unknown.
 bool easeFromName(const char* name, Ease& out);
 
 }  // namespace ts

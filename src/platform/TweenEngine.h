@@ -1,6 +1,8 @@
 #pragma once
 // Runs every tween once per frame in scaled game time. Ids group tweens that must be
 // killed or completed together. A tween whose target is destroyed dies quietly.
+// Tweens started from a callback take their first step on the next update; tweens
+// killed from a callback stop at once.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@ namespace ts {
 class TweenEngine;
 
 // Handle to a started tween, for attaching callbacks and ids right after start.
+// Reads dead once the tween ends, even when its slot is reused; valid while its engine lives.
 class TweenHandle {
 public:
     TweenHandle() = default;
@@ -33,19 +36,26 @@ class TweenEngine {
 public:
     TweenEngine();
     ~TweenEngine();
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
 
     TweenHandle start(const TweenDef& def);
+    // One frame; ignored when called from inside a tween callback.
     void update(float dt);
 
     // Kill: stop where they are, no callbacks. Returns how many.
     int kill(const std::string& id);
     int kill(int id);
+    // Every tween on that transform or anchored to that object (a GameObject counts for its transform).
     int killTarget(const Object& target);
-    // Complete: jump to the end value; completion callbacks only if asked.
+    // Complete: jump to the end value; with callbacks, onUpdate then onComplete run as on a
+    // last frame. Only tweens running at the call: a chain step an onComplete starts under
+    // the same id is not completed too, it runs from the next update.
     int complete(const std::string& id, bool withCallbacks);
     int complete(int id, bool withCallbacks);
     void clear();
 
+    // Tweens alive, waiting out a delay included.
     size_t activeCount() const;
 
 private:
