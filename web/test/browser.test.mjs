@@ -27,6 +27,11 @@ describe("web build in a phone browser", () => {
     ({ server, url } = await startServer({ root, port: 0 }));
     browser = await launchPhone();
     page = browser.page;
+    // Vibrations are recorded instead of felt.
+    await page.addInitScript(() => {
+      window.vibrations = [];
+      Object.defineProperty(Navigator.prototype, "vibrate", { value: (p) => (window.vibrations.push(p), true) });
+    });
     page.on("pageerror", (e) => pageErrors.push(e.message));
     await page.goto(url);
     await firstFrame();
@@ -92,6 +97,12 @@ describe("web build in a phone browser", () => {
     assert.deepEqual([lifted.presses, lifted.releases], [before.presses + 1, before.releases + 1]);
   });
 
+  test("WebBuild_HapticPulsesVibrateWithTheirKindsPattern", async () => {
+    await page.evaluate(() => (window.vibrations.length = 0));
+    for (const kind of ["light", "success", "failure"]) assert.ok(await page.evaluate((k) => Module.tallstackDebug.haptic(k), kind));
+    assert.deepEqual(await page.evaluate(() => window.vibrations), [[10], [15, 60, 25], [30, 60, 30, 60, 40]]);
+  });
+
   test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
     const token = `kept-${process.pid}-${Date.now()}`;
     await page.evaluate((v) => Module.tallstackDebug.setPref("BrowserTestToken", v), token);
@@ -118,6 +129,20 @@ describe("web build in a phone browser", () => {
     await page.reload();
     await firstFrame();
     assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), "after");
+  });
+
+  test("WebBuild_LostGpuContextRestartsThePageWithItsStore", async () => {
+    await page.evaluate(() => Module.tallstackDebug.setPref("BrowserTestToken", "before the loss"));
+    await laterFrame(2);
+    const reloaded = page.waitForEvent("load");
+    await page.evaluate(() => {
+      const lose = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 50);
+    });
+    await reloaded;
+    await firstFrame();
+    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), "before the loss");
   });
 
   test("WebBuild_RunsWithoutPageErrors", () => {

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/Engine.h"
@@ -11,6 +12,7 @@ EM_JS(void, ts_define_test_hook, (), {
     Module.tallstackDebug = {
         state: function() { return JSON.parse(Module.ccall("ts_debug_state", "string", [], [])); },
         setPref: function(key, text) { Module.ccall("ts_debug_set_pref", null, ["string", "string"], [key, String(text)]); },
+        haptic: function(kind) { return !!Module.ccall("ts_debug_haptic", "number", ["string"], [kind]); },
         pref: function(key) {
             if (!Module.ccall("ts_debug_has_pref", "number", ["string"], [key])) return null;
             return Module.ccall("ts_debug_pref", "string", ["string"], [key]);
@@ -60,6 +62,17 @@ EMSCRIPTEN_KEEPALIVE const char* ts_debug_state() {
 
 EMSCRIPTEN_KEEPALIVE void ts_debug_set_pref(const char* key, const char* text) {
     ts::hook.engine->prefs().setString(key, text);
+}
+
+// Pulses the haptic kind of that name (as hapticName gives it); 0 for an unknown name.
+EMSCRIPTEN_KEEPALIVE int ts_debug_haptic(const char* name) {
+    for (int k = 0; k <= static_cast<int>(ts::HapticKind::Failure); ++k) {
+        const auto kind = static_cast<ts::HapticKind>(k);
+        if (std::strcmp(ts::hapticName(kind), name) != 0) continue;
+        ts::hook.engine->services().haptics.pulse(kind);
+        return 1;
+    }
+    return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int ts_debug_has_pref(const char* key) { return ts::hook.engine->prefs().hasKey(key); }
