@@ -1,7 +1,9 @@
 #pragma once
 // Box collider. Triggers report enter/leave against other colliders after each step;
 // a pair counts when at least one side is a trigger and one side has a rigid body
-// (on its own object or an ancestor).
+// (on its own object or an ancestor), never between two colliders of one body.
+// The full rules are in TriggerWorld.h.
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "platform/Component.h"
@@ -23,6 +25,10 @@ public:
     Rigidbody* attachedRigidbody() const;
     // World-space axis-aligned bounds of the (possibly rotated, scaled) box.
     void worldBounds(glm::vec3& min, glm::vec3& max) const;
+
+private:
+    friend class TriggerWorld;
+    uint32_t proxy_ = UINT32_MAX;  // its place in the world's sorted list, for O(1) removal
 };
 
 using BoxCollider = Collider;

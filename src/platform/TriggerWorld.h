@@ -2,6 +2,19 @@
 // Trigger physics: integrates rigid bodies by velocity and finds overlapping collider
 // pairs with a sort-and-sweep broad phase along the track (z); enter and leave events
 // are gathered during the step and dispatched after it.
+//
+// Rules the game can rely on:
+// - A collider takes part while it is enabled, its object is active in the hierarchy and
+//   neither the object nor an ancestor is waiting to be destroyed.
+// - A pair counts when one side is a trigger and one side has a rigid body. Two colliders
+//   of the same body never pair: a compound body does not trigger itself.
+// - Boxes that only touch do not overlap.
+// - Enter and leave go to every enabled behaviour on each side's own object, leaves
+//   before enters, pairs in a fixed order. A pair's events stop as soon as one of its
+//   colliders stops taking part, even between two receivers.
+// - A pair that ends because a collider was disabled, deactivated or destroyed ends
+//   silently (no leave); switched on again it enters again. A collider switched off and
+//   on again between two steps is never seen off.
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +22,11 @@
 
 namespace ts {
 
+class Behaviour;
 class Collider;
+class GameObject;
 class Rigidbody;
+class Transform;
 
 class TriggerWorld {
 public:
@@ -21,27 +37,49 @@ public:
 
     // One fixed step: integrate, find pairs, dispatch enter/leave to behaviours.
     void step(float dt);
+    // Forgets every pair: whatever overlaps at the next step enters again.
     void clear();
 
-    size_t colliderCount() const { return colliders_.size(); }
+    size_t colliderCount() const { return proxies_.size() - removed_; }
     size_t overlapCount() const { return pairs_.size(); }
 
 private:
-    struct Box {
-        float minX, minY, minZ, maxX, maxY, maxZ;
-        uint32_t index;  // into colliders_
+    // One per collider, kept in ascending minZ order between steps.
+    struct Proxy {
+        float minZ = 0, maxZ = 0, minX = 0, maxX = 0, minY = 0, maxY = 0;
+        Collider* collider = nullptr;  // nullptr once removed, compacted away at the next step
+        // The collider's object and transform never change; cached so the step's loads
+        // of collider, object and transform need not wait on one another.
+        const GameObject* object = nullptr;
+        const Transform* transform = nullptr;
+        // Looked up only when a candidate pair needs it. A body on the collider's own
+        // object stays right until a body comes or goes; one found up the tree (or none)
+        // may change with any re-parenting, so it is looked up again each step.
+        Rigidbody* body = nullptr;
+        uint32_t bodyEpoch = 0;
+        bool acting = false, trigger = false, bodyKnown = false, bodyOwn = false;
     };
+    // Packed ObjectIds (slot and generation), a < b: a recycled slot is a new key.
     struct Pair {
-        ObjectId a, b;  // a.slot < b.slot
+        uint64_t a, b;
+        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     };
-    void integrate(float dt);
-    void findPairs();
-    void dispatch();
 
-    std::vector<Collider*> colliders_;
+    void integrate(float dt);
+    void updateProxies();
+    void sortProxies();
+    void findPairs();
+    Rigidbody* bodyOf(Proxy& p);
+    void dispatch(const std::vector<Pair>& list, bool enter);
+    void notify(uint64_t self, uint64_t other, bool enter);
+
+    std::vector<Proxy> proxies_;
     std::vector<Rigidbody*> bodies_;
-    std::vector<Box> boxes_;
-    std::vector<uint64_t> pairs_, previous_, entered_, left_;
+    std::vector<Pair> pairs_, previous_, entered_, left_;
+    std::vector<Ref<Behaviour>> receivers_;
+    size_t removed_ = 0;  // proxies whose collider is gone, not yet compacted
+    size_t added_ = 0;    // proxies appended since the last sort
+    uint32_t bodyEpoch_ = 0;  // bumped whenever a body comes or goes
 };
 
 }  // namespace ts

@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/Rigidbody.h"
+
+using namespace ts;
+
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Writes "self+other" on enter and "self-other" on leave.
+struct Recorder : Behaviour {
+    Events* log;
+    explicit Recorder(Events* l) : log(l) {}
+    void onTriggerEnter(Collider& c) override { log->push_back(gameObject().name() + "+" + c.gameObject().name()); }
+    void onTriggerLeave(Collider& c) override { log->push_back(gameObject().name() + "-" + c.gameObject().name()); }
+};
+
+// Runs `act(self, other)` on every enter.
+struct OnEnter : Behaviour {
+    std::function<void(Behaviour&, Collider&)> act;
+    explicit OnEnter(std::function<void(Behaviour&, Collider&)> a) : act(std::move(a)) {}
+    void onTriggerEnter(Collider& c) override { act(*this, c); }
+};
+
+// Which side of a pair hears first depends on id slots, so most checks sort.
+Events sorted(Events e) {
+    std::sort(e.begin(), e.end());
+    return e;
+}
+
+struct BoxDef {
+    glm::vec3 position{0.0f};
+    bool trigger = false;
+    bool body = false;
+    glm::vec3 size{1.0f};
+    Transform* parent = nullptr;
+};
+
+// A fresh engine with an event log and a box maker.
+struct TestWorld {
+    Engine engine;
+    Events events;
+
+    GameObject& box(const std::string& name, const BoxDef& d = {}) {
+        GameObject& go = GameObject::create(name, d.parent);
+        if (d.parent)
+            go.transform().setLocalPosition(d.position);
+        else
+            go.transform().setPosition(d.position);
+        go.addComponent<Recorder>(&events);
+        auto& c = go.addComponent<Collider>();
+        c.isTrigger = d.trigger;
+        c.size = d.size;
+        if (d.body) go.addComponent<Rigidbody>();
+        return go;
+    }
+    // One frame that holds exactly one physics step.
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) engine.frame(GameTime::kFixedStep);
+    }
+    TriggerWorld& world() { return engine.physics(); }
+    // The events so far, sorted, and a clean log.
+    Events take() {
+        Events e = sorted(events);
+        events.clear();
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST(TriggerWorld, EntersOnceStaysSilentWhileOverlappingAndLeavesWhenApart) {
+    TestWorld w;
+    GameObject& bill = w.box("bill", {.trigger = true, .body = true});
+    w.box("gate", {.position = {0, 0, 3}});
+    bill.getComponent<Rigidbody>()->velocity = {0, 0, 5};  // 0.1 per step; overlaps while 2 < z < 4
+
+    w.step(15);
+    EXPECT_EQ(w.take(), Events{});
+    w.step(15);  // z = 3: well inside
+    EXPECT_EQ(w.take(), (Events{"bill+gate", "gate+bill"}));
+    EXPECT_EQ(w.world().overlapCount(), 1u);
+    w.step(50);  // z = 8
+    EXPECT_EQ(w.take(), (Events{"bill-gate", "gate-bill"}));
+    EXPECT_EQ(w.world().overlapCount(), 0u);
+}
+
+TEST(TriggerWorld, PairNeedsATriggerAndARigidBodyOnDifferentBodies) {
+    struct Case {
+        const char* what;
+        bool aTrigger, aBody, bTrigger, bBody, bUnderA;
+        bool enters;
+    };
+    const Case cases[] = {
+        {"trigger with body vs plain box", true, true, false, false, false, true},
+        {"static trigger vs plain body", true, false, false, true, false, true},
+        {"two triggers with bodies", true, true, true, true, false, true},
+        {"trigger vs plain, no body", true, false, false, false, false, false},
+        {"two triggers, no body", true, false, true, false, false, false},
+        {"two plain bodies", false, true, false, true, false, false},
+        {"trigger on a child of its own body", true, true, false, false, true, false},
+        {"child with a body of its own", true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& a = w.box("a", {.trigger = c.aTrigger, .body = c.aBody});
+        w.box("b", {.position = {0.5f, 0, 0.5f},
+                    .trigger = c.bTrigger,
+                    .body = c.bBody,
+                    .parent = c.bUnderA ? &a.transform() : nullptr});
+        w.step();
+        EXPECT_EQ(w.take(), c.enters ? (Events{"a+b", "b+a"}) : Events{});
+    }
+}
+
+TEST(TriggerWorld, BoxesThatOnlyTouchDoNotOverlap) {
+    TestWorld w;
+    w.box("bill", {.trigger = true, .body = true});
+    w.box("z", {.position = {0, 0, 1}});
+    w.box("x", {.position = {1, 0, 0}});
+    w.box("y", {.position = {0, -1, 0}});
+    w.box("flat", {.position = {0, 0, -0.5f}, .size = {1, 1, 0}});  // a plane on the bill's face
+    w.step();
+    EXPECT_EQ(w.take(), Events{});
+    EXPECT_EQ(w.world().overlapCount(), 0u);
+}
+
+TEST(TriggerWorld, BoxWithNonFinitePositionTouchesNothingAndSpoilsNoOtherPair) {
+    // Enough boxes at once for the full sort, which a NaN key would throw into disorder.
+    TestWorld w;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    w.box("lost", {.position = {0, 0, nan}, .trigger = true, .body = true});
+    w.box("far", {.position = {inf, 0, 0}, .trigger = true, .body = true});
+    for (int i = 0; i < 40; ++i) {
+        w.box("bill" + std::to_string(i), {.position = {0, 0, 2.0f * (40 - i)}, .trigger = true, .body = true});
+        w.box("gate" + std::to_string(i), {.position = {0.5f, 0, 2.0f * (40 - i) + 0.5f}});
+    }
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 40u);
+}
+
+TEST(TriggerWorld, SwitchedOffColliderLeavesSilentlyAndEntersAgainWhenBack) {
+    struct Way {
+        const char* what;
+        std::function<void(GameObject& bill, bool on)> set;
+    };
+    const Way ways[] = {
+        {"collider disabled", [](GameObject& g, bool on) { g.getComponent<Collider>()->setEnabled(on); }},
+        {"object deactivated", [](GameObject& g, bool on) { g.setActive(on); }},
+        {"parent deactivated", [](GameObject& g, bool on) { g.transform().parent()->gameObject().setActive(on); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        TestWorld w;
+        GameObject& hand = GameObject::create("hand");
+        GameObject& bill = w.box("bill", {.trigger = true, .body = true, .parent = &hand.transform()});
+        w.box("gate");
+        w.step();
+        ASSERT_EQ(w.take(), (Events{"bill+gate", "gate+bill"}));
+
+        way.set(bill, false);
+        w.step(3);
+        EXPECT_EQ(w.take(), Events{}) << "no leave for a switched-off collider";
+        EXPECT_EQ(w.world().overlapCount(), 0u);
+        way.set(bill, true);
+        w.step();
+        EXPECT_EQ(w.take(), (Events{"bill+gate", "gate+bill"}));
+    }
+}
+
+TEST(TriggerWorld, DestroyedColliderLeavesSilentlyAndItsRecycledSlotEntersAfresh) {
+    TestWorld w;
+    GameObject& bill = w.box("bill", {.trigger = true, .body = true});
+    w.box("gate");
+    w.step();
+    ASSERT_EQ(w.take().size(), 2u);
+
+    const uint32_t oldSlot = bill.getComponent<Collider>()->id().slot;
+    Scenes().destroy(bill);
+    w.step();
+    EXPECT_EQ(w.take(), Events{});
+    // Made right after the sweep, the replacement gets the old collider's slot back.
+    GameObject& again = w.box("again", {.trigger = true, .body = true});
+    ASSERT_EQ(again.getComponent<Collider>()->id().slot, oldSlot) << "the case this test is about";
+    w.step();
+    EXPECT_EQ(w.take(), (Events{"again+gate", "gate+again"}));
+    EXPECT_EQ(w.world().colliderCount(), 2u);
+}
+
+TEST(TriggerWorld, DestroyingFromAnEnterCallbackIsSafe) {
+    struct Case {
+        const char* what;
+        bool self, immediate;
+    };
+    const Case cases[] = {
+        {"other at once", false, true},
+        {"other at end of frame", false, false},
+        {"self at once", true, true},
+        {"self at end of frame", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        // The eater hears first among its own behaviours, then destroys.
+        w.box("eater", {.trigger = true, .body = true}).addComponent<OnEnter>([&c](Behaviour& self, Collider& other) {
+            GameObject& victim = c.self ? self.gameObject() : other.gameObject();
+            if (c.immediate)
+                Scenes().destroyImmediate(victim);
+            else
+                Scenes().destroy(victim);
+        });
+        w.box("b1");
+        w.box("b2");
+        w.step(4);
+
+        // Nothing is heard from or about a side after its destruction, and no leave follows.
+        const Events& log = w.events;
+        auto at = [&](const std::string& e) { return std::find(log.begin(), log.end(), e) - log.begin(); };
+        const auto end = std::ssize(log);
+        if (c.self) {
+            ASSERT_NE(end, 0);
+            EXPECT_EQ(log.back().rfind("eater+", 0), 0u) << log.back();
+            EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& e) { return e.rfind("eater", 0) == 0; }), 1);
+        } else {
+            for (const std::string b : {"b1", "b2"}) {
+                ASSERT_LT(at("eater+" + b), end) << b;
+                // The bill may have heard first, never after it was eaten.
+                if (at(b + "+eater") < end) {
+                    EXPECT_LT(at(b + "+eater"), at("eater+" + b));
+                }
+            }
+        }
+        for (const std::string& e : log) EXPECT_EQ(e.find('-'), std::string::npos) << e;
+        EXPECT_EQ(w.world().overlapCount(), 0u);
+        EXPECT_EQ(w.world().colliderCount(), c.self ? 2u : 1u);
+    }
+}
+
+TEST(TriggerWorld, CallbackSwitchingOffAColliderStopsItsRemainingEvents) {
+    // Two characters inside one ATM; whichever hears first knocks it down and switches
+    // its collider off, as the run does. Nobody may hear of the ATM after that.
+    TestWorld w;
+    auto knockDown = [](Behaviour&, Collider& other) { other.setEnabled(false); };
+    w.box("c1", {.position = {-0.7f, 0, 0}, .trigger = true, .body = true}).addComponent<OnEnter>(knockDown);
+    w.box("atm");
+    w.box("c2", {.position = {0.7f, 0, 0}, .trigger = true, .body = true}).addComponent<OnEnter>(knockDown);
+    w.step();
+    Events& log = w.events;
+    ASSERT_FALSE(log.empty());
+    const std::string last = log.back();
+    EXPECT_TRUE(last == "c1+atm" || last == "c2+atm") << last;
+    // Before it, at most the ATM's own half of that same pair.
+    log.pop_back();
+    EXPECT_LE(log.size(), 1u);
+    if (!log.empty()) {
+        EXPECT_EQ(log[0], "atm+" + last.substr(0, 2));
+    }
+}
+
+TEST(TriggerWorld, ChildColliderFollowsItsMovingParent) {
+    // A carried bill rides one slot ahead of a hand moved by code; the gate waits at z = 10.
+    TestWorld w;
+    GameObject& hand = GameObject::create("hand");
+    w.box("bill", {.position = {0, 0, 1}, .trigger = true, .body = true, .parent = &hand.transform()});
+    w.box("gate", {.position = {0, 0, 10}});
+    float enteredAt = -1;
+    for (int i = 1; i <= 60 && enteredAt < 0; ++i) {
+        hand.transform().setPosition({0, 0, 0.2f * i});
+        w.step();
+        if (!w.events.empty()) enteredAt = hand.transform().position().z;
+    }
+    // The bill (hand z + 1) first overlaps the gate once it passes z = 9.
+    EXPECT_GT(enteredAt, 8.0f);
+    EXPECT_LT(enteredAt, 8.3f);
+}
+
+TEST(TriggerWorld, RotatedAndScaledBoxesUseTheirWorldBounds) {
+    struct Case {
+        const char* what;
+        float yaw;
+        glm::vec3 scale, center, probe;
+        bool overlaps;
+    };
+    // A plank 4 wide (x), 1 deep (z); the probe is a unit trigger cube.
+    const Case cases[] = {
+        {"plain plank misses ahead", 0, {1, 1, 1}, {0, 0, 0}, {0, 0, 1.5f}, false},
+        {"turned plank reaches ahead", 90, {1, 1, 1}, {0, 0, 0}, {0, 0, 1.5f}, true},
+        {"turned plank is narrow", 90, {1, 1, 1}, {0, 0, 0}, {1.5f, 0, 0}, false},
+        {"deep scale reaches ahead", 0, {1, 1, 4}, {0, 0, 0}, {0, 0, 1.5f}, true},
+        {"45 degrees, inside the corner bound", 45, {1, 1, 1}, {0, 0, 0}, {0, 0, 2.2f}, true},
+        {"45 degrees, past it", 45, {1, 1, 1}, {0, 0, 0}, {0, 0, 2.4f}, false},
+        {"centre offset turns with the box", 90, {1, 1, 1}, {1, 0, 0}, {0, 0, -3.2f}, true},
+        {"centre offset scales with the box", 0, {2, 1, 1}, {1, 0, 0}, {6.4f, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& plank = w.box("plank", {.size = {4, 1, 1}});
+        plank.transform().setEulerAngles({0, c.yaw, 0});
+        plank.transform().setLocalScale(c.scale);
+        plank.getComponent<Collider>()->center = c.center;
+        w.box("probe", {.position = c.probe, .trigger = true, .body = true});
+        w.step();
+        EXPECT_EQ(w.world().overlapCount(), c.overlaps ? 1u : 0u);
+    }
+}
+
+TEST(TriggerWorld, BodiesMoveByVelocityEachFixedStep) {
+    struct Case {
+        const char* what;
+        bool kinematic, enabled, active, turnedParent;
+        glm::vec3 moved;
+    };
+    const glm::vec3 v{3, 0, 7};
+    const Case cases[] = {
+        {"free body", false, true, true, false, v},
+        {"velocity is in world space under a turned parent", false, true, true, true, v},
+        {"kinematic body stays", true, true, true, false, {0, 0, 0}},
+        {"disabled body stays", false, false, true, false, {0, 0, 0}},
+        {"inactive object stays", false, true, false, false, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& parent = GameObject::create("parent");
+        parent.transform().setPosition({1, 2, 3});
+        if (c.turnedParent) parent.transform().setEulerAngles({0, 90, 0});
+        GameObject& go = GameObject::create("body", &parent.transform());
+        auto& rb = go.addComponent<Rigidbody>();
+        rb.velocity = v;
+        rb.isKinematic = c.kinematic;
+        rb.setEnabled(c.enabled);
+        go.setActive(c.active);
+        const glm::vec3 start = go.transform().position();
+        for (int i = 0; i < 60; ++i) w.engine.frame(1.0f / 60);  // one second: 50 fixed steps
+        const glm::vec3 moved = go.transform().position() - start;
+        EXPECT_NEAR(moved.x, c.moved.x, 1e-4);
+        EXPECT_NEAR(moved.y, c.moved.y, 1e-4);
+        EXPECT_NEAR(moved.z, c.moved.z, 1e-4);
+    }
+}
+
+TEST(TriggerWorld, SceneReloadDropsEveryBillSilentlyAndTheNewOnesEnter) {
+    TestWorld w;
+    int build = 0;
+    Scenes().registerScene(0, "track", [&] {
+        ++build;
+        for (int i = 99; i >= 0; --i)  // far end first: the load must sort them
+            w.box("bill" + std::to_string(i), {.position = {0, 0, 0.5f * i + 0.1f * build}});
+    });
+    GameObject& character =
+        w.box("character", {.position = {0, 0, 25}, .trigger = true, .body = true, .size = {1, 1, 60}});
+    character.keepAcrossLoads();
+    Scenes().loadSceneNow(0);
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 100u);
+
+    Scenes().loadScene(0);
+    w.step();  // the load happens at the end of this frame
+    w.events.clear();
+    w.step();
+    EXPECT_EQ(build, 2);
+    EXPECT_EQ(w.world().colliderCount(), 101u);
+    EXPECT_EQ(w.world().overlapCount(), 100u);
+    EXPECT_EQ(w.events.size(), 200u);
+    for (const std::string& e : w.events) EXPECT_EQ(e.find('-'), std::string::npos) << e;
+}
+
+TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
+    // Random colliders that move, switch off, die and appear; each step the pair count
+    // must match a check of every pair under the same rules.
+    TestWorld w;
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto chance = [&](float p) { return uniform(0, 1) < p; };
+    std::vector<Ref<GameObject>> objects;
+    auto spawn = [&] {
+        GameObject& go = w.box("o", {.position = {uniform(-2, 2), uniform(0, 1), uniform(0, 60)},
+                                     .trigger = chance(0.5f),
+                                     .body = chance(0.5f),
+                                     .size = {uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 3)}});
+        if (auto* rb = go.getComponent<Rigidbody>()) rb->velocity = {0, 0, uniform(-20, 20)};
+        objects.emplace_back(&go);
+    };
+    for (int i = 0; i < 200; ++i) spawn();
+
+    for (int s = 0; s < 120; ++s) {
+        for (auto& r : objects) {
+            GameObject* go = r.get();
+            if (!go || go->pendingDestroy()) continue;
+            Collider& c = *go->getComponent<Collider>();
+            if (chance(0.02f)) c.setEnabled(!c.enabled());
+            if (chance(0.01f)) go->setActive(!go->activeSelf());
+            if (chance(0.01f)) Scenes().destroy(*go);
+            // Bodies come and go, and objects move between parents: the attached body changes.
+            if (chance(0.01f)) {
+                if (auto* rb = go->getComponent<Rigidbody>())
+                    Scenes().destroyImmediate(*rb);
+                else
+                    go->addComponent<Rigidbody>().velocity = {0, 0, uniform(-20, 20)};
+            }
+            if (chance(0.01f)) {
+                // Roots only, under roots only: no cycles.
+                GameObject* to = objects[rng() % objects.size()].get();
+                if (go->transform().parent())
+                    go->transform().setParent(nullptr);
+                else if (to && to != go && !to->transform().parent())
+                    go->transform().setParent(&to->transform());
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            if (chance(0.3f)) spawn();
+        w.step();
+
+        std::vector<Collider*> acting;
+        for (auto& r : objects)
+            if (GameObject* go = r.get(); go && go->activeInHierarchy())
+                if (auto* c = go->getComponent<Collider>(); c->enabled()) acting.push_back(c);
+        size_t expected = 0;
+        for (size_t i = 0; i < acting.size(); ++i)
+            for (size_t j = i + 1; j < acting.size(); ++j) {
+                Collider& a = *acting[i];
+                Collider& b = *acting[j];
+                if (!a.isTrigger && !b.isTrigger) continue;
+                if (a.attachedRigidbody() == b.attachedRigidbody()) continue;
+                glm::vec3 amin, amax, bmin, bmax;
+                a.worldBounds(amin, amax);
+                b.worldBounds(bmin, bmax);
+                if (glm::all(glm::lessThan(amin, bmax)) && glm::all(glm::lessThan(bmin, amax))) ++expected;
+            }
+        ASSERT_EQ(w.world().overlapCount(), expected) << "step " << s;
+    }
+}
