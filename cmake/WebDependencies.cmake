@@ -22,5 +22,6 @@ add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE ${WEB_INCLUDE_DIR})
 set(STB_INCLUDE_DIR ${WEB_INCLUDE_DIR}/stb)
 
-# Size first: the page is downloaded on a phone.
-add_compile_options(-Oz)
+# Size first: the page is downloaded on a phone. Link-time optimisation trims a few percent more.
+add_compile_options(-Oz -flto)
+add_link_options(-flto)
