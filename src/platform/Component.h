@@ -50,6 +50,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
+    size_t listSlot_ = 0;  // index in the scene's behaviour list
 };
 
 }  // namespace ts

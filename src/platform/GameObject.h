@@ -92,6 +92,7 @@ private:
     bool active_ = true;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
+    size_t sceneSlot_ = 0;  // index in the scene's object list, renumbered when it compacts
 };
 
 }  // namespace ts

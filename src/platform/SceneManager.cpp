@@ -60,20 +60,21 @@ void SceneManager::loadSceneNow(int buildIndex) {
 GameObject& SceneManager::create(const std::string& name, Transform* parent) {
     auto go = std::unique_ptr<GameObject>(new GameObject(name));
     GameObject& ref = *go;
+    ref.sceneSlot_ = objects_.size();
     objects_.push_back(std::move(go));
     if (parent) ref.transform().setParent(parent, false);
     return ref;
 }
 
 void SceneManager::onBehaviourAttached(Behaviour& b) {
+    b.listSlot_ = behaviours_.size();
     behaviours_.push_back(&b);
     if (!building_ && b.enabled() && b.gameObject().activeInHierarchy()) activate(b);
 }
 
 void SceneManager::onBehaviourDetached(Behaviour& b) {
-    auto it = std::find(behaviours_.rbegin(), behaviours_.rend(), &b);
-    if (it != behaviours_.rend()) {
-        *it = nullptr;
+    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_] == &b) {
+        behaviours_[b.listSlot_] = nullptr;
         dirty_ = true;
     }
 }
@@ -173,8 +174,7 @@ void SceneManager::destroyTree(GameObject& root) {
         GameObject* g = *it;
         for (auto& c : g->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) onBehaviourDetached(*b);
-        auto slot = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
-        if (slot != objects_.end()) slot->reset();
+        if (g->sceneSlot_ < objects_.size() && objects_[g->sceneSlot_].get() == g) objects_[g->sceneSlot_].reset();
         dirty_ = true;
     }
 }
@@ -190,6 +190,8 @@ void SceneManager::sweepDestroyed() {
     if (dirty_) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listSlot_ = i;
         dirty_ = false;
     }
 }

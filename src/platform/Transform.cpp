@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtx/euler_angles.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 
 namespace ts {
 
@@ -72,7 +72,7 @@ void Transform::setPosition(const glm::vec3& p) {
         localPosition_ = p;
         return;
     }
-    localPosition_ = glm::vec3(glm::inverse(parent_->localToWorld()) * glm::vec4(p, 1.0f));
+    localPosition_ = glm::vec3(glm::affineInverse(parent_->localToWorld()) * glm::vec4(p, 1.0f));
 }
 
 glm::quat Transform::rotation() const {
