@@ -1,2 +1,3 @@
-#include <cstdio>
-int main() { std::puts("tallstack"); return 0; }
+#include "app/AppMain.h"
+
+int main(int argc, char** argv) { return runApp(argc, argv, {TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}}); }

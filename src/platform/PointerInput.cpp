@@ -12,7 +12,10 @@ void PointerInput::beginFrame() {
         switch (e.kind) {
             case Kind::Press:
                 pos_ = e.px;
-                if (!held_) pressed_ = true;
+                if (!held_) {
+                    pressed_ = true;
+                    claimed_ = false;  // a new press is the game's until the UI claims it
+                }
                 held_ = true;
                 break;
             case Kind::Move:

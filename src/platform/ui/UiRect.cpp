@@ -6,7 +6,8 @@
 namespace ts {
 
 UiRect::Rect UiRect::canvasRect() const {
-    Rect parent{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    const glm::vec2 canvas = Canvas::current().size();
+    Rect parent{0, 0, canvas.x, canvas.y};
     if (Transform* p = transform().parent())
         if (auto* pr = p->gameObject().getComponent<UiRect>()) parent = pr->canvasRect();
     const float ax0 = parent.x + parent.w * anchorMin.x, ay0 = parent.y + parent.h * anchorMin.y;

@@ -1,5 +1,5 @@
 #pragma once
-// Anchored rectangle on the portrait canvas (reference 1080 x 1920, origin bottom-left).
+// Anchored rectangle on the portrait canvas (see Canvas; origin bottom-left).
 // Anchors are fractions of the parent rect; the position is the pivot's offset from
 // the anchor point, in canvas units.
 #include <glm/glm.hpp>
@@ -16,7 +16,11 @@ public:
     glm::vec2 sizeDelta{100.0f};
 
     // The rect in canvas units, resolved through the UI parents.
-    struct Rect { float x, y, w, h; };
+    struct Rect {
+        float x, y, w, h;
+        bool contains(glm::vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+        glm::vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+    };
     Rect canvasRect() const;
 };
 

@@ -1,0 +1,94 @@
+#include "app/App.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/FilePreferenceBackend.h"
+#include "platform/automation/PlatformCommands.h"
+#include "scenes/GameAutomation.h"
+#include "scenes/GameScenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// Installed, the content sits next to the binary; from a build tree, the built-with one is used.
+std::string defaultContentDir(const std::string& builtWith) {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && isFolder((exe.parent_path() / "content").string())) return (exe.parent_path() / "content").string();
+    return builtWith;
+}
+
+}  // namespace
+
+App::App(AppOptions options, std::string builtWithContent)
+    : options_(std::move(options)), builtWithContent_(std::move(builtWithContent)) {}
+
+App::~App() {
+    engine_.log().setFile(nullptr);
+    if (logFile_) std::fclose(logFile_);
+}
+
+std::string App::start() {
+    AppOptions& o = options_;
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (o.dataDir.empty()) return "no data folder: give --data-dir DIR, or set XDG_DATA_HOME or HOME";
+    std::error_code ec;
+    fs::create_directories(o.dataDir, ec);
+    if (!isFolder(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
+    if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
+    if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
+    if (!o.settingsFile.empty() && !std::ifstream(o.settingsFile))
+        return "--settings: cannot read '" + o.settingsFile + "'";
+    if (o.script == "-") {
+        script_ = &std::cin;
+    } else if (!o.script.empty()) {
+        scriptFile_.open(o.script);
+        if (!scriptFile_) return "--script: cannot read '" + o.script + "'";
+        script_ = &scriptFile_;
+    }
+
+    openLogs();
+    if (o.contentDir.empty()) {
+        o.contentDir = defaultContentDir(builtWithContent_);
+        if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
+    }
+    engine_.prefs().open(std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt"), &engine_.log());
+    engine_.resources().setContentDir(o.contentDir);
+    if (o.seed) engine_.random().setSeed(*o.seed);
+    engine_.time().setTargetFrameRate(kTargetFrameRate);
+
+    ui_.install(engine_);
+    ts::registerPlatformCommands(automation_, engine_);
+    registerGameAutomation(automation_);
+
+    GameSceneOptions scenes;
+    scenes.levelsDir = o.levelsDir;
+    registerGameScenes(engine_, scenes);
+    engine_.scenes().loadSceneNow(0);
+    return {};
+}
+
+void App::openLogs() {
+    // The previous run's log is kept beside the new one, so a crash report survives a restart.
+    const std::string log = options_.dataDir + "/tallstack.log";
+    std::error_code ec;
+    fs::rename(log, options_.dataDir + "/tallstack.previous.log", ec);
+    logFile_ = std::fopen(log.c_str(), "w");
+    engine_.log().setFile(logFile_);
+    engine_.log().setEcho(true);
+    if (!logFile_) engine_.log().warning("Cannot write the log file " + log + "; logging to the console only");
+
+    const std::string analytics = options_.dataDir + "/analytics.jsonl";
+    if (!engine_.services().analytics.setFile(analytics))
+        engine_.log().warning("Cannot write the analytics file " + analytics + "; events are kept in memory only");
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The game application: sets the engine up from the command line (data folder, log,
+// analytics, preference store, content, seed), wires the UI dispatcher and the
+// automation protocol, registers the scenes and loads the start scene. A frame loop
+// (headless, or a window backend) then runs it.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "platform/Engine.h"
+#include "platform/automation/AutomationProtocol.h"
+#include "platform/ui/UiSystem.h"
+
+class App {
+public:
+    // `options` as parsed; `builtWithContent` is the content/ the binary was built with.
+    App(AppOptions options, std::string builtWithContent);
+    ~App();
+
+    // Everything before the first frame, defaults filled in (options() shows them).
+    // "" or a one-line error (the binary exits with 2).
+    std::string start();
+
+    ts::Engine& engine() { return engine_; }
+    ts::AutomationProtocol& automation() { return automation_; }
+    const AppOptions& options() const { return options_; }
+    // The --script input (a file or standard input), or null when none was given.
+    std::istream* script() const { return script_; }
+
+private:
+    void openLogs();
+
+    AppOptions options_;
+    std::string builtWithContent_;
+    std::FILE* logFile_ = nullptr;
+    std::ifstream scriptFile_;
+    std::istream* script_ = nullptr;
+    ts::UiSystem ui_;
+    ts::AutomationProtocol automation_{std::cout};
+    ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist
+};

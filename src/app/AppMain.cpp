@@ -1,0 +1,36 @@
+#include "app/AppMain.h"
+
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/HeadlessRunner.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tallstack: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv, const AppBuild& build) {
+    AppOptions options;
+    std::string error;
+    if (!parseAppOptions({argv + 1, argv + argc}, options, error)) return fail(error);
+    if (options.help) {
+        std::fputs(appUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tallstack %s\n", build.version);
+        return 0;
+    }
+    App app(options, build.contentDir);
+    if (std::string why = app.start(); !why.empty()) return fail(why);
+    if (!options.headless) {
+        if (build.runWindow) return build.runWindow(app);
+        std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
+    }
+    return runHeadless(app);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The binary's entry: reads the command line, starts the app, picks the frame loop.
+#include <functional>
+
+class App;
+
+struct AppBuild {
+    const char* version = "";
+    const char* contentDir = "";  // the content/ the binary was built with
+    // The window's frame loop when the binary has a desktop backend (it returns the exit
+    // status); empty: runs without --headless fall back to the headless loop.
+    std::function<int(App&)> runWindow;
+};
+
+// Exit status: 0, 1 when a script command failed, 2 for a bad command line or start-up.
+int runApp(int argc, char** argv, const AppBuild& build);

@@ -1,0 +1,117 @@
+#include "app/AppOptions.h"
+
+#include <variant>
+
+namespace {
+
+using Field = std::variant<bool AppOptions::*, std::string AppOptions::*, std::optional<uint64_t> AppOptions::*>;
+
+struct Flag {
+    const char* name;
+    const char* value;  // placeholder in the help; nullptr for a switch
+    const char* help;
+    Field field;
+};
+
+const Flag kFlags[] = {
+    {"--help", nullptr, "print this help and exit", &AppOptions::help},
+    {"--version", nullptr, "print the version and exit", &AppOptions::version},
+    {"--headless", nullptr, "run without a window, 1/60 s per frame, driven by the automation protocol",
+     &AppOptions::headless},
+    {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
+    {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
+     &AppOptions::dataDir},
+    {"--content", "DIR", "game content (default: the installed content/)", &AppOptions::contentDir},
+    {"--levels", "DIR", "play the level files of DIR instead of the content's", &AppOptions::levelsDir},
+    {"--settings", "FILE", "service keys and test-mode policies (docs/settings.md)", &AppOptions::settingsFile},
+    {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},
+};
+
+bool parseUnsigned(const std::string& text, uint64_t& out) {
+    if (text.empty() || text.size() > 20) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (v > (UINT64_MAX - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    out = v;
+    return true;
+}
+
+// Stores `value` in the flag's field; false with `error` when it does not fit.
+bool apply(const Flag& flag, const std::string& value, AppOptions& out, std::string& error) {
+    if (auto* text = std::get_if<std::string AppOptions::*>(&flag.field)) {
+        if (value.empty()) {
+            error = std::string(flag.name) + " needs a " + flag.value + ", got an empty one";
+            return false;
+        }
+        out.*(*text) = value;
+        return true;
+    }
+    if (auto* number = std::get_if<std::optional<uint64_t> AppOptions::*>(&flag.field)) {
+        uint64_t v = 0;
+        if (!parseUnsigned(value, v)) {
+            error = std::string(flag.name) + ": '" + value + "' is not a whole number";
+            return false;
+        }
+        out.*(*number) = v;
+        return true;
+    }
+    out.*std::get<bool AppOptions::*>(flag.field) = true;
+    return true;
+}
+
+}  // namespace
+
+bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        const size_t eq = name.find('=');
+        const bool inlineValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : kFlags)
+            if (name == f.name) flag = &f;
+        if (!flag) {
+            error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "' (see --help)"
+                                            : "unexpected argument '" + name + "' (see --help)";
+            return false;
+        }
+        if (!flag->value) {
+            if (inlineValue) {
+                error = name + " takes no value";
+                return false;
+            }
+        } else if (!inlineValue) {
+            // "-" is a value (standard input); another flag is not.
+            if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].rfind("--", 0) == 0)) {
+                error = name + " needs a " + flag->value;
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!apply(*flag, value, out, error)) return false;
+    }
+    return true;
+}
+
+std::string appUsage() {
+    std::string text = "usage: tallstack [options]\n\noptions:\n";
+    for (const Flag& f : kFlags) {
+        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
+        if (left.size() < 20) left.resize(20, ' ');
+        text += left + "  " + f.help + "\n";
+    }
+    return text;
+}
+
+std::string defaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/tallstack";
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/tallstack";
+    return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game binary's command line. Every flag is one row of the table in AppOptions.cpp:
+// a new flag is a field here and a row there.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string script;        // automation commands; "-" = standard input, "" = none given
+    std::string dataDir;       // preference store, analytics, log
+    std::string contentDir;
+    std::string levelsDir;     // designers' own level files; "" = the content's
+    std::string settingsFile;  // service keys and test-mode policies; "" = none
+    std::optional<uint64_t> seed;
+};
+
+// Reads `args` (without the program name). False with a one-line `error` for an unknown
+// flag, a missing value or a bad one. Defaults are not filled in here.
+bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+
+// The --help text, built from the flag table.
+std::string appUsage();
+
+// $XDG_DATA_HOME/tallstack when that is an absolute path, else $HOME/.local/share/tallstack;
+// "" when neither is known.
+std::string defaultDataDir(const char* xdgDataHome, const char* home);

@@ -1,0 +1,73 @@
+#include "platform/automation/AutomationProtocol.h"
+
+#include <ostream>
+
+#include "platform/automation/ScriptTokenizer.h"
+
+namespace ts {
+
+AutomationProtocol::AutomationProtocol(std::ostream& out) : out_(out) {
+    for (const char* name : {"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
+                             "atmCollectedMoney", "multiply", "player", "uiInput"})
+        state_.emplace_back(name, nullptr);
+}
+
+void AutomationProtocol::registerCommand(const std::string& name, Handler handler) {
+    commands_[name] = std::move(handler);
+}
+
+void AutomationProtocol::registerStateField(const std::string& name, StateField field) {
+    for (auto& [n, f] : state_)
+        if (n == name) {
+            f = std::move(field);
+            return;
+        }
+    state_.emplace_back(name, std::move(field));
+}
+
+nlohmann::ordered_json AutomationProtocol::state() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [name, field] : state_) j[name] = field ? nlohmann::ordered_json(field()) : nullptr;
+    return j;
+}
+
+void AutomationProtocol::execute(const std::string& line) {
+    ++line_;
+    commandLine_ = line_;
+    std::string error;
+    if (!tokenizeScriptLine(line, words_, error)) {
+        reportError(error);
+        return;
+    }
+    if (words_.empty()) return;
+    auto it = commands_.find(words_[0]);
+    if (it == commands_.end()) {
+        reportError("unknown command '" + words_[0] + "'");
+        return;
+    }
+    CommandArgs args{words_[0], {words_.begin() + 1, words_.end()}, line_};
+    // A copy: the handler may replace commands while it runs.
+    const Handler handler = it->second;
+    CommandResult result = handler(args);
+    if (!result.error.empty()) reportError(result.error);
+    pending_ = std::move(result.untilAfterFrame);
+}
+
+void AutomationProtocol::afterFrame() {
+    if (pending_ && pending_()) pending_ = nullptr;
+}
+
+void AutomationProtocol::print(const nlohmann::ordered_json& reply) {
+    out_ << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+}
+
+void AutomationProtocol::reportError(const std::string& message) {
+    ++failures_;
+    nlohmann::ordered_json j;
+    j["error"] = message;
+    j["line"] = commandLine_;
+    print(j);
+}
+
+}  // namespace ts

@@ -1,0 +1,68 @@
+#pragma once
+// The automation line protocol: a registry of commands and `state` fields that
+// features add to, and the runner of script lines. One command per line; queries
+// print one JSON value per line on the output; a bad command prints
+// {"error": "...", "line": N} and the run goes on. docs/automation.md is the contract.
+//
+// The protocol never runs frames itself: a command that needs time (frames, wait, tap)
+// leaves it waiting; the host runs frames, calling afterFrame() after each, until
+// waiting() is false, then feeds the next line. That fits the headless loop, a window
+// and the browser, where the page owns the loop.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/automation/AdTestHooks.h"
+#include "platform/automation/AutomationCommand.h"
+
+namespace ts {
+
+class AutomationProtocol {
+public:
+    using Handler = std::function<CommandResult(const CommandArgs&)>;
+    using StateField = std::function<nlohmann::json()>;
+
+    explicit AutomationProtocol(std::ostream& out);
+
+    // Adds or replaces the command `name`.
+    void registerCommand(const std::string& name, Handler handler);
+    bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
+
+    // Adds or replaces a `state` field. The standard fields (frame, time, scene, state,
+    // level, handScore, carried, coins, atmCollectedMoney, multiply, player, uiInput)
+    // come first and print null until a feature provides them; others follow in the
+    // order they were registered.
+    void registerStateField(const std::string& name, StateField field);
+    nlohmann::ordered_json state() const;
+
+    // Runs one script line (each call is one line for the numbering, comments too).
+    // Hosts call it only while !waiting().
+    void execute(const std::string& line);
+    bool waiting() const { return static_cast<bool>(pending_); }
+    void afterFrame();
+
+    // For handlers: one reply line, and an error against the current command's line
+    // (also from a command still running across frames).
+    void print(const nlohmann::ordered_json& reply);
+    void reportError(const std::string& message);
+
+    int failures() const { return failures_; }
+    int lineNumber() const { return line_; }
+    AdTestHooks& adHooks() { return adHooks_; }
+
+private:
+    std::ostream& out_;
+    std::map<std::string, Handler> commands_;
+    std::vector<std::pair<std::string, StateField>> state_;
+    std::function<bool()> pending_;
+    std::vector<std::string> words_;
+    AdTestHooks adHooks_;
+    int line_ = 0;
+    int commandLine_ = 0;
+    int failures_ = 0;
+};
+
+}  // namespace ts

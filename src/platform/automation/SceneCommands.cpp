@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/automation/AutomationProtocol.h"
+#include "platform/automation/PlatformCommands.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiSystem.h"
+
+namespace ts {
+
+namespace {
+
+CommandResult loadAndSettle(SceneManager& scenes, int index) {
+    scenes.loadScene(index);
+    // Loads happen at the end of a frame; the next command sees the new scene.
+    return CommandResult::until([&scenes] { return !scenes.loadPending(); });
+}
+
+nlohmann::ordered_json describe(const GameObject& go) {
+    nlohmann::ordered_json j;
+    j["name"] = go.name();
+    j["active"] = go.activeInHierarchy();
+    if (auto* t = go.getComponent<TextLabel>()) j["text"] = t->text;
+    if (auto* b = go.getComponent<Button>()) j["interactable"] = b->interactable && b->enabled();
+    const glm::vec3 p = go.transform().position();
+    j["position"] = {floatJson(p.x), floatJson(p.y), floatJson(p.z)};
+    return j;
+}
+
+}  // namespace
+
+void registerSceneCommands(AutomationProtocol& protocol, Engine& engine) {
+    protocol.registerStateField("frame", [&engine] { return engine.time().frameCount(); });
+    // To the microsecond: frame times add up in float steps, and 0.05 reads better than 0.0500000026.
+    protocol.registerStateField("time", [&engine] { return std::round(engine.time().time() * 1e6) / 1e6; });
+    protocol.registerStateField("scene", [&engine] { return engine.scenes().activeSceneIndex(); });
+    protocol.registerStateField("uiInput", [&engine] { return UiSystem::inputEnabled(engine.scenes()); });
+
+    protocol.registerCommand("state", [&protocol](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: state");
+        protocol.print(protocol.state());
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("object", [&protocol, &engine](const CommandArgs& a) {
+        if (a.size() != 1) return CommandResult::fail("usage: object NAME");
+        const GameObject* go = engine.scenes().findByName(a[0]);
+        if (!go) return CommandResult::fail("object: no object named '" + a[0] + "'");
+        protocol.print(describe(*go));
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("load", [&engine](const CommandArgs& a) {
+        const auto n = a.size() == 1 ? parseInteger(a[0]) : std::nullopt;
+        if (!n) return CommandResult::fail("usage: load N (a scene's build index)");
+        if (*n < 0 || *n >= engine.scenes().sceneCount())
+            return CommandResult::fail("load: no scene " + a[0] + " in the build (" +
+                                       std::to_string(engine.scenes().sceneCount()) + " scenes)");
+        return loadAndSettle(engine.scenes(), static_cast<int>(*n));
+    });
+
+    protocol.registerCommand("reload", [&engine](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: reload");
+        if (engine.scenes().activeSceneIndex() < 0) return CommandResult::fail("reload: no scene is loaded");
+        return loadAndSettle(engine.scenes(), engine.scenes().activeSceneIndex());
+    });
+
+    protocol.registerCommand("focus", [&engine](const CommandArgs& a) {
+        if (a.size() != 1 || (a[0] != "true" && a[0] != "false")) return CommandResult::fail("usage: focus true|false");
+        engine.setFocus(a[0] == "true");
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("quit", [&engine](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: quit");
+        engine.quit();
+        return CommandResult::ok();
+    });
+}
+
+}  // namespace ts

@@ -1,0 +1,100 @@
+#include <cstdint>
+
+#include "platform/Engine.h"
+#include "platform/automation/AutomationProtocol.h"
+#include "platform/automation/PlatformCommands.h"
+
+namespace ts {
+
+namespace {
+
+nlohmann::ordered_json eventJson(const AnalyticsEvent& e) {
+    nlohmann::ordered_json j;
+    j["kind"] = e.kind;
+    j["name"] = e.name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.name);
+    j["level"] = e.level ? nlohmann::ordered_json(*e.level) : nlohmann::ordered_json(nullptr);
+    j["data"] = e.data ? nlohmann::ordered_json(*e.data) : nlohmann::ordered_json(nullptr);
+    return j;
+}
+
+// Integer when it reads as one, float when it reads as a number, else the text itself.
+AnalyticsSdk::RemoteValue remoteValue(const std::string& word) {
+    if (const auto i = parseInteger(word); i && *i >= INT32_MIN && *i <= INT32_MAX) return static_cast<int>(*i);
+    if (const auto f = parseNumber(word)) return static_cast<float>(*f);
+    return word;
+}
+
+struct AdChoice {
+    const char* word;
+    RewardedAnswer answer;
+};
+constexpr AdChoice kRewardedAnswers[] = {{"finished", RewardedAnswer::Finished},
+                                         {"skipped", RewardedAnswer::Skipped},
+                                         {"failed", RewardedAnswer::Failed},
+                                         {"unavailable", RewardedAnswer::Unavailable}};
+
+CommandResult adCommand(AdTestHooks& hooks, const CommandArgs& a) {
+    const std::string what = a.size() >= 1 ? a[0] : "";
+    if (what == "rewarded" && a.size() == 2) {
+        for (const AdChoice& c : kRewardedAnswers)
+            if (a[1] == c.word) {
+                if (!hooks.rewarded) return CommandResult::fail("ad: no ad network");
+                hooks.rewarded(c.answer);
+                return CommandResult::ok();
+            }
+    } else if (what == "interstitial" && a.size() == 2 && (a[1] == "ready" || a[1] == "notready")) {
+        if (!hooks.interstitialReady) return CommandResult::fail("ad: no ad network");
+        hooks.interstitialReady(a[1] == "ready");
+        return CommandResult::ok();
+    } else if (what == "init" && a.size() == 1) {
+        if (!hooks.initialize) return CommandResult::fail("ad: no ad network");
+        hooks.initialize();
+        return CommandResult::ok();
+    }
+    return CommandResult::fail(
+        "usage: ad rewarded finished|skipped|failed|unavailable, ad interstitial ready|notready, ad init");
+}
+
+}  // namespace
+
+void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
+    Services& services = engine.services();
+
+    protocol.registerCommand("remote", [&services](const CommandArgs& a) {
+        if (a.size() == 1 && a[0] == "load") {
+            services.analytics.notifyRemoteConfigLoaded();
+            return CommandResult::ok();
+        }
+        if (a.size() != 2) return CommandResult::fail("usage: remote KEY VALUE, or remote load");
+        services.analytics.setRemoteValue(a[0], remoteValue(a[1]));
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("ad", [&protocol](const CommandArgs& a) { return adCommand(protocol.adHooks(), a); });
+
+    protocol.registerCommand("events", [&protocol, &services](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: events");
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const AnalyticsEvent& e : services.analytics.take()) out.push_back(eventJson(e));
+        protocol.print(out);
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("haptics", [&protocol, &services](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: haptics");
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (HapticKind k : services.haptics.take()) out.push_back(hapticName(k));
+        protocol.print(out);
+        return CommandResult::ok();
+    });
+
+    protocol.registerCommand("log", [&protocol, &engine](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: log");
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const LogLine& l : engine.log().take()) out.push_back({{"level", logLevelName(l.level)}, {"text", l.text}});
+        protocol.print(out);
+        return CommandResult::ok();
+    });
+}
+
+}  // namespace ts

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "TallstackProcess.h"
+#include "app/AppOptions.h"
+
+namespace {
+
+struct GoodLine {
+    std::vector<std::string> args;
+    AppOptions expected;
+};
+
+AppOptions with(void (*set)(AppOptions&)) {
+    AppOptions o;
+    set(o);
+    return o;
+}
+
+bool same(const AppOptions& a, const AppOptions& b) {
+    return a.help == b.help && a.version == b.version && a.headless == b.headless && a.script == b.script &&
+           a.dataDir == b.dataDir && a.contentDir == b.contentDir && a.levelsDir == b.levelsDir &&
+           a.settingsFile == b.settingsFile && a.seed == b.seed;
+}
+
+}  // namespace
+
+TEST(AppCommandLine, GoodFlagsFillTheirFields) {
+    const GoodLine cases[] = {
+        {{}, {}},
+        {{"--headless"}, with([](AppOptions& o) { o.headless = true; })},
+        {{"--help"}, with([](AppOptions& o) { o.help = true; })},
+        {{"--version"}, with([](AppOptions& o) { o.version = true; })},
+        {{"--script", "-"}, with([](AppOptions& o) { o.script = "-"; })},
+        {{"--script=run.txt"}, with([](AppOptions& o) { o.script = "run.txt"; })},
+        {{"--seed", "42"}, with([](AppOptions& o) { o.seed = 42; })},
+        {{"--seed", "18446744073709551615"}, with([](AppOptions& o) { o.seed = UINT64_MAX; })},
+        {{"--seed", "1", "--seed", "2"}, with([](AppOptions& o) { o.seed = 2; })},
+        {{"--data-dir", "/d", "--content", "c", "--levels", "l", "--settings", "s.json", "--headless"},
+         with([](AppOptions& o) {
+             o.dataDir = "/d";
+             o.contentDir = "c";
+             o.levelsDir = "l";
+             o.settingsFile = "s.json";
+             o.headless = true;
+         })},
+    };
+    for (const GoodLine& c : cases) {
+        AppOptions got;
+        std::string error;
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_TRUE(parseAppOptions(c.args, got, error)) << line << ": " << error;
+        EXPECT_TRUE(same(got, c.expected)) << line;
+    }
+}
+
+// Each bad command line: exit status 2, exactly one line on stderr, nothing on stdout.
+TEST(AppCommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
+    TempFolder tmp;
+    const std::string data = tmp.file("data");
+    const std::string aFile = tmp.write("plain-file", "x");
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"-x"},
+        {"stray"},
+        {"--seed"},
+        {"--seed", "abc"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", ""},
+        {"--script"},
+        {"--script", "--headless"},
+        {"--data-dir="},
+        {"--headless=yes"},
+        {"--headless", "--data-dir", data, "--script", tmp.file("missing.txt")},
+        {"--headless", "--data-dir", data, "--content", tmp.file("missing")},
+        {"--headless", "--data-dir", data, "--levels", tmp.file("missing")},
+        {"--headless", "--data-dir", data, "--settings", tmp.file("missing.json")},
+        {"--headless", "--data-dir", aFile + "/sub"},
+    };
+    for (const auto& args : cases) {
+        std::string line;
+        for (const auto& a : args) line += a + " ";
+        const TallstackRun run = runTallstack(args);
+        EXPECT_EQ(run.status, 2) << line;
+        ASSERT_EQ(run.errLines().size(), 1u) << line << "\n" << run.err;
+        EXPECT_EQ(run.errLines()[0].rfind("tallstack: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "") << line;
+    }
+}
+
+TEST(AppCommandLine, HelpListsEveryFlagAndVersionPrintsTheVersion) {
+    const TallstackRun help = runTallstack({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag :
+         {"--help", "--version", "--headless", "--script", "--data-dir", "--content", "--levels", "--settings", "--seed"})
+        EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+    const TallstackRun version = runTallstack({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tallstack 0.1.0\n");
+}
+
+TEST(AppCommandLine, DataFolderDefaultsFollowXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/p", "/xdg/tallstack"},
+        {nullptr, "/home/p", "/home/p/.local/share/tallstack"},
+        {"", "/home/p", "/home/p/.local/share/tallstack"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/tallstack"},  // not absolute: ignored, as XDG says
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(defaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
+}
+
+TEST(AppCommandLine, DataFolderIsCreatedWithTheStoreLogAndAnalytics) {
+    TempFolder tmp;
+    const std::string data = tmp.file("deep/down/data");
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", data}, "setpref int level 4\nframes 1\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    for (const char* f : {"prefs.txt", "tallstack.log", "analytics.jsonl"})
+        EXPECT_TRUE(std::filesystem::exists(data + "/" + f)) << f;
+}
+
+TEST(AppCommandLine, WithoutTheWindowBackendARunSaysSoAndGoesOnHeadless) {
+    TempFolder tmp;
+    const TallstackRun run = runTallstack({"--data-dir", tmp.file("data")}, "state\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("window backend is not built"), std::string::npos) << run.err;
+    EXPECT_EQ(run.outLines().size(), 1u) << run.out;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Runs the real `tallstack` binary as a child process with a given standard input and
+// collects what it printed, for tests of the command line and of scripted runs.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct TallstackRun {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out, err;
+
+    std::vector<std::string> outLines() const { return lines(out); }
+    std::vector<std::string> errLines() const { return lines(err); }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> v;
+        std::istringstream in(text);
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    }
+};
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tallstack-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name), std::ios::binary) << text;
+        return file(name);
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Runs TALLSTACK_BINARY with `args`; `input` goes to its standard input.
+inline TallstackRun runTallstack(const std::vector<std::string>& args, const std::string& input = "") {
+    TempFolder io;
+    const std::string in = io.write("stdin", input), out = io.file("stdout"), err = io.file("stderr");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int fin = ::open(in.c_str(), O_RDONLY);
+        const int fout = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int ferr = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fin, 0);
+        ::dup2(fout, 1);
+        ::dup2(ferr, 2);
+        std::vector<char*> argv{const_cast<char*>(TALLSTACK_BINARY)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(TALLSTACK_BINARY, argv.data());
+        ::_exit(127);
+    }
+    TallstackRun run;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = io.read("stdout");
+    run.err = io.read("stderr");
+    return run;
+}
