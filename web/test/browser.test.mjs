@@ -16,6 +16,9 @@ describe("web build in a phone browser", () => {
   let server, browser, page, url;
   const pageErrors = [];
   const state = () => page.evaluate(() => Module.tallstackDebug.state());
+  // One automation-protocol line, run between frames; its replies.
+  const run = (line) => page.evaluate((l) => Module.tallstackDebug.run(l), line);
+  const storedToken = async () => (await run("pref BrowserTestToken"))[0].value;
   const firstFrame = () => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
   const laterFrame = async (frames) => {
     const now = (await state()).frame;
@@ -105,35 +108,34 @@ describe("web build in a phone browser", () => {
 
   test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
     const token = `kept-${process.pid}-${Date.now()}`;
-    await page.evaluate((v) => Module.tallstackDebug.setPref("BrowserTestToken", v), token);
-    await laterFrame(2);  // written at the end of the frame that changed it
+    assert.deepEqual(await run(`setpref string BrowserTestToken ${token}`), []);
+    await run("frames 1");  // written at the end of the frame that changed it
     assert.ok(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), "the store is in localStorage");
 
     await page.reload();
     await firstFrame();
-    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), token);
+    assert.deepEqual(await run("pref BrowserTestToken"), [{ key: "BrowserTestToken", type: "string", value: token }]);
   });
 
   test("WebBuild_DamagedStoreIsKeptAsideAndTheGameStartsEmpty", async () => {
     await page.evaluate(() => localStorage.setItem("tallstack.prefs", "not a preference store"));
     await page.reload();
     await firstFrame();
-    await laterFrame(2);
-    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), null);
+    assert.equal(await storedToken(), null);
     const aside = await page.evaluate(() =>
       Object.keys(localStorage).filter((k) => k.startsWith("tallstack.prefs.damaged-")).map((k) => localStorage.getItem(k)));
     assert.deepEqual(aside, ["not a preference store"]);
 
-    await page.evaluate(() => Module.tallstackDebug.setPref("BrowserTestToken", "after"));
-    await laterFrame(2);
+    await run("setpref string BrowserTestToken after");
+    await run("frames 1");
     await page.reload();
     await firstFrame();
-    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), "after");
+    assert.equal(await storedToken(), "after");
   });
 
   test("WebBuild_LostGpuContextRestartsThePageWithItsStore", async () => {
-    await page.evaluate(() => Module.tallstackDebug.setPref("BrowserTestToken", "before the loss"));
-    await laterFrame(2);
+    await run('setpref string BrowserTestToken "before the loss"');
+    await run("frames 1");
     const reloaded = page.waitForEvent("load");
     await page.evaluate(() => {
       const lose = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
@@ -142,7 +144,7 @@ describe("web build in a phone browser", () => {
     });
     await reloaded;
     await firstFrame();
-    assert.equal(await page.evaluate(() => Module.tallstackDebug.pref("BrowserTestToken")), "before the loss");
+    assert.equal(await storedToken(), "before the loss");
   });
 
   test("WebBuild_RunsWithoutPageErrors", () => {

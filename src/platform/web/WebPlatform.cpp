@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/Engine.h"
-#include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebPointerEvents.h"
 #include "platform/web/WebVibration.h"
 
@@ -41,12 +40,13 @@ bool WebPlatform::start() {
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onWindowFocus);
     emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onWindowFocus);
-
-    engine_.log().setEcho(true);  // warnings and errors reach the browser console
-    engine_.resources().setContentDir("/content");
-    engine_.prefs().open(std::make_unique<LocalStoragePreferenceBackend>(), &engine_.log());
     engine_.services().haptics.setBackend(vibrate);
     return true;
+}
+
+void WebPlatform::setFrameHooks(std::function<void()> before, std::function<void()> after) {
+    beforeFrame_ = std::move(before);
+    afterFrame_ = std::move(after);
 }
 
 void WebPlatform::run() {
@@ -64,7 +64,9 @@ void WebPlatform::frame() {
     // Polled each frame: orientation changes, browser bars and zoom all settle the size at
     // different moments after their events, and this is a single cheap layout read.
     if (canvas_.fitToPage()) engine_.input().setScreenSize(canvas_.width(), canvas_.height());
+    if (beforeFrame_) beforeFrame_();
     engine_.frame(dt);
+    if (afterFrame_) afterFrame_();
     if (!firstFrameDone_) {
         firstFrameDone_ = true;
         ts_first_frame_shown();

@@ -1,7 +1,9 @@
 #pragma once
 // The browser backend: the canvas's WebGL 2 context, pointer, focus and size changes,
-// browser storage for preferences, vibration for haptics, and the frame loop, which the
-// page owns: one engine frame per animation frame, with the measured time between them.
+// vibration for haptics, and the frame loop, which the page owns: one engine frame per
+// animation frame, with the measured time between them. (The preference store's browser
+// storage is LocalStoragePreferenceBackend, handed to the app.)
+#include <functional>
 #include <memory>
 
 #include "platform/web/WebCanvas.h"
@@ -18,8 +20,10 @@ public:
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    // Context, events, storage and vibration. False without WebGL 2; the page then says why.
+    // Context, events and vibration. False without WebGL 2; the page then says why.
     bool start();
+    // Run around every engine frame (the automation protocol's lines and waits).
+    void setFrameHooks(std::function<void()> before, std::function<void()> after);
     // Hands the loop to the page and returns; frames go on after main() has returned.
     void run();
 
@@ -38,6 +42,7 @@ private:
     Engine& engine_;
     WebCanvas canvas_;
     std::unique_ptr<WebPointerEvents> pointer_;
+    std::function<void()> beforeFrame_, afterFrame_;
     double lastFrameMs_ = 0;
     bool focused_ = true;
     bool firstFrameDone_ = false;

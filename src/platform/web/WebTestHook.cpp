@@ -7,15 +7,24 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/web/WebAutomationBridge.h"
 
+// run() resolves once its line and every line before it are done; replies are JSON lines.
 EM_JS(void, ts_define_test_hook, (), {
+    var call = Module.ccall;
+    var replies = [];
     Module.tallstackDebug = {
-        state: function() { return JSON.parse(Module.ccall("ts_debug_state", "string", [], [])); },
-        setPref: function(key, text) { Module.ccall("ts_debug_set_pref", null, ["string", "string"], [key, String(text)]); },
-        haptic: function(kind) { return !!Module.ccall("ts_debug_haptic", "number", ["string"], [kind]); },
-        pref: function(key) {
-            if (!Module.ccall("ts_debug_has_pref", "number", ["string"], [key])) return null;
-            return Module.ccall("ts_debug_pref", "string", ["string"], [key]);
+        state: function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
+        haptic: function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
+        run: function(line) {
+            call("ts_automation_push", null, ["string"], [line]);
+            return new Promise(function(resolve) {
+                (function poll() {
+                    if (!call("ts_automation_idle", "number", [], [])) return requestAnimationFrame(poll);
+                    var text = call("ts_automation_take", "string", [], []);
+                    resolve(text.split("\n").filter(function(l) { return l; }).map(function(l) { return JSON.parse(l); }));
+                })();
+            });
         }
     };
 });
@@ -25,14 +34,16 @@ namespace ts {
 namespace {
 struct TestHook {
     Engine* engine = nullptr;
+    WebAutomationBridge* automation = nullptr;
     long presses = 0, releases = 0;
     std::string answer;
 };
 TestHook hook;
 }  // namespace
 
-void installWebTestHook(Engine& engine) {
+void installWebTestHook(Engine& engine, WebAutomationBridge& automation) {
     hook.engine = &engine;
+    hook.automation = &automation;
     // Presses and releases last one frame; counting them lets the test see a tap it did not catch.
     engine.addInputHook([] {
         const PointerInput& in = hook.engine->input();
@@ -60,10 +71,6 @@ EMSCRIPTEN_KEEPALIVE const char* ts_debug_state() {
     return hook.answer.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void ts_debug_set_pref(const char* key, const char* text) {
-    ts::hook.engine->prefs().setString(key, text);
-}
-
 // Pulses the haptic kind of that name (as hapticName gives it); 0 for an unknown name.
 EMSCRIPTEN_KEEPALIVE int ts_debug_haptic(const char* name) {
     for (int k = 0; k <= static_cast<int>(ts::HapticKind::Failure); ++k) {
@@ -75,10 +82,12 @@ EMSCRIPTEN_KEEPALIVE int ts_debug_haptic(const char* name) {
     return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int ts_debug_has_pref(const char* key) { return ts::hook.engine->prefs().hasKey(key); }
+EMSCRIPTEN_KEEPALIVE void ts_automation_push(const char* line) { ts::hook.automation->push(line); }
 
-EMSCRIPTEN_KEEPALIVE const char* ts_debug_pref(const char* key) {
-    ts::hook.answer = ts::hook.engine->prefs().getString(key);
+EMSCRIPTEN_KEEPALIVE int ts_automation_idle() { return ts::hook.automation->idle(); }
+
+EMSCRIPTEN_KEEPALIVE const char* ts_automation_take() {
+    ts::hook.answer = ts::hook.automation->takeReplies();
     return ts::hook.answer.c_str();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // A small window into the running game for the browser test, as `Module.tallstackDebug`:
-// state() gives the frame count, screen size and pointer state; setPref(key, text) and
-// pref(key) write and read a string preference through the engine's store; haptic(kind)
-// pulses a haptic kind by name ("light", "success", ...).
+//   state()      frame count, screen size and the pointer (held, x, y, press and release counts)
+//   run(line)    runs an automation-protocol line between frames; a promise of its replies
+//   haptic(kind) pulses a haptic kind by name ("light", "success", ...)
 namespace ts {
 
 class Engine;
+class WebAutomationBridge;
 
-void installWebTestHook(Engine& engine);
+void installWebTestHook(Engine& engine, WebAutomationBridge& automation);
 
 }  // namespace ts

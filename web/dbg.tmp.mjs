@@ -1,0 +1,10 @@
+import { startServer } from "./serve.mjs";
+import { launchPhone } from "./test/phone.mjs";
+const { server, url } = await startServer({ port: 0 });
+const b = await launchPhone();
+b.page.on("console", (m) => console.log("console:", m.type(), m.text()));
+b.page.on("pageerror", (e) => console.log("pageerror:", e.message));
+await b.page.goto(url);
+await new Promise((r) => setTimeout(r, 3000));
+console.log(await b.page.evaluate(() => document.getElementById("message").textContent));
+await b.close(); server.close();
