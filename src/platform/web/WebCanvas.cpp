@@ -6,6 +6,8 @@
 namespace ts {
 
 bool WebCanvas::createContext() {
+    // The shell page makes the context early with these same attributes (web/index.html);
+    // the browser hands that one back here.
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
@@ -15,6 +17,8 @@ bool WebCanvas::createContext() {
     attrs.stencil = EM_FALSE;
     attrs.antialias = EM_TRUE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+    // WebGL 2 has what the renderer needs; turning every extension on costs start-up time.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     context_ = emscripten_webgl_create_context(kSelector, &attrs);
     if (context_ <= 0) return false;
     emscripten_webgl_make_context_current(context_);
@@ -32,7 +36,11 @@ bool WebCanvas::fitToPage() {
     ratio_ = ratio;
     width_ = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     height_ = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
-    emscripten_set_canvas_element_size(kSelector, width_, height_);
+    // Setting the size, even to the same one, makes a new drawing buffer: the shell page
+    // already sized it for the first frame.
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kSelector, &w, &h);
+    if (w != width_ || h != height_) emscripten_set_canvas_element_size(kSelector, width_, height_);
     scale_ = cssW > 0 ? width_ / cssW : ratio;
     return true;
 }
