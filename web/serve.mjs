@@ -27,13 +27,14 @@ const types = {
 
 // The file a request names, or null when it is malformed or would leave the root.
 async function resolveRequest(root, url) {
+  // The raw path, not a parsed URL: parsing would quietly resolve the `..` we mean to refuse.
   let pathname;
   try {
-    pathname = decodeURIComponent(new URL(url, "http://x").pathname);
+    pathname = decodeURIComponent(url.split(/[?#]/)[0]);
   } catch {
     return null;
   }
-  if (pathname.includes("\0") || pathname.split(/[\\/]/).includes("..")) return null;
+  if (!pathname.startsWith("/") || pathname.includes("\0") || pathname.split(/[\\/]/).includes("..")) return null;
   const file = path.join(root, path.normalize(pathname));
   if (file !== root && !file.startsWith(root + path.sep)) return null;
   try {

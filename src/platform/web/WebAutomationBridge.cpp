@@ -12,7 +12,10 @@ WebAutomationBridge::WebAutomationBridge(AutomationProtocol& protocol, Engine& e
 
 WebAutomationBridge::~WebAutomationBridge() { std::cout.rdbuf(stdout_); }
 
-bool WebAutomationBridge::idle() const { return lines_.empty() && !protocol_.waiting(); }
+// After `quit` no line runs again, so the page must not wait for them.
+bool WebAutomationBridge::idle() const {
+    return engine_.quitRequested() || (lines_.empty() && !protocol_.waiting());
+}
 
 std::string WebAutomationBridge::takeReplies() {
     std::string text = replies_.str();

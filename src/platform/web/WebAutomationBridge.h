@@ -20,7 +20,7 @@ public:
     WebAutomationBridge& operator=(const WebAutomationBridge&) = delete;
 
     void push(std::string line) { lines_.push_back(std::move(line)); }
-    // No line waiting and none still running.
+    // No line waiting and none still running (or the game has quit).
     bool idle() const;
     // The reply lines printed since the last take.
     std::string takeReplies();
