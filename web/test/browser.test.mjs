@@ -147,6 +147,20 @@ describe("web build in a phone browser", () => {
     assert.equal(await storedToken(), "before the loss");
   });
 
+  test("WebBuild_WithoutWebGl2ThePageSaysSo", async () => {
+    const bare = await browser.context.newPage();
+    await bare.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await bare.goto(url);
+    await bare.getByText("no WebGL 2").waitFor();
+    assert.ok(await bare.locator("#loading").isVisible());
+    await bare.close();
+  });
+
   test("WebBuild_RunsWithoutPageErrors", () => {
     assert.deepEqual(pageErrors, []);
   });
