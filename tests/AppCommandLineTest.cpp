@@ -126,10 +126,16 @@ TEST(AppCommandLine, DataFolderIsCreatedWithTheStoreLogAndAnalytics) {
         EXPECT_TRUE(std::filesystem::exists(data + "/" + f)) << f;
 }
 
-TEST(AppCommandLine, WithoutTheWindowBackendARunSaysSoAndGoesOnHeadless) {
+TEST(AppCommandLine, AWindowRunWithoutADisplaySaysSoAndPointsToTheWebVersion) {
     TempFolder tmp;
-    const TallstackRun run = runTallstack({"--data-dir", tmp.file("data")}, "state\n");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("window backend is not built"), std::string::npos) << run.err;
-    EXPECT_EQ(run.outLines().size(), 1u) << run.out;
+    const TallstackRun run = runTallstack({"--data-dir", tmp.file("data")}, "", {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("./play --web"), std::string::npos) << run.err;
+}
+
+TEST(AppCommandLine, ScreenshotsNeedTheOffscreenMode) {
+    TempFolder tmp;
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", tmp.file("data")}, "screenshot x.png\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("--offscreen"), std::string::npos) << run.out;
 }

@@ -56,8 +56,10 @@ private:
     std::filesystem::path path_;
 };
 
-// Runs TALLSTACK_BINARY with `args`; `input` goes to its standard input.
-inline TallstackRun runTallstack(const std::vector<std::string>& args, const std::string& input = "") {
+// Runs TALLSTACK_BINARY with `args`; `input` goes to its standard input; `unsetEnv`
+// names variables the child runs without (e.g. DISPLAY).
+inline TallstackRun runTallstack(const std::vector<std::string>& args, const std::string& input = "",
+                                 const std::vector<std::string>& unsetEnv = {}) {
     TempFolder io;
     const std::string in = io.write("stdin", input), out = io.file("stdout"), err = io.file("stderr");
     const pid_t pid = ::fork();
@@ -68,6 +70,7 @@ inline TallstackRun runTallstack(const std::vector<std::string>& args, const std
         ::dup2(fin, 0);
         ::dup2(fout, 1);
         ::dup2(ferr, 2);
+        for (const std::string& name : unsetEnv) ::unsetenv(name.c_str());
         std::vector<char*> argv{const_cast<char*>(TALLSTACK_BINARY)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

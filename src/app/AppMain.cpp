@@ -28,7 +28,8 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     }
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
-    if (!options.headless) {
+    if (build.setup) build.setup(app);
+    if (!options.headless && !options.offscreen) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }

@@ -10,6 +10,8 @@ struct AppBuild {
     // The window's frame loop when the binary has a desktop backend (it returns the exit
     // status); empty: runs without --headless fall back to the headless loop.
     std::function<int(App&)> runWindow;
+    // Binds the backend's own parts (offscreen screenshots) once the app has started.
+    std::function<void(App&)> setup;
 };
 
 // Exit status: 0, 1 when a script command failed, 2 for a bad command line or start-up.

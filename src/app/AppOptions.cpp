@@ -18,6 +18,7 @@ const Flag kFlags[] = {
     {"--version", nullptr, "print the version and exit", &AppOptions::version},
     {"--headless", nullptr, "run without a window, 1/60 s per frame, driven by the automation protocol",
      &AppOptions::headless},
+    {"--offscreen", nullptr, "headless, drawing offscreen so `screenshot FILE` can write PNGs", &AppOptions::offscreen},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
      &AppOptions::dataDir},

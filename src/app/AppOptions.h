@@ -10,6 +10,7 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool offscreen = false;    // headless, with frames drawable to PNG (`screenshot FILE`)
     std::string script;        // automation commands; "-" = standard input, "" = none given
     std::string dataDir;       // preference store, analytics, log
     std::string contentDir;

@@ -54,6 +54,12 @@ public:
     // By name, inactive objects included (first in creation order).
     GameObject* findByName(const std::string& name) const;
     size_t objectCount() const;
+    // Every live object in creation order (the renderer walks the roots from here).
+    template <class F>
+    void forEachObject(F&& f) const {
+        for (const auto& go : objects_)
+            if (go && !go->pendingDestroy_) f(*go);
+    }
 
     // Frame loop entry points.
     void runStarts();

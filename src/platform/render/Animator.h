@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/render/JointMotion.h"
 
 namespace ts {
 
@@ -24,6 +25,9 @@ public:
         return it == triggerCount_.end() ? 0 : it->second;
     }
     const std::string& lastTrigger() const { return lastTrigger_; }
+
+    // Where the renderer is in the motions these inputs drive (it advances it each frame).
+    MotionClock motion;
 
 private:
     std::map<std::string, bool> bools_;

@@ -1,5 +1,6 @@
 #pragma once
-// A burst of small particles; emit() adds to the burst the renderer plays out.
+// A burst of small particles; emit() adds to the burst the renderer plays out. On an object
+// with a UiRect the burst springs from the rect's centre over the UI.
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"

@@ -21,7 +21,9 @@ public:
         auto handlers = onClick;
         for (auto& h : handlers) h();
     }
-    bool pressed = false;  // held down by the pointer, for the pressed look
+    // Held down by the pointer: the Image on this object takes pressedTint and the button
+    // shrinks a little; with interactable false it takes disabledTint.
+    bool pressed = false;
 };
 
 }  // namespace ts

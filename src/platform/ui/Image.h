@@ -8,12 +8,13 @@
 
 namespace ts {
 
+// Horizontal fills from the left edge; Radial sweeps clockwise from twelve o'clock.
 enum class FillMethod : uint8_t { None, Horizontal, Radial };
 
 class Image : public Component {
 public:
     glm::vec4 color{1.0f};
-    std::string sprite;          // built-in icon or content-relative image; empty = plain colour
+    std::string sprite;          // built-in icon (docs/rendering.md) or content-relative PNG; empty = plain colour
     float cornerRadius = 0.0f;   // canvas units
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;     // 0..1

@@ -1,0 +1,66 @@
+// Frame cost of the renderer: a 500-object runner scene offscreen under Mesa's software
+// renderer at 720 x 1280, and desktop start to first frame (needs a display, e.g. Xvfb).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "../tools/DemoScene.h"
+#include "platform/Engine.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/OffscreenRenderer.h"
+
+namespace {
+
+void BM_RenderFrame500Objects(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    ts::Engine engine;
+    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    ts::buildDemoScene(engine);
+    ts::addDemoPickups(500 - ts::demoSceneDrawables(engine));  // the demo's own track and machines count too
+    std::string error;
+    auto offscreen = ts::OffscreenRenderer::create(720, 1280, error, static_cast<int>(state.range(0)));
+    if (!offscreen) {
+        state.SkipWithError(("no EGL device: " + error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        engine.frame(1.0f / 60);
+        offscreen->render(engine);
+        offscreen->read();  // waits for the GPU, so the frame is really done
+    }
+    const ts::RenderStats& s = offscreen->renderer().stats();
+    state.counters["objects"] = ts::demoSceneDrawables(engine);
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["instances"] = s.meshInstances;
+    state.counters["triangles"] = s.triangles;
+}
+BENCHMARK(BM_RenderFrame500Objects)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond);
+
+// Window creation, context, shaders, font and one frame of the demo scene, until shown.
+void BM_DesktopStartToFirstFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        ts::Engine engine;
+        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::buildDemoScene(engine);
+        ts::DesktopOptions o;
+        o.maxFrames = 1;
+        const auto start = std::chrono::steady_clock::now();
+        double shown = 0;
+        o.afterRender = [&](int, int) {
+            shown = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        if (ts::runDesktopWindow(engine, o) != 0) {
+            state.SkipWithError("no window");
+            return;
+        }
+        state.SetIterationTime(shown);
+    }
+}
+BENCHMARK(BM_DesktopStartToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "platform/desktop/DesktopWindow.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/render/FramebufferCapture.h"
+#include "platform/render/Gl.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+
+namespace ts {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct WindowState {
+    Engine* engine;
+    GLFWwindow* window;
+    glm::vec2 cursor{0.0f};  // framebuffer pixels, origin bottom-left
+};
+
+WindowState& stateOf(GLFWwindow* w) { return *static_cast<WindowState*>(glfwGetWindowUserPointer(w)); }
+
+// GLFW reports window coordinates from the top-left; the engine wants framebuffer pixels
+// from the bottom-left (they differ on high-density screens).
+glm::vec2 toPixels(GLFWwindow* w, double x, double y) {
+    int ww = 0, wh = 0, fw = 0, fh = 0;
+    glfwGetWindowSize(w, &ww, &wh);
+    glfwGetFramebufferSize(w, &fw, &fh);
+    const float sx = ww > 0 ? static_cast<float>(fw) / ww : 1.0f, sy = wh > 0 ? static_cast<float>(fh) / wh : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(fh) - static_cast<float>(y) * sy};
+}
+
+void onCursor(GLFWwindow* w, double x, double y) {
+    WindowState& s = stateOf(w);
+    s.cursor = toPixels(w, x, y);
+    s.engine->input().queueMove(s.cursor);
+}
+
+void onButton(GLFWwindow* w, int button, int action, int /*mods*/) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+    WindowState& s = stateOf(w);
+    double x = 0, y = 0;
+    glfwGetCursorPos(w, &x, &y);
+    s.cursor = toPixels(w, x, y);
+    if (action == GLFW_PRESS) s.engine->input().queuePress(s.cursor);
+    else if (action == GLFW_RELEASE) s.engine->input().queueRelease();
+}
+
+void onFocus(GLFWwindow* w, int focused) { stateOf(w).engine->setFocus(focused == GLFW_TRUE); }
+
+void onResize(GLFWwindow* w, int width, int height) { stateOf(w).engine->input().setScreenSize(width, height); }
+
+void onError(int code, const char* text) { std::fprintf(stderr, "GLFW error 0x%X: %s\n", code, text); }
+
+GLFWwindow* openWindow(const DesktopOptions& o) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    // Single-sampled: multisampling happens in a framebuffer of ours (a multisampled window
+    // visual makes a software GL take twice as long to open the window).
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    // Native (GLX) first; EGL where the native API cannot make a GLES context.
+    for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
+        if (GLFWwindow* w = glfwCreateWindow(o.width, o.height, o.title.c_str(), nullptr, nullptr)) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
+    const Clock::time_point start = Clock::now();
+    glfwSetErrorCallback(onError);
+    if (!glfwInit()) {
+        const char* msg = "no display to open a window on; play in a browser with ./play --web";
+        std::fprintf(stderr, "%s\n", msg);
+        engine.log().error(msg);
+        return 1;
+    }
+    GLFWwindow* window = openWindow(options);
+    if (!window) {
+        const char* msg = "cannot open an OpenGL ES 3.0 window; play in a browser with ./play --web";
+        std::fprintf(stderr, "%s\n", msg);
+        engine.log().error(msg);
+        glfwTerminate();
+        return 1;
+    }
+    WindowState state{&engine, window};
+    glfwSetWindowUserPointer(window, &state);
+    glfwSetCursorPosCallback(window, onCursor);
+    glfwSetMouseButtonCallback(window, onButton);
+    glfwSetWindowFocusCallback(window, onFocus);
+    glfwSetFramebufferSizeCallback(window, onResize);
+    glfwMakeContextCurrent(window);
+
+    int fbw = 0, fbh = 0;
+    glfwGetFramebufferSize(window, &fbw, &fbh);
+    engine.input().setScreenSize(fbw, fbh);
+    int vsync = -1;
+    {
+        Renderer renderer;
+        RenderTarget msaa(options.samples, false);
+        if (!renderer.ok()) engine.log().error("renderer: " + renderer.error());
+        Clock::time_point last = Clock::now();
+        for (int frame = 1;; ++frame) {
+            glfwPollEvents();
+            if (glfwWindowShouldClose(window)) engine.quit();
+            if (engine.quitRequested()) break;
+
+            const Clock::time_point now = Clock::now();
+            // A long stall (a drag of the window, a breakpoint) must not become one giant step.
+            const float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+            last = now;
+            const int target = engine.time().targetFrameRate();
+            engine.frame(frame == 1 ? 1.0f / 60.0f : dt);
+            if (engine.quitRequested()) break;
+
+            // Another context (an offscreen screenshot) may have been made current meanwhile.
+            glfwMakeContextCurrent(window);
+            glfwGetFramebufferSize(window, &fbw, &fbh);
+            if (fbw <= 0 || fbh <= 0) {  // minimised: keep the game running, draw nothing
+                if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+                continue;
+            }
+            if (msaa.samples() > 1) {
+                msaa.resize(fbw, fbh);
+                msaa.bind();
+            } else {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
+            renderer.render(engine, fbw, fbh);
+            if (msaa.samples() > 1) msaa.finish(0);
+            if (options.afterRender) options.afterRender(fbw, fbh);
+            const bool lastFrame = options.maxFrames > 0 && frame >= options.maxFrames;
+            if (lastFrame && !options.screenshotPath.empty()) {
+                std::string error;
+                if (!captureFramebufferPng(options.screenshotPath, fbw, fbh, error)) engine.log().error(error);
+            }
+
+            const int wantVsync = target > 0 ? 0 : 1;
+            if (wantVsync != vsync) glfwSwapInterval(vsync = wantVsync);
+            glfwSwapBuffers(window);
+            if (frame == 1) {
+                const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                engine.log().info("desktop: first frame shown " + std::to_string(static_cast<int>(ms)) + " ms after start");
+            }
+            if (lastFrame) break;
+            if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
+        }
+    }
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return 0;
+}
+
+}  // namespace ts

@@ -1,0 +1,422 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <set>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/MeshBatcher.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticlePool.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ShaderSources.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/render/UiBatcher.h"
+#include "platform/render/UiPainter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+namespace ts {
+
+namespace {
+
+constexpr const char* kFontMetrics = "fonts/ui-bold.json";
+constexpr int kMaxJoints = 16;
+constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre of motion is this many units
+
+// What the frame is seen with: the main camera's settings, or these when there is none.
+struct View {
+    float fov = 60, nearClip = 0.3f, farClip = 300;
+    glm::vec3 skyTop{0.33f, 0.62f, 0.96f}, skyHorizon{0.80f, 0.90f, 1.0f}, fogColor{0.80f, 0.90f, 1.0f};
+    float fogStart = 40, fogEnd = 140;
+    glm::mat4 world = glm::inverse(glm::lookAtLH(glm::vec3(0, 6, -10), glm::vec3(0, 0, 4), glm::vec3(0, 1, 0)));
+};
+
+struct Light {
+    glm::vec3 toLight = glm::normalize(glm::vec3(-0.35f, 0.85f, -0.4f));
+    glm::vec3 color{0.78f, 0.75f, 0.70f};
+    glm::vec3 ambientSky{0.43f, 0.46f, 0.54f}, ambientGround{0.30f, 0.28f, 0.29f};
+};
+
+struct Box3 {
+    glm::vec3 lo, hi;
+};
+
+Box3 worldBounds(const glm::mat4& m, glm::vec3 lo, glm::vec3 hi) {
+    const glm::vec3 c = glm::vec3(m * glm::vec4((lo + hi) * 0.5f, 1.0f));
+    const glm::mat3 a(m);
+    const glm::vec3 e = (hi - lo) * 0.5f;
+    const glm::vec3 w = glm::abs(a[0]) * e.x + glm::abs(a[1]) * e.y + glm::abs(a[2]) * e.z;
+    return {c - w, c + w};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    GlProgram meshProgram{shaders::kMeshVertex, shaders::kMeshFragment};
+    GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
+    GlProgram uiProgram{shaders::kUiVertex, shaders::kUiFragment};
+    std::string error;
+    Engine* engine = nullptr;  // during render() only
+
+    MeshLibrary meshes;
+    TextureLibrary textures{[this](const std::string& name) { return engine->resources().filePath(name); },
+                            [this](const std::string& msg) { warnOnce(msg); }};
+    MeshBatcher batcher;
+    UiBatcher ui, worldText;
+    FontAtlas font;
+    GLuint fontTexture = 0;
+    bool fontTried = false;
+    UiPainter painter{textures, font};
+    ParticlePool particles;
+    ParticlePool uiParticles{1024, kUiUnitsPerMetre};
+    GLuint emptyVao = 0;
+
+    RenderStats stats;
+    uint64_t lastFrame = ~0ull;
+    bool advancing = false;
+    float dt = 0;
+    int width = 0, height = 0;
+    float uiScale = 1;
+    glm::vec3 eye{0.0f};
+
+    struct Caster {
+        glm::vec2 xz;
+        float bottom;
+        glm::vec2 radii;  // of the footprint, across x and z
+    };
+    std::vector<Caster> casters;
+    std::vector<Box3> receivers;
+    std::set<std::string> warned;
+
+    Impl() {
+        for (const GlProgram* p : {&meshProgram, &skyProgram, &uiProgram})
+            if (!p->ok() && error.empty()) error = p->error();
+        glGenVertexArrays(1, &emptyVao);
+    }
+    ~Impl() {
+        glDeleteVertexArrays(1, &emptyVao);
+        if (fontTexture) glDeleteTextures(1, &fontTexture);
+    }
+
+    void warnOnce(const std::string& msg) {
+        if (warned.insert(msg).second && engine) engine->log().warning("renderer: " + msg);
+    }
+
+    void loadFont() {
+        fontTried = true;
+        const std::string path = engine->resources().filePath(kFontMetrics);
+        std::string err;
+        if (!font.load(path, err)) {
+            warnOnce("UI font: " + err + "; text is not drawn");
+            return;
+        }
+        fontTexture = TextureLibrary::upload(font.image(), false, true);
+    }
+
+    void frame(Engine& e, int w, int h);
+    void visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& ui);
+    void mesh(const MeshRenderer& mr, const glm::mat4& world);
+    void shadows();
+    void drawPasses(const View& view, const Light& light);
+};
+
+void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
+    const RenderModel* model = meshes.get(mr.shape, mr.model);
+    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
+
+    glm::mat4 pose[kMaxJoints];
+    const size_t joints = std::min<size_t>(model->joints.size(), kMaxJoints);
+    if (model->animated) {
+        // The animator may sit on this object or any parent (the skin's root).
+        Animator* anim = nullptr;
+        for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
+        MotionClock still;
+        MotionClock* clock = &still;
+        if (anim) {
+            clock = &anim->motion;
+            if (anim->isActiveAndEnabled() && clock->frame != lastFrame) {
+                clock->frame = lastFrame;
+                advanceMotion(*clock, dt, anim->getBool("run"), anim->triggerCount("sit"), anim->triggerCount("hand"));
+            }
+        }
+        for (size_t j = 0; j < joints; ++j) {
+            const BuiltJoint& bj = model->joints[j];
+            const glm::mat4 local = glm::translate(glm::mat4(1.0f), bj.pivot) * jointPose(bj.motion, *clock) *
+                                    glm::translate(glm::mat4(1.0f), -bj.pivot);
+            pose[j] = bj.parent >= 0 && static_cast<size_t>(bj.parent) < j ? pose[bj.parent] * local : local;
+        }
+    }
+
+    static const Material kPlain{};
+    const float morph = model->hasMorph ? std::clamp(mr.blendShapeWeight / 100.0f, 0.0f, 1.0f) : 0.0f;
+    const glm::vec3 origin(world[3]);
+    const float depth = glm::length(origin - eye);
+    bool anyOpaque = false;
+    for (const RenderModel::Sub& sub : model->subs) {
+        const bool owned = sub.materialSlot >= 0 && static_cast<size_t>(sub.materialSlot) < mr.materials.size();
+        const Material& mat = owned ? mr.materials[sub.materialSlot] : kPlain;
+        MeshInstance inst;
+        inst.model = sub.joint >= 0 && static_cast<size_t>(sub.joint) < joints && model->animated ? world * pose[sub.joint]
+                                                                                                  : world;
+        inst.color = mat.color;
+        inst.uv = glm::vec4(mat.textureOffset, mat.textureScale);
+        inst.params = glm::vec4(morph, mat.unlit ? 1.0f : 0.0f, 0.0f, 0.0f);
+        const GLuint tex = textures.material(mat.texture.empty() ? sub.texture : mat.texture);
+        const bool blended = mat.transparent || sub.translucent;
+        anyOpaque = anyOpaque || !blended;
+        batcher.add(blended ? MeshQueue::Transparent : MeshQueue::Opaque, *sub.mesh, tex, depth, inst);
+    }
+
+    const Box3 b = worldBounds(world, model->boundsMin, model->boundsMax);
+    const glm::vec3 size = b.hi - b.lo;
+    const bool flat = mr.shape == MeshShape::Box || mr.shape == MeshShape::RoundedBox;
+    if (flat && size.x * size.z >= 1.0f && size.y <= 0.5f * std::min(size.x, size.z)) {
+        receivers.push_back(b);  // floors and platforms catch shadows rather than cast them
+    } else if (mr.castShadow && anyOpaque) {
+        // An oval as wide and deep as the footprint, so long things do not cast round blobs.
+        const glm::vec2 radii = glm::min(glm::vec2(size.x, size.z) * 0.6f, glm::vec2(4.0f));
+        casters.push_back({{(b.lo.x + b.hi.x) * 0.5f, (b.lo.z + b.hi.z) * 0.5f}, b.lo.y,
+                           glm::max(radii, glm::vec2(std::max(radii.x, radii.y) * 0.45f))});
+    }
+}
+
+void Renderer::Impl::shadows() {
+    const GpuMesh& quad = meshes.quad();
+    const GLuint blob = textures.material("blob");
+    for (const Caster& c : casters) {
+        // The highest surface below the caster that it stands over.
+        float ground = -1e9f;
+        for (const Box3& r : receivers)
+            if (c.xz.x >= r.lo.x && c.xz.x <= r.hi.x && c.xz.y >= r.lo.z && c.xz.y <= r.hi.z && r.hi.y <= c.bottom + 0.05f)
+                ground = std::max(ground, r.hi.y);
+        if (ground < -1e8f) continue;
+        const float height = std::max(c.bottom - ground, 0.0f);
+        const float alpha = 0.42f * std::clamp(1.0f - height / 3.0f, 0.0f, 1.0f);
+        if (alpha < 0.02f) continue;
+        const glm::vec2 radii = c.radii * (1.0f + height * 0.25f);
+        MeshInstance inst;
+        // The quad stands in XY: lay it flat, its local y becoming the world's z.
+        inst.model = glm::translate(glm::mat4(1.0f), {c.xz.x, ground + 0.012f, c.xz.y}) *
+                     glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), {1, 0, 0}) *
+                     glm::scale(glm::mat4(1.0f), {radii.x * 2.0f, radii.y * 2.0f, 1.0f});
+        inst.color = {0.05f, 0.06f, 0.12f, alpha};
+        inst.params = {0.0f, 1.0f, 1.0f, 0.0f};
+        batcher.add(MeshQueue::Shadow, quad, blob, 0.0f, inst);
+    }
+}
+
+void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& at) {
+    if (!go.activeSelf()) return;
+    const glm::mat4 world = parentWorld * go.transform().localMatrix();
+    const UiRect* rect = go.getComponent<UiRect>();
+    UiPlacement childAt = at;
+    if (rect && rect->enabled()) childAt = painter.paint(ui, go, *rect, at, uiScale);
+    for (const auto& c : go.components()) {
+        if (!c->enabled()) continue;
+        Component* comp = c.get();
+        if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+            mesh(*mr, world);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+            if (!advancing) continue;
+            const int n = ps->takePending();
+            if (n <= 0) continue;
+            if (!rect) {
+                particles.burst(glm::vec3(world[3]), *ps, n);
+            } else {
+                const UiRect::Rect r = rect->canvasRect();
+                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n);
+            }
+        } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
+            if (!rect) painter.worldLabel(worldText, *label, world);
+        }
+    }
+    for (Transform* child : go.transform().children()) visit(child->gameObject(), world, childAt);
+}
+
+void Renderer::Impl::drawPasses(const View& view, const Light& light) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    const glm::vec3 fwd = glm::normalize(glm::vec3(view.world * glm::vec4(0, 0, 1, 0)));
+    const glm::vec3 up = glm::normalize(glm::vec3(view.world * glm::vec4(0, 1, 0, 0)));
+    // Left-handed like the game's transforms: +Z ahead, +Y up, +X to the right of the screen.
+    const glm::mat4 viewMatrix = glm::lookAtLH(eye, eye + fwd, up);
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(view.fov), aspect, view.nearClip, view.farClip);
+    const glm::mat4 viewProj = proj * viewMatrix;
+
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram.id());
+    glUniformMatrix4fv(skyProgram.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniform3fv(skyProgram.uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(skyProgram.uniform("uSkyTop"), 1, glm::value_ptr(view.skyTop));
+    glUniform3fv(skyProgram.uniform("uSkyHorizon"), 1, glm::value_ptr(view.skyHorizon));
+    glUniform3fv(skyProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+    glUniform3fv(skyProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
+    glUniform3fv(skyProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+
+    glUseProgram(meshProgram.id());
+    glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(meshProgram.uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(meshProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
+    glUniform3fv(meshProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glUniform3fv(meshProgram.uniform("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
+    glUniform3fv(meshProgram.uniform("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
+    glUniform3fv(meshProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+    glUniform2f(meshProgram.uniform("uFogRange"), view.fogStart, view.fogEnd);
+    glUniform1i(meshProgram.uniform("uTexture"), 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // meshes wind counter-clockwise; the left-handed view mirrors them
+    batcher.draw(MeshQueue::Opaque, stats);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    batcher.draw(MeshQueue::Shadow, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    batcher.draw(MeshQueue::Transparent, stats);
+
+    glUseProgram(uiProgram.id());
+    glUniform1i(uiProgram.uniform("uSprite"), 0);
+    glUniform1i(uiProgram.uniform("uFont"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : textures.white());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures.iconAtlas());
+    glUniform3fv(uiProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+    glUniform2f(uiProgram.uniform("uFogRange"), view.fogStart, view.fogEnd);
+    if (!worldText.empty()) {
+        glUniformMatrix4fv(uiProgram.uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform4f(uiProgram.uniform("uFog"), eye.x, eye.y, eye.z, 1.0f);
+        worldText.draw(stats);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glUniform4f(uiProgram.uniform("uFog"), 0.0f, 0.0f, 0.0f, 0.0f);
+    if (!ui.empty()) {
+        const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+        glUniformMatrix4fv(uiProgram.uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(ortho));
+        ui.draw(stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+void Renderer::Impl::frame(Engine& e, int w, int h) {
+    engine = &e;
+    width = w;
+    height = h;
+    stats = {};
+    if (!error.empty()) {
+        glViewport(0, 0, w, h);
+        glClearColor(0.2f, 0.0f, 0.2f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    if (!fontTried) loadFont();
+    const uint64_t frameNo = e.time().frameCount();
+    advancing = frameNo != lastFrame;
+    lastFrame = frameNo;
+    dt = advancing ? e.time().deltaTime() : 0.0f;
+    uiScale = Canvas(w, h).scale();
+
+    View view;
+    if (GameObject* camGo = e.scenes().findWithTag("MainCamera")) {
+        view.world = camGo->transform().localToWorld();
+        view.world[0] = glm::vec4(glm::normalize(glm::vec3(view.world[0])), 0);
+        view.world[1] = glm::vec4(glm::normalize(glm::vec3(view.world[1])), 0);
+        view.world[2] = glm::vec4(glm::normalize(glm::vec3(view.world[2])), 0);
+        if (const Camera* cam = camGo->getComponent<Camera>()) {
+            view.fov = cam->fieldOfView;
+            view.nearClip = cam->nearClip;
+            view.farClip = cam->farClip;
+            view.skyTop = cam->skyTop;
+            view.skyHorizon = cam->skyHorizon;
+            view.fogColor = cam->fogColor;
+            view.fogStart = cam->fogStart;
+            view.fogEnd = cam->fogEnd;
+        }
+    }
+    eye = glm::vec3(view.world[3]);
+    Light light;
+    if (const DirectionalLight* sun = e.scenes().findObjectOfType<DirectionalLight>()) {
+        light.toLight = -glm::normalize(sun->transform().forward());
+        light.color = sun->color * sun->intensity;
+        light.ambientSky = sun->ambientSky;
+        light.ambientGround = sun->ambientGround;
+    }
+
+    batcher.begin();
+    ui.begin();
+    worldText.begin();
+    casters.clear();
+    receivers.clear();
+    e.scenes().forEachObject([&](GameObject& go) {
+        if (!go.transform().parent()) visit(go, glm::mat4(1.0f), UiPlacement{});
+    });
+
+    if (advancing) particles.update(dt);
+    const GpuMesh& cube = meshes.box();
+    const GLuint white = textures.white();
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Particle& p = particles[i];
+        MeshInstance inst;
+        inst.model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p.position), p.spin * p.age, p.axis),
+                                glm::vec3(ParticlePool::currentSize(p)));
+        inst.color = p.color;
+        inst.params = {0.0f, 0.35f, 0.0f, 0.0f};  // partly unlit: bursts should glow a little
+        batcher.add(MeshQueue::Opaque, cube, white, 0.0f, inst);
+    }
+    if (advancing) uiParticles.update(dt);
+    for (size_t i = 0; i < uiParticles.size(); ++i) {
+        const Particle& p = uiParticles[i];
+        UiShape s;
+        s.centre = glm::vec2(p.position) * uiScale;
+        s.half = glm::vec2(ParticlePool::currentSize(p) * 0.5f * uiScale);
+        s.radius = s.half.x * 0.4f;
+        s.color = p.color;
+        s.sprite = textures.sprite("");
+        ui.shape(s);
+    }
+    stats.particles = static_cast<int>(particles.size() + uiParticles.size());
+    shadows();
+    batcher.upload();
+    drawPasses(view, light);
+    engine = nullptr;
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+bool Renderer::ok() const { return impl_->error.empty(); }
+const std::string& Renderer::error() const { return impl_->error; }
+void Renderer::render(Engine& engine, int width, int height) { impl_->frame(engine, width, height); }
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+size_t Renderer::liveParticles() const { return impl_->particles.size() + impl_->uiParticles.size(); }
+
+}  // namespace ts
