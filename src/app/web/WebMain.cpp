@@ -1,7 +1,5 @@
 // The web page's program: the game app on the browser backend. main() sets everything up and
 // returns; the page then runs one frame per animation frame.
-#include <GLES3/gl3.h>
-
 #include <string>
 
 #include "app/App.h"
@@ -39,15 +37,6 @@ int main() {
     static ts::WebAutomationBridge automation(app.automation(), app.engine());
     platform.setFrameHooks([] { automation.beforeFrame(); }, [] { automation.afterFrame(); });
     ts::installWebTestHook(app.engine(), automation);
-
-    // Until the renderer lands: the clear colour follows the pointer, so input can be seen.
-    app.engine().addRenderHook([] {
-        const ts::PointerInput& in = ts::Engine::get().input();
-        const glm::vec2 f = in.fraction();
-        glViewport(0, 0, in.screenWidth(), in.screenHeight());
-        glClearColor(0.2f + 0.6f * f.x, 0.2f + 0.6f * f.y, in.held() ? 0.9f : 0.4f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    });
 
     platform.run();
     return 0;

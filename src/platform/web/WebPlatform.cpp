@@ -2,7 +2,11 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string>
+
 #include "platform/Engine.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Renderer.h"
 #include "platform/web/WebPointerEvents.h"
 #include "platform/web/WebVibration.h"
 
@@ -35,6 +39,8 @@ bool WebPlatform::start() {
         return false;
     }
     engine_.input().setScreenSize(canvas_.width(), canvas_.height());
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->ok()) engine_.log().error("renderer: " + renderer_->error());
     pointer_ = std::make_unique<WebPointerEvents>(engine_.input(), canvas_);
 
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
@@ -66,10 +72,16 @@ void WebPlatform::frame() {
     if (canvas_.fitToPage()) engine_.input().setScreenSize(canvas_.width(), canvas_.height());
     if (beforeFrame_) beforeFrame_();
     engine_.frame(dt);
+    // Straight into the canvas: its context is multisampled already.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer_->render(engine_, canvas_.width(), canvas_.height());
     if (afterFrame_) afterFrame_();
     if (!firstFrameDone_) {
         firstFrameDone_ = true;
         ts_first_frame_shown();
+        // The page's clock starts with the navigation: this is the whole load.
+        engine_.log().info("web: first frame drawn " + std::to_string(static_cast<int>(now)) +
+                           " ms after the page began loading");
     }
 }
 

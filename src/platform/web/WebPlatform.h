@@ -1,7 +1,7 @@
 #pragma once
-// The browser backend: the canvas's WebGL 2 context, pointer, focus and size changes,
-// vibration for haptics, and the frame loop, which the page owns: one engine frame per
-// animation frame, with the measured time between them. (The preference store's browser
+// The browser backend: the canvas's WebGL 2 context and the renderer drawing into it,
+// pointer, focus and size changes, vibration for haptics, and the frame loop, which the page
+// owns: one engine frame and one picture per animation frame, with the measured time between. (The preference store's browser
 // storage is LocalStoragePreferenceBackend, handed to the app.)
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 namespace ts {
 
 class Engine;
+class Renderer;
 class WebPointerEvents;
 
 class WebPlatform {
@@ -20,7 +21,7 @@ public:
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    // Context, events and vibration. False without WebGL 2; the page then says why.
+    // Context, renderer, events and vibration. False without WebGL 2; the page then says why.
     bool start();
     // Run around every engine frame (the automation protocol's lines and waits).
     void setFrameHooks(std::function<void()> before, std::function<void()> after);
@@ -41,6 +42,7 @@ private:
 
     Engine& engine_;
     WebCanvas canvas_;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<WebPointerEvents> pointer_;
     std::function<void()> beforeFrame_, afterFrame_;
     double lastFrameMs_ = 0;
