@@ -191,10 +191,17 @@ void writeGeneration(PreferenceStore& prefs, int n) {
     return ::testing::AssertionFailure() << "the store is not the one saved with counter " << n;
 }
 
-[[noreturn]] void runWriter(const std::string& path, std::atomic<int>* lastFlushed) {
+struct WriterReport {
+    std::atomic<int> started{0};      // the writer has read the store and begins saving
+    std::atomic<int> lastFlushed{-1};
+};
+
+[[noreturn]] void runWriter(const std::string& path, WriterReport* report) {
+    std::atomic<int>* lastFlushed = &report->lastFlushed;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     PreferenceStore prefs;
     prefs.open(std::make_unique<FilePreferenceBackend>(path), nullptr);
+    report->started.store(1);
     for (int n = prefs.getInt("counter") + 1;; ++n) {
         writeGeneration(prefs, n);
         if (prefs.flush()) lastFlushed->store(n);
@@ -206,9 +213,10 @@ void writeGeneration(PreferenceStore& prefs, int n) {
 // A player's game killed at any moment (crash, task killer, battery pull without the power
 // loss) must leave the last saved store or a newer one, never a damaged or older one.
 TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared = ::mmap(nullptr, sizeof(WriterReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
-    auto* lastFlushed = new (shared) std::atomic<int>(0);
+    auto* report = new (shared) WriterReport;
+    std::atomic<int>* lastFlushed = &report->lastFlushed;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delayMicros(0, 6000);
 
@@ -216,9 +224,13 @@ TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
     int saved = 0;  // the counter of the store as last read back
     for (int kill = 0; kill < kKills; ++kill) {
         lastFlushed->store(-1);
+        report->started.store(0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) runWriter(path_, lastFlushed);
+        if (child == 0) runWriter(path_, report);
+        // The random moment counts from the writer's start, so a loaded machine (slow forks)
+        // still kills it mid-save rather than before it ever writes.
+        for (int waited = 0; !report->started.load() && waited < 5000; ++waited) ::usleep(1000);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -238,7 +250,7 @@ TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
         ASSERT_TRUE(holdsGeneration(prefs, counter)) << "kill " << kill;
         saved = counter;
     }
-    ::munmap(shared, sizeof(std::atomic<int>));
+    ::munmap(shared, sizeof(WriterReport));
     EXPECT_TRUE(backups().empty());
     EXPECT_GT(saved, kKills / 4) << "the writer hardly ever saved: the kills tested little";
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AppServices.h"
+#include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameAutomation.h"
@@ -71,9 +73,11 @@ std::string App::start() {
     ui_.install(engine_);
     ts::registerPlatformCommands(automation_, engine_);
     registerGameAutomation(automation_);
+    registerBotCommands(automation_, engine_);
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
+    if (std::string why = startAppServices(o, engine_, automation_, scenes); !why.empty()) return why;
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

@@ -2,8 +2,13 @@
 
 #include <cstdio>
 
+#include <iostream>
+
 #include "app/App.h"
+#include "app/EventsCommand.h"
+#include "app/BotReport.h"
 #include "app/HeadlessRunner.h"
+#include "app/ValidateLevels.h"
 
 namespace {
 
@@ -26,6 +31,9 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         std::printf("tallstack %s\n", build.version);
         return 0;
     }
+    if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
+    if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
+    if (!options.botReportDir.empty()) return botReport(options.botReportDir, std::cout);
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);

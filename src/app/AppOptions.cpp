@@ -25,7 +25,15 @@ const Flag kFlags[] = {
     {"--content", "DIR", "game content (default: the installed content/)", &AppOptions::contentDir},
     {"--levels", "DIR", "play the level files of DIR instead of the content's", &AppOptions::levelsDir},
     {"--settings", "FILE", "service keys and test-mode policies (docs/settings.md)", &AppOptions::settingsFile},
+    {"--remote-config", "FILE", "remote configuration to load at start (default DIR/remote-config.json of --data-dir)",
+     &AppOptions::remoteConfigFile},
+    {"--events", "FILE", "print the level, rewarded and interstitial funnel of an analytics file and exit",
+     &AppOptions::eventsFile},
     {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},
+    {"--validate-levels", "DIR", "check every level file of DIR (docs/levels.md), print file:line: fault, exit",
+     &AppOptions::validateLevelsDir},
+    {"--bot-report", "DIR", "let the level bot play every level of DIR headless and print the results",
+     &AppOptions::botReportDir},
 };
 
 bool parseUnsigned(const std::string& text, uint64_t& out) {

@@ -16,7 +16,11 @@ struct AppOptions {
     std::string contentDir;
     std::string levelsDir;     // designers' own level files; "" = the content's
     std::string settingsFile;  // service keys and test-mode policies; "" = none
+    std::string remoteConfigFile;  // "" = <data-dir>/remote-config.json when there is one
+    std::string eventsFile;    // print the funnel of this analytics file and exit
     std::optional<uint64_t> seed;
+    std::string validateLevelsDir;  // check the level files of this folder and exit
+    std::string botReportDir;       // let the level bot play this folder's levels and print a table
 };
 
 // Reads `args` (without the program name). False with a one-line `error` for an unknown

@@ -1,14 +1,118 @@
 #pragma once
-// The concrete game manager of the run: one per scene load.
+// The concrete game manager of the run, one per scene load: the scene start, the first
+// tap, the carried row of bills and its hand score, deposits and knock-offs, the finish
+// ATM, the money column with its multiplier, stages, and the Win/Lose guards.
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
 #include "core/GameManager.h"
+#include "platform/Prefab.h"
+#include "platform/ui/TextLabel.h"
+
+class PlayerRunnerController;
 
 class EX_GameManager : public GameManager<EX_GameManager> {
 public:
+    int stageCount = 1;
+    ts::Ref<ts::GameObject> cashBase;    // the hand anchor the row follows
+    ts::Ref<ts::GameObject> cashParent;  // parent of every carried bill
+    const ts::Prefab* cashGO = nullptr;  // finish pile bill
+    ts::Ref<ts::TextLabel> moneyText;
+    std::vector<ts::Ref<ts::GameObject>> moneys;  // carried; 0 nearest the hand
+    std::vector<ts::Ref<ts::GameObject>> moneysGround;
+    std::vector<ts::Ref<ts::GameObject>> moneyAtm;  // finish pile bills, in placing order
+    bool finishLine = false;
+    bool conveyer = false;
+    float followDelay = 0.0f;
+    int currentStageIndex = 0;
     float handScore = 0.0f;
+    ts::Ref<ts::GameObject> bannerImage;
+    const ts::Prefab* cashHolderPrefab = nullptr;  // starting-stack bill
+    ts::Ref<ts::Transform> finishAtm;
+    ts::Ref<PlayerRunnerController> playerRunnerController;
+    ts::Ref<ts::GameObject> playerMultiplierTrigger;
     float atmCollectedMoney = 0.0f;
     float atmCollectedObjCount = 0.0f;
+    ts::Ref<ts::Transform> playerFinishPlace;
+    ts::Ref<ts::GameObject> factory_Button;
+    ts::Ref<ts::TextLabel> handscoreText;
+    int counter = 0;
+    ts::Ref<ts::GameObject> Score;
+    int moneyHs = 0;
+    int finishAtmAnimCounter = 0;
+    bool startFinishAnimDoOnce = false;
+    int finishAtmAnimLimit = 0;
+    ts::Ref<ts::Transform> highScoreObject;
+    ts::Ref<ts::GameObject> finishMultiplyMoneyIndicator;
+    ts::Ref<ts::GameObject> ingamemonetindicator;
     float multiply = 0.9f;
+    float delay = 0.0f;
+    float esoffCounter = 0.0f;
+    bool esoffCounterStop = false;
 
+    // Scene moments.
+    void onStart() override;
+    void onUpdate() override;
+    void onAfterFrame() override;
+
+    // Run start and the carried row.
+    void FirstTap();
+    void SetHaptics(bool active);
+    void TakeCash(ts::GameObject& other);
+    void CashCollision(ts::GameObject& cash, ts::GameObject& target, bool obs);
+    void ProcessHandScore(bool sum, ts::GameObject& cash);
+    void ProcessHandScore(bool sum, ts::GameObject& cash, bool change);
+    void ProcessHandScore(int equal);
+    void DestroyMoneys();
+    void DestroyGroundMoney();
+    void SetBalance();
+    void InitCharacter(const ts::Prefab* _characterPrefab);
+    void InitCurrency(const ts::Prefab* _currencyprefab);
+    void CharacterRagdoll(ts::Transform& characterParent);
+    void CharacterUnRagdoll(ts::Transform& characterParent);
+    void Perfect() override;
+
+    // The finish.
+    void FinishAtm(ts::GameObject& cash, ts::GameObject& target);
+    void UpdateMoneyAtm();
+    void FinishAtmAnimStart();
+    void FinishAtmAnim();
+    void PileMoneys(ts::Transform& finish, ts::Transform& player);
+    void Multiplier(ts::GameObject& multiplier);
     void Win() override;
     void Lose() override;
+
+    // Stages.
+    void NextStage();
+
+    // Value of one bill by its kind: income x 1, 2 or 4.
+    static float BillValue(const ts::GameObject& bill);
+
+    // The money balance: the hand score equals the carried bills plus every bill deposited
+    // into a track or finish ATM, until the multiplier is applied or the run has ended.
+    // Logs an error naming the frame, the expected and the actual value when it does not
+    // hold. Debug builds run it after every frame; tests and the bot may call it any time.
+    bool CheckHandScore() const;
+
+    // The finish hand-over turned a carried bill into plain cash without touching the
+    // score; the balance keeps the value it had.
+    void keepOnHandOver(ts::GameObject& bill, float valueBefore);
+
+private:
+    void Slice(int index, glm::vec3 pos);
+    void SnakeEffect();
+    void rise();
+    void multiplierStep();
+    void winStep();
+    void winWithoutPile();
+
+    // Bookkeeping for CheckHandScore: value taken into the finish ATM, and value the
+    // finish hand-over took off bills by turning them into plain cash (the score keeps it).
+    float finishAtmMoney_ = 0.0f;
+    float handOverKept_ = 0.0f;
+    bool multiplied_ = false;
+    float currentMoney_ = 0.0f;
+    float playerLastY_ = 0.0f;
+    int64_t shownHandScore_ = INT64_MIN;  // what handscoreText shows, to skip unchanged frames
 };

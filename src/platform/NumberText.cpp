@@ -19,7 +19,10 @@ std::string dotted(const char* s) {
 std::string formatNumber(float v) {
     if (v == 0.0f) return "0";
     char buf[48];
-    for (int precision = 1; precision <= 9; ++precision) {
+    // At least as many digits as the whole part has, so 200 never comes out as 2e+02.
+    const double magnitude = std::fabs(static_cast<double>(v));
+    const int wholeDigits = magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
+    for (int precision = wholeDigits < 9 ? wholeDigits : 9; precision <= 9; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
         std::string s = dotted(buf);
         if (std::strtof(s.c_str(), nullptr) == v) return s;

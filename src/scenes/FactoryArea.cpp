@@ -1,3 +1,35 @@
+#include "meta/FactoryManager.h"
+#include "platform/Engine.h"
+#include "scenes/FactoryParts.h"
 #include "scenes/SceneParts.h"
+#include "scenes/UiKit.h"
+#include "world/CameraFollow.h"
 
-void buildFactoryArea() {}
+namespace {
+
+// The factory's controls belong to the time before the first tap: they live in the play
+// screen's pre-tap group, which the first tap hides, on top of its full-screen tap area.
+ts::Transform* panelParent() {
+    for (const char* name : {"playButton", "Canvas"})
+        if (ts::GameObject* go = ts::Scenes().findByName(name)) return &go->transform();
+    return &ui::stretch("FactoryCanvas", nullptr).transform();
+}
+
+// The factory view: from above the water on the road's side, looking down across the line.
+void placeFactoryView() {
+    CameraFollow* rig = CameraFollow::Rig();
+    ts::Transform* view = rig ? rig->facPos.get() : nullptr;
+    if (!view) return;
+    view->setPosition(kFactoryCentre + glm::vec3(12.0f, 13.0f, 0.0f));
+    // Aimed below the island so the factory sits in the upper half, above the panel.
+    view->lookAt(kFactoryCentre + glm::vec3(0.0f, -2.5f, 0.0f));
+}
+
+}  // namespace
+
+void buildFactoryArea() {
+    auto& factory = ts::GameObject::create("FactoryManager").addComponent<FactoryManager>();
+    buildFactoryWorld(factory);
+    buildFactoryPanel(factory, panelParent());
+    placeFactoryView();
+}

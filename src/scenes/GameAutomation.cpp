@@ -3,6 +3,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/automation/AutomationProtocol.h"
+#include "world/PlayerRunnerController.h"
 
 namespace {
 
@@ -32,7 +33,14 @@ void registerGameAutomation(ts::AutomationProtocol& protocol) {
         return lm ? nlohmann::json(lm->currentLevelNumber) : nlohmann::json(nullptr);
     });
     protocol.registerStateField("handScore", gameField([](EX_GameManager& gm) { return ts::floatJson(gm.handScore); }));
+    protocol.registerStateField("carried", gameField([](EX_GameManager& gm) -> nlohmann::json { return gm.moneys.size(); }));
     protocol.registerStateField("atmCollectedMoney",
                                 gameField([](EX_GameManager& gm) { return ts::floatJson(gm.atmCollectedMoney); }));
     protocol.registerStateField("multiply", gameField([](EX_GameManager& gm) { return ts::floatJson(gm.multiply); }));
+    protocol.registerStateField("player", gameField([](EX_GameManager& gm) -> nlohmann::json {
+                                    PlayerRunnerController* player = gm.playerRunnerController.get();
+                                    if (!player) return nullptr;
+                                    const glm::vec3 p = player->transform().position();
+                                    return {ts::floatJson(p.x), ts::floatJson(p.y), ts::floatJson(p.z)};
+                                }));
 }

@@ -1,48 +1,42 @@
 #include "scenes/LevelLibrary.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "platform/Engine.h"
-
-namespace fs = std::filesystem;
+#include "scenes/LevelContent.h"
+#include "scenes/LevelFolder.h"
+#include "scenes/LevelReader.h"
 
 size_t LevelLibrary::load(const std::string& dir) {
     levels_.clear();
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) {
-        ts::Log().error("Levels folder " + dir + " cannot be read: " + ec.message());
+    files_.clear();
+    std::vector<LevelSource> sources;
+    std::string error;
+    if (!readLevelFolder(dir, sources, error)) {
+        ts::Log().error(error);
         return 0;
     }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            ts::Log().error(file.string() + ": not a level file (JSON object expected); level skipped");
+    for (const LevelSource& source : sources) {
+        LevelReadResult read = LevelReader::read(source.text, source.stem);
+        if (!read.ok()) {
+            for (const LevelFault& f : read.faults) ts::Log().error(f.format(source.path));
+            ts::Log().error(source.path + ": level skipped (" + std::to_string(read.faults.size()) +
+                            (read.faults.size() == 1 ? " fault)" : " faults)"));
             continue;
         }
+        auto file = std::make_shared<const LevelFile>(std::move(read.level));
         auto level = std::make_unique<EX_Level>();
-        level->source = file.string();
-        const std::string name = doc.value("name", file.stem().string());
-        level->levelPrefab = ts::Prefab("Level " + name, [name](ts::Transform* parent) -> ts::GameObject& {
-            return ts::GameObject::create("Level " + name, parent);
+        level->source = source.path;
+        level->levelPrefab = ts::Prefab("Level " + file->name, [file](ts::Transform* parent) -> ts::GameObject& {
+            return buildLevelContent(file, parent);
         });
         levels_.push_back(std::move(level));
+        files_.push_back(std::move(file));
     }
     return levels_.size();
 }
 
 std::vector<EX_Level*> LevelLibrary::levels() const {
     std::vector<EX_Level*> out;
+    out.reserve(levels_.size());
     for (const auto& l : levels_) out.push_back(l.get());
     return out;
 }

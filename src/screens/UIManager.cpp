@@ -1,24 +1,169 @@
 #include "screens/UIManager.h"
 
+#include <algorithm>
+
+#include "core/CurrencyManager.h"
+#include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/EX_TimeManager.h"
+#include "meta/FactoryManager.h"
+#include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
+#include "screens/ShopManager.h"
+#include "services/ADManager.h"
+#include "services/AdTimerManager.h"
+#include "services/DesignParams.h"
 
 namespace {
+
+using STATE = EX_GameManager::STATE;
+
 void show(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (auto* g = go.get()) g->setActive(on);
+    if (ts::GameObject* g = go.get()) g->setActive(on);
 }
+
+int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
+
+void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
+    ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
+}
+
+// The interstitial interval; without the ad glue (a scene started on its own) none is due.
+bool adIntervalOver() {
+    AdTimerManager* timer = AdTimerManager::Instance.get();
+    return timer && timer->canShowAD;
+}
+
+// Without the ad glue (a scene started on its own) it is as if no video were available.
+void showRewarded(ADManager::Buttons reason) {
+    if (ADManager* ads = ADManager::Instance.get())
+        ads->ShowRewardedAD(reason);
+    else
+        ShopManager::Instance()->ESON();
+}
+
+bool interstitialReady() {
+    const auto& ads = ts::Engine::get().services().ads;
+    return ads && ads->isInterstitialReady();
+}
+
+void showInterstitial() {
+    ts::Engine::get().services().ads->showInterstitial();
+    if (AdTimerManager* timer = AdTimerManager::Instance.get()) timer->intervalReset();
+}
+
+void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
+
+float continueButtonDelay() {
+    return static_cast<float>(designInt("ContinueButtonDelay", &DPManager::buttoninterval));
+}
+
+// Image fill and alpha through value tweens; they die with the image.
+ts::TweenHandle fillTo(ts::Image& image, float to, float seconds) {
+    ts::Ref<ts::Image> img(&image);
+    return ts::Tweens().start(ts::TweenDef::value([img] { return img ? img->fillAmount : 0.0f; },
+                                                  [img](float v) {
+                                                      if (img) img->fillAmount = v;
+                                                  },
+                                                  to, seconds, img));
+}
+
+ts::TweenHandle fadeTo(ts::Image& image, float to, float seconds) {
+    ts::Ref<ts::Image> img(&image);
+    return ts::Tweens().start(ts::TweenDef::value([img] { return img ? img->alpha() : 0.0f; },
+                                                  [img](float v) {
+                                                      if (img) img->setAlpha(v);
+                                                  },
+                                                  to, seconds, img));
+}
+
 }  // namespace
 
+// ---- Run screens -------------------------------------------------------------------
+
 template <class T>
-void UIManager<T>::SetLevelNumber() {
-    const std::string text = "LEVEL " + std::to_string(EX_LevelManager::Instance()->currentLevelNumber + 1);
-    for (auto& label : levelTxts)
-        if (auto* l = label.get()) l->text = text;
+void UIManager<T>::onEnable() {
+    if (designInt("HapticsForceDeactive", &DPManager::HapticsForceDeactive) == 1) {
+        show(switchHapticsButton, false);
+        EX_GameManager::Instance()->SetHaptics(false);
+    }
+    UpdateHapticButtons();
 }
 
 template <class T>
-void UIManager<T>::ConfettiEnable() {
-    show(confetti, true);
+void UIManager<T>::HapticButton() {
+    EX_GameManager::Instance()->SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) != 1);
+    UpdateHapticButtons();
+}
+
+template <class T>
+void UIManager<T>::UpdateHapticButtons() {
+    const bool on = designInt("HapticsActive", &DPManager::HapticsActive) == 1;
+    show(hapticActiveSprite, on);
+    show(hapticDeactiveSprite, !on);
+}
+
+template <class T>
+void UIManager<T>::PlayButton() {
+    ts::Time().setTimeScale(1.0f);
+    show(playButton, false);
+}
+
+template <class T>
+void UIManager<T>::NextLevelButton() {
+    if (levelNumber() + 1 >= designInt("firstInterstitialLevel", &DPManager::firstInterstitialLevel) &&
+        adIntervalOver()) {
+        if (interstitialReady()) {
+            sendEvent("interReady");
+            showInterstitial();
+        } else {
+            sendEvent("interNotReady");
+        }
+    }
+    reloadScene();
+}
+
+template <class T>
+void UIManager<T>::ReplayButton() {
+    const STATE state = EX_GameManager::Instance()->state;
+    // After a wipe the stored level is 0 already: never step below the first level.
+    if (state == STATE::Win) ts::Prefs().setInt("level", std::max(0, ts::Prefs().getInt("level", 0) - 1));
+    if (adIntervalOver() && interstitialReady()) showInterstitial();
+    if (state != STATE::Play) FactoryManager::Instance()->CloseFactory(true);
+    sendEvent("ReplayButton");
+    reloadScene();
+}
+
+template <class T>
+void UIManager<T>::ShowRevivePanel() {
+    ts::Image* bar = fillbar.get();
+    if (!bar) return;
+    bar->fillAmount = 0.0f;
+    show(revivePanel, true);
+    ts::Ref<T> self(static_cast<T*>(this));
+    fillTo(*bar, 1.0f, 3.0f).setId(kReviveTweenId).onComplete([self] {
+        if (!self) return;
+        self->HideRevivePanel();
+        self->ShowGameOverPanel();
+    });
+}
+
+template <class T>
+void UIManager<T>::ReviveButton() {
+    ts::Tweens().kill(kReviveTweenId);
+    HideRevivePanel();
+}
+
+template <class T>
+void UIManager<T>::SkipButton() {
+    ts::Tweens().kill(kReviveTweenId);
+    HideRevivePanel();
+    ShowGameOverPanel();
+}
+
+template <class T>
+void UIManager<T>::HideRevivePanel() {
+    show(revivePanel, false);
 }
 
 template <class T>
@@ -28,9 +173,243 @@ void UIManager<T>::ShowGameOverPanel() {
 }
 
 template <class T>
-void UIManager<T>::ShowLevelCompletePanel(int) {
+void UIManager<T>::HomeButton() {
+    ts::Scenes().loadScene(0);
+}
+
+template <class T>
+void UIManager<T>::PreviousLevelButtonForLevelDesign() {
+    const int previous = levelNumber() - 1;
+    if (previous < 0) return;
+    ts::Prefs().setInt("level", previous);
+    reloadScene();
+}
+
+template <class T>
+void UIManager<T>::NextLevelButtonForLevelDesign() {
+    const int next = levelNumber() + 1;
+    if (next >= EX_LevelManager::Instance()->LevelCount()) return;
+    ts::Prefs().setInt("level", next);
+    reloadScene();
+}
+
+template <class T>
+void UIManager<T>::SetLevelNumber() {
+    const std::string text = "LEVEL " + std::to_string(levelNumber() + 1);
+    for (const auto& label : levelTxts)
+        if (ts::TextLabel* l = label.get()) l->text = text;
+}
+
+template <class T>
+void UIManager<T>::ConfettiEnable() {
+    show(confetti, true);
+}
+
+template <class T>
+void UIManager<T>::UpdateProgressBar(float player, float finish) {
+    if (ts::Slider* slider = progressionSlider.get()) slider->setValue(player / finish);
+}
+
+template <class T>
+void UIManager<T>::IncClickbaitAB(int state) {
+    abTestSwitch("IncrementalRewardedAB", state);
+}
+
+template <class T>
+void UIManager<T>::FinishAnimAB(int state) {
+    abTestSwitch("FinishAnimationAB", state);
+}
+
+template <class T>
+void UIManager<T>::abTestSwitch(const char* key, int state) {
+    ts::Prefs().deleteAll();
+    ts::Prefs().setInt(key, state);
+    this->ReplayButton();
+}
+
+// ---- Level-complete panel --------------------------------------------------------
+
+template <class T>
+void UIManager<T>::ShowLevelCompletePanel(int value) {
+    starValue = value;
+    SetStarSize();
     show(levelCompletePanel, true);
     show(playUi, false);
+
+    const int L = levelNumber();
+    const int n = L + 1;
+    const std::vector<int>& O = DataManager::Instance()->SkinOfferLevels;
+    if (O.empty() || O.back() < n) {
+        ActivateNextLevelButton();
+        return;
+    }
+    show(newSkinFill, true);
+
+    bool complete = false;
+    size_t targetIndex = 0;
+    for (size_t i = 0; i < O.size(); ++i) {
+        if (O[i] < n) continue;
+        complete = O[i] == n;
+        targetIndex = static_cast<size_t>(std::find(O.begin(), O.end(), O[i]) - O.begin());
+        break;
+    }
+    const int target = O[targetIndex];
+    const int prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
+
+    const auto& ordered = ShopManager::Instance()->SkinsOrderedData;
+    currentSkinData = targetIndex < ordered.size() ? ordered[targetIndex] : nullptr;
+    FillData* view = nullptr;
+    if (currentSkinData)
+        for (const auto& f : fillDatas)
+            if (FillData* d = f.get(); d && d->ID == currentSkinData->ID) view = d;
+    ts::Image* bar = view ? view->fillImage.get() : nullptr;
+    if (!bar) {
+        // A catalogue or scene gap must not strand the player on the panel: pay as usual.
+        ts::Log().error("Level complete: no skin progress bar for offer " + std::to_string(targetIndex) +
+                        (currentSkinData ? " (" + currentSkinData->ID + ")" : std::string()));
+        ActivateNextLevelButton();
+        return;
+    }
+    ts::Log().info(currentSkinData->ID);
+    view->gameObject().setActive(true);
+
+    const float r = 1.0f / static_cast<float>(target - prev);
+    bar->fillAmount = r * static_cast<float>(L - prev);
+    const float end = complete ? 1.0f : r * static_cast<float>(n - prev);
+    ts::Ref<T> self(static_cast<T*>(this));
+    fillTo(*bar, end, 1.0f).onComplete([self, complete] {
+        if (!self) return;
+        if (!complete) {
+            self->ActivateNextLevelButton();
+            return;
+        }
+        show(self->newSkinClaim, true);
+        EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
+            if (self) show(self->newSkinClaimNoThanks, true);
+        });
+    });
+}
+
+template <class T>
+void UIManager<T>::SetStarSize() {
+    ts::Ref<T> self(static_cast<T*>(this));
+    ts::Tweens().start(ts::TweenDef::timer(0.3f, &this->gameObject())).onComplete([self] {
+        if (self) self->revealStar(0);
+    });
+}
+
+template <class T>
+void UIManager<T>::revealStar(int i) {
+    if (i >= starValue || i >= static_cast<int>(stars.size())) return;
+    if (ts::GameObject* star = stars[i].get()) {
+        star->setActive(true);
+        if (ts::Image* image = star->getComponent<ts::Image>()) {
+            image->setAlpha(0.0f);
+            fadeTo(*image, 1.0f, 0.2f);
+        }
+        ts::TweenDef grow = ts::TweenDef::scale(star->transform(), glm::vec3(1.0f), 0.4f);
+        grow.ease = ts::Ease::InQuad;
+        ts::Ref<ts::GameObject> particles = i < static_cast<int>(starParticles.size()) ? starParticles[i] : nullptr;
+        ts::Tweens().start(grow).onComplete([particles] {
+            show(particles, true);
+            ts::Engine::get().services().haptics.pulse(ts::HapticKind::Rigid);
+        });
+    }
+    ts::Ref<T> self(static_cast<T*>(this));
+    ts::Tweens().start(ts::TweenDef::timer(0.2f, &this->gameObject())).onComplete([self, i] {
+        if (self) self->revealStar(i + 1);
+    });
+}
+
+template <class T>
+void UIManager<T>::ActivateNextLevelButton() {
+    show(nextLevelButton, true);
+    const auto t = static_cast<int64_t>(EX_GameManager::Instance()->handScore);
+    if (ts::TextLabel* label = claim3xtext.get()) label->text = EX_GameManager::prettyCurrency(t * 3, "$");
+    ts::Ref<T> self(static_cast<T*>(this));
+    EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
+        if (self) show(self->CoinNoThanksButton, true);
+    });
+}
+
+template <class T>
+void UIManager<T>::NewSkinClaimRwButton() {
+    ShopManager::Instance()->ESOFF();
+    showRewarded(ADManager::Buttons::ClaimFill);
+    sendEvent("rw_SkinClaim_Tapped", currentSkinData ? currentSkinData->ID : std::string());
+}
+
+template <class T>
+void UIManager<T>::NewSkinClaimSuccess() {
+    ShopManager::Instance()->ESON();
+    if (currentSkinData) ShopManager::Instance()->FillSuccess(currentSkinData->ID);
+    closeSkinOffer(claimedIndicator);
+}
+
+template <class T>
+void UIManager<T>::NewSkinClaimFailed() {
+    ShopManager::Instance()->ESON();
+    closeSkinOffer(availableIndicator);
+}
+
+template <class T>
+void UIManager<T>::NewSkinCliamNoThanksButton() {
+    closeSkinOffer(availableIndicator);
+}
+
+template <class T>
+void UIManager<T>::closeSkinOffer(const ts::Ref<ts::GameObject>& mark) {
+    show(mark, true);
+    show(newSkinClaim, false);
+    show(newSkinClaimButton, false);
+    show(newSkinClaimNoThanks, false);
+    ActivateNextLevelButton();
+}
+
+template <class T>
+void UIManager<T>::GetCoinButtonAD() {
+    ShopManager::Instance()->ESOFF();
+    showRewarded(ADManager::Buttons::Claim_x3);
+}
+
+template <class T>
+void UIManager<T>::GetCoinButtonSuccess() {
+    payCoins(3, false, 1.5f);  // input stays off until the reload
+}
+
+template <class T>
+void UIManager<T>::GetCoinButtonSkip() {
+    ShopManager::Instance()->ESON();
+    GetCoinNoThanksButton();
+}
+
+template <class T>
+void UIManager<T>::GetCoinButtonFail() {
+    ShopManager::Instance()->ESON();
+}
+
+template <class T>
+void UIManager<T>::GetCoinNoThanksButton() {
+    ShopManager::Instance()->ESOFF();
+    payCoins(1, true, 2.5f);
+}
+
+template <class T>
+void UIManager<T>::payCoins(int multiplier, bool hidePlainClaim, float leaveAfterSeconds) {
+    show(CoinParticle, true);
+    ts::Ref<T> self(static_cast<T*>(this));
+    EX_TimeManager::Delay(1.0f).onComplete([self, multiplier, hidePlainClaim, leaveAfterSeconds] {
+        if (!self) return;
+        CurrencyManager* wallet = CurrencyManager::Instance();
+        wallet->preCurrentCoin = static_cast<int32_t>(EX_GameManager::Instance()->handScore) * multiplier;
+        wallet->TransferPreCoindToCurrency();
+        if (hidePlainClaim) show(self->CoinNoThanksButton, false);
+        EX_TimeManager::Delay(leaveAfterSeconds).onComplete([self] {
+            if (!self) return;
+            show(self->levelCompletePanel, false);
+            EX_UIManager::Instance()->NextLevelButton();
+        });
+    });
 }
 
 template class UIManager<EX_UIManager>;

@@ -1,0 +1,31 @@
+#pragma once
+// What the level bot sees of the track: the hazards and gates with the ground they can
+// cover (a moving obstacle's whole sweep), read once per level, and the bills, whose
+// positions and states it reads every frame.
+#include <vector>
+
+#include "platform/Object.h"
+
+class HitCheck;
+
+struct BotZone {
+    float minX, maxX, minZ, maxZ;
+    enum Kind { Obstacle, BodyOnly, Upgrade, Downgrade, Bank } kind;
+};
+
+struct BotBill {
+    float x, z, value;
+};
+
+class BotSight {
+public:
+    // Looks at the scene of a freshly loaded level.
+    void gather();
+    const std::vector<BotZone>& zones() const { return zones_; }  // by ascending minZ
+    // The loose bills lying between z `from` and `to`.
+    void looseBills(float from, float to, std::vector<BotBill>& out) const;
+
+private:
+    std::vector<BotZone> zones_;
+    std::vector<ts::Ref<HitCheck>> bills_;
+};

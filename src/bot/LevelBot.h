@@ -1,0 +1,40 @@
+#pragma once
+// The level bot: plays the game scene through the real pointer, as a player would. When a
+// level waits for its first tap it taps; then it holds the finger down and drags sideways
+// toward the hand x its planner picks, until the finish. Runs after every frame and
+// queues the next frame's pointer events. In careless mode it only holds and runs
+// straight, the baseline a good run is measured against.
+#include <glm/vec2.hpp>
+
+#include "bot/BotPlanner.h"
+#include "bot/BotSight.h"
+#include "platform/Object.h"
+
+namespace ts {
+class Engine;
+}
+class EX_GameManager;
+
+class LevelBot {
+public:
+    enum class Mode { Off, Steer, Careless };
+
+    void setMode(Mode m) { mode_ = m; }
+    Mode mode() const { return mode_; }
+    // Call after every frame of `engine`.
+    void afterFrame(ts::Engine& engine);
+
+private:
+    void press(ts::Engine& engine, glm::vec2 fraction);
+    void release(ts::Engine& engine);
+    void steer(ts::Engine& engine, EX_GameManager& gm);
+
+    Mode mode_ = Mode::Off;
+    ts::Ref<EX_GameManager> level_;  // the scene's manager the bot is playing
+    BotSight sight_;
+    BotPlanner planner_;
+    std::vector<BotBill> bills_;
+    glm::vec2 pointer_{0.5f, 0.35f};  // screen fractions
+    bool held_ = false;
+    bool tapping_ = false;
+};

@@ -1,0 +1,63 @@
+#include "bot/LevelRun.h"
+
+#include "core/EX_GameManager.h"
+#include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelLayout.h"
+#include "world/PlayerRunnerController.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+int balanceFaults(ts::DebugLog& log) {
+    int n = 0;
+    for (const ts::LogLine& line : log.take())
+        if (line.text.rfind("Hand score out of balance", 0) == 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const LevelRunOptions& options) {
+    LevelRunResult r;
+    ts::UiSystem ui;
+    ts::Engine engine;
+    engine.random().setSeed(options.seed);
+    ui.install(engine);
+    GameSceneOptions scenes;
+    scenes.levelsDir = levelsDir;
+    registerGameScenes(engine, scenes);
+    engine.prefs().setInt("level", index);
+    engine.scenes().loadSceneNow(1);
+    if (const LevelLayout* layout = engine.scenes().findObjectOfType<LevelLayout>()) r.name = layout->file->name;
+
+    LevelBot bot;
+    bot.setMode(options.mode);
+    double started = -1.0;
+    const int limit = static_cast<int>(options.timeLimit / kFrame);
+    for (; r.frames < limit; ++r.frames) {
+        engine.frame(kFrame);
+        bot.afterFrame(engine);
+        r.balanceFaults += balanceFaults(engine.log());
+        EX_GameManager* gm = EX_GameManager::Instance();
+        if (!gm) break;
+        const PlayerRunnerController* runner = gm->playerRunnerController.get();
+        if (started < 0.0 && gm->state == EX_GameManager::STATE::Play) started = engine.time().time();
+        if (runner && runner->finishLine && !r.finished) {
+            r.finished = true;
+            r.runSeconds = static_cast<float>(engine.time().time() - started);
+        }
+        if (gm->multiply == 0.9f) r.handScore = gm->handScore;
+        if (gm->state == EX_GameManager::STATE::Win || gm->state == EX_GameManager::STATE::Lose) {
+            r.won = gm->state == EX_GameManager::STATE::Win;
+            r.multiplier = gm->multiply == 0.9f ? 1.0f : gm->multiply;
+            r.reward = r.won ? static_cast<int>(gm->handScore) : 0;
+            if (runner) r.pileHeight = runner->transform().position().y;
+            break;
+        }
+    }
+    return r;
+}

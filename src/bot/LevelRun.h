@@ -1,0 +1,29 @@
+#pragma once
+// One designed level played start to finish by the level bot in a fresh headless engine,
+// with a fresh player (no upgrades, no coins): what the bot report prints, and what the
+// tests and the benchmark check.
+#include <string>
+
+#include "bot/LevelBot.h"
+
+struct LevelRunResult {
+    std::string name;
+    bool finished = false;    // reached the finish line within the time limit
+    bool won = false;
+    float handScore = 0.0f;   // at the finish, before the multiplier
+    float pileHeight = 0.0f;  // the runner's height on the column
+    float multiplier = 0.0f;
+    int reward = 0;           // coins: the multiplied hand score, truncated
+    float runSeconds = 0.0f;  // from the first tap to the finish line
+    int frames = 0;
+    int balanceFaults = 0;    // frames whose hand score did not match the money
+};
+
+struct LevelRunOptions {
+    LevelBot::Mode mode = LevelBot::Mode::Steer;
+    float timeLimit = 150.0f;  // game seconds
+    unsigned seed = 1;
+};
+
+// Plays level `index` (0-based, file-name order) of the level files in `levelsDir`.
+LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const LevelRunOptions& options = {});

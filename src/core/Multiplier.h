@@ -1,0 +1,17 @@
+#pragma once
+// One multiplier step beside the finish column: grey until the character reaches it.
+#include <glm/vec4.hpp>
+
+#include "platform/Component.h"
+#include "world/MaterialSlot.h"
+
+class Multiplier : public ts::Behaviour {
+public:
+    bool hit = false;
+    glm::vec4 mainColor{1.0f};
+    glm::vec4 greyColor{0.5f, 0.5f, 0.5f, 1.0f};
+    MaterialSlot mat;
+
+    void onStart() override;
+    void Hit();
+};

@@ -1,0 +1,43 @@
+#include "core/StageUIManager.h"
+
+#include "core/EX_GameManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/UiRect.h"
+
+namespace {
+constexpr float kStep = 30.0f;  // canvas units between indicators
+}
+
+void StageUIManager::StartStageUIManager() {
+    stageCount = EX_GameManager::Instance()->stageCount;
+    // A level without stages shows no row.
+    if (stageCount < 1 || !stageIndicatorPrefab) return;
+    for (int i = 0; i < stageCount; ++i) {
+        ts::GameObject& ind = stageIndicatorPrefab->instantiate(&transform());
+        if (auto* rect = ind.getComponent<ts::UiRect>()) rect->anchoredPosition.x += kStep * static_cast<float>(i);
+        if (ind.transform().childCount())
+            if (auto* label = ind.transform().child(0).gameObject().getComponent<ts::TextLabel>())
+                label->text = std::to_string(i + 1);
+        stageInds.push_back(&ind);
+    }
+    if (auto* rect = gameObject().getComponent<ts::UiRect>())
+        rect->anchoredPosition.x -= kStep * 0.5f * static_cast<float>(stageCount) - kStep * 0.5f;
+    paint(0, currentSprite);
+}
+
+void StageUIManager::NextStage() {
+    paint(static_cast<size_t>(stageNumber), completedSprite);
+    paint(static_cast<size_t>(stageNumber) + 1, currentSprite);
+    ++stageNumber;
+}
+
+void StageUIManager::Finish() {
+    if (!stageInds.empty()) paint(stageInds.size() - 1, completedSprite);
+}
+
+void StageUIManager::paint(size_t index, const std::string& sprite) {
+    if (index >= stageInds.size()) return;
+    if (ts::GameObject* ind = stageInds[index].get())
+        if (auto* image = ind->getComponent<ts::Image>()) image->sprite = sprite;
+}

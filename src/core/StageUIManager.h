@@ -1,0 +1,25 @@
+#pragma once
+// The stage indicators of a level: a centred row, 30 canvas units apart, the current
+// stage in one look and finished ones in another.
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/Prefab.h"
+
+class StageUIManager : public Singleton<StageUIManager> {
+public:
+    int stageCount = 0;
+    const ts::Prefab* stageIndicatorPrefab = nullptr;  // an Image with a TextLabel on its first child
+    std::string completedSprite;
+    std::string currentSprite;
+    int stageNumber = 0;
+    std::vector<ts::Ref<ts::GameObject>> stageInds;
+
+    void StartStageUIManager();
+    void NextStage();
+    void Finish();
+
+private:
+    void paint(size_t index, const std::string& sprite);
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The idle factory: a line that sends money items from the spawner through the exchange
+// into the ATM, the ATM's capacity and error sign, the money earned while the game was
+// closed, collection into the wallet, and the opening and closing of the factory view.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "meta/FactoryObject.h"
+#include "platform/Prefab.h"
+#include "platform/ui/TextLabel.h"
+
+class FactoryManager : public Singleton<FactoryManager> {
+public:
+    std::chrono::seconds offlineTimeSpent{0};  // time away, computed at the last opening
+    std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb1;
+    std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb0;
+    std::vector<ts::Ref<ts::GameObject>> factoryDeactiveObjectsAb1;
+    std::vector<ts::Ref<ts::GameObject>> factoryDeactiveObjectsAb0;
+    ts::Ref<ts::GameObject> FactoryCamera, GameCamera;  // not used by the logic
+    ts::Ref<FactoryObject> building, exchange, atm, spawner;
+    const ts::Prefab* moneyPref = nullptr;  // one money item; its path ends in MoneyEnter
+    bool run = false;
+    float timer = 0.0f;
+    float atmMoney = 0.0f;
+    ts::Ref<ts::TextLabel> atmTxt;
+    ts::Ref<ts::GameObject> AtmError;
+    std::vector<ts::Ref<ts::GameObject>> moneyDTs;  // kept empty
+    std::vector<ts::Ref<ts::TextLabel>> spawnRateTexts;
+    std::vector<ts::Ref<ts::GameObject>> introDeactivateObjects;
+    ts::Ref<ts::GameObject> introButton;
+    bool startOnce = false;
+    std::vector<ts::Ref<ts::Transform>> moneyStacks;  // bill models per ATM level
+
+    void onUpdate() override;
+    void onFocus(bool focused) override;
+
+    void OpenFactory(bool isintroduce);
+    void CloseFactory(bool isDataClose);
+    void OpenFactoryEvent();
+    void CollectMoney();
+    void MoneyEnter(ts::GameObject& money);
+    void SpawnMoney();
+    float SpawnRate();
+    float AtmMaxLimit();
+    void UpdateMaxLimit();
+    void UpdateAtmText();
+    std::string GetAtmTextMoney();
+
+private:
+    // The ATM in memory holds the stored amount only after a restore in this scene and until
+    // a close; a save before that restores first, so it never loses the stored money.
+    bool atmRestored_ = false;
+    float shownInterval_ = 0.0f;  // the pace the rate labels show
+    bool introHidden_ = false;    // the introduction has hidden introDeactivateObjects
+
+    void restoreAtm();
+    void keepStoredAmount();
+};

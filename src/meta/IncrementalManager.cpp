@@ -1,0 +1,303 @@
+#include "meta/IncrementalManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "core/CurrencyManager.h"
+#include "core/EX_GameManager.h"
+#include "meta/LevelEvent.h"
+#include "platform/NumberText.h"
+#include "services/ADManager.h"
+#include "services/DesignParams.h"
+#include "world/HitCheck.h"
+
+namespace {
+
+using IM = IncrementalManager;
+
+// What differs between the two upgrades; every rule below is shared.
+struct Upgrade {
+    const char* levelKey;
+    const char* priceKey;
+    const char* listKey;
+    std::string DPManager::*defaultList;
+    std::vector<int32_t> IM::*prices;
+    ts::Ref<ts::Button> IM::*button;
+    ts::Ref<ts::GameObject> IM::*rwObj;
+    ts::Ref<ts::GameObject> IM::*buyObj;
+    ts::Ref<ts::GameObject> IM::*maxLevelObj;
+    ts::Ref<ts::TextLabel> IM::*priceText;
+    ts::Ref<ts::TextLabel> IM::*levelText;
+    int32_t IM::*maxLevel;
+    float levelDefaultInBuyTest;  // the stack's maximum test reads a missing level as 1
+    bool maxLookNeedsPositiveMax; // the income's maximum look needs a positive maximum
+    ADManager::Buttons reason;
+    const char* boughtEvent;
+    int32_t pressedId;            // lastPressed value
+};
+
+const Upgrade kStack{"IncStackLevel", "IncStackPrice", "IncStackPriceList", &DPManager::IncStackPriceList,
+                     &IM::stackLevelPricesInt, &IM::stackButton, &IM::stackRwObj, &IM::stackBuyObj,
+                     &IM::stackMaxLevelObj, &IM::stackPriceText, &IM::stackLevelText, &IM::stackMaxLevel,
+                     1.0f, false, ADManager::Buttons::Inc_Stack, "StackButtonBought", 1};
+const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", "IncIncomePriceList", &DPManager::IncIncomePriceList,
+                      &IM::incomeLevelPricesInt, &IM::incomeButton, &IM::incomeRwObj, &IM::incomeBuyObj,
+                      &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
+                      0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
+
+constexpr float kPriceDefault = 100.0f;
+
+float level(const Upgrade& u, float def = 0.0f) { return ts::Prefs().getFloat(u.levelKey, def); }
+float price(const Upgrade& u) { return ts::Prefs().getFloat(u.priceKey, kPriceDefault); }
+float coins() { return static_cast<float>(CurrencyManager::Instance()->Currentcoin); }
+
+void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
+    if (go) go->setActive(on);
+}
+void setInteractable(const ts::Ref<ts::Button>& b, bool on) {
+    if (b) b->interactable = on;
+}
+
+// Looks of one upgrade button: exactly one of buy, rewarded and maximum applies at a time.
+void buyLook(IM& m, const Upgrade& u, bool interactable) {
+    setInteractable(m.*u.button, interactable);
+    setActive(m.*u.buyObj, true);
+    setActive(m.*u.rwObj, false);
+}
+void rewardedLook(IM& m, const Upgrade& u) {
+    setInteractable(m.*u.button, true);
+    setActive(m.*u.buyObj, false);
+    setActive(m.*u.rwObj, true);
+}
+void maxLook(IM& m, const Upgrade& u) {
+    setInteractable(m.*u.button, false);
+    setActive(m.*u.buyObj, false);
+    setActive(m.*u.rwObj, false);
+    setActive(m.*u.maxLevelObj, true);
+}
+
+bool belowMax(IM& m, const Upgrade& u) { return m.*u.maxLevel < 0 || level(u) < static_cast<float>(m.*u.maxLevel); }
+bool qualifiesForRewarded(IM& m, const Upgrade& u) { return price(u) > coins() && belowMax(m, u); }
+
+// Entry `lvl` of the list, the last one once the level passes its end.
+void storePrice(IM& m, const Upgrade& u, float lvl) {
+    const std::vector<int32_t>& prices = m.*u.prices;
+    const auto last = static_cast<float>(prices.size() - 1);
+    const size_t index = lvl > 0.0f ? static_cast<size_t>(std::min(lvl, last)) : 0;
+    ts::Prefs().setFloat(u.priceKey, static_cast<float>(prices[index]));
+}
+
+// A whole number (decimal digits, spaces around allowed) that fits a 32-bit int.
+bool parseWholeNumber(const std::string& piece, int32_t& out) {
+    size_t b = 0, e = piece.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(piece[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(piece[e - 1]))) --e;
+    if (b == e) return false;
+    int64_t v = 0;
+    for (size_t i = b; i < e; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;
+        v = v * 10 + (piece[i] - '0');
+        if (v > std::numeric_limits<int32_t>::max()) return false;
+    }
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+bool parsePriceList(const std::string& text, std::vector<int32_t>& out) {
+    out.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        int32_t v = 0;
+        if (!parseWholeNumber(text.substr(start, comma - start), v)) return false;
+        out.push_back(v);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+// The remote list, or the built-in one when the remote one is empty or damaged.
+std::vector<int32_t> priceList(const Upgrade& u) {
+    const std::string text = designString(u.listKey, u.defaultList);
+    std::vector<int32_t> prices;
+    if (parsePriceList(text, prices)) return prices;
+    ts::Log().warning(std::string("IncrementalManager: price list \"") + u.listKey + "\" is \"" + text +
+                      "\", not whole numbers separated by commas; using the built-in prices");
+    parsePriceList(DPManager::Instance()->*u.defaultList, prices);
+    return prices;
+}
+
+// Units per stack level; a value that is not positive would make the level count divide by zero.
+int stackAmount() {
+    const int amount = designInt("StackAmount", &DPManager::StackAmount);
+    if (amount > 0) return amount;
+    ts::Log().warning("IncrementalManager: \"StackAmount\" is " + std::to_string(amount) +
+                      ", not positive; using " + std::to_string(DPManager::Instance()->StackAmount));
+    return DPManager::Instance()->StackAmount;
+}
+
+void press(IM& m, const Upgrade& u, const Upgrade& other) {
+    if (price(u) > coins()) {
+        if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(u.reason);
+        setInteractable(m.*u.button, false);
+        setInteractable(m.*other.button, false);
+        return;
+    }
+    if (m.*u.maxLevel >= 0 && level(u, u.levelDefaultInBuyTest) >= static_cast<float>(m.*u.maxLevel)) return;
+    m.boughtOnce = true;
+    CurrencyManager::Instance()->RemoveCoin(static_cast<int32_t>(price(u)));
+    sendLevelEvent(u.boughtEvent);
+    m.lastPressed = u.pressedId;
+    if (&u == &kStack)
+        m.ClaimStack();
+    else
+        m.ClaimIncome();
+}
+
+void raiseLevel(IM& m, const Upgrade& u) {
+    const float next = level(u) + 1.0f;
+    ts::Prefs().setFloat(u.levelKey, next);
+    storePrice(m, u, next);
+}
+
+void refreshBaseLook(IM& m, const Upgrade& u) {
+    const int32_t max = m.*u.maxLevel;
+    if ((!u.maxLookNeedsPositiveMax || max > 0) && level(u) >= static_cast<float>(max))
+        maxLook(m, u);
+    else
+        buyLook(m, u, price(u) <= coins());
+}
+
+// Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
+std::string numberText(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
+    return ts::formatNumber(v);
+}
+
+void refreshLabels(IM& m, const Upgrade& u) {
+    if (auto* t = (m.*u.priceText).get()) t->text = numberText(price(u));
+    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
+}
+
+const Upgrade* lastPressedUpgrade(const IM& m) {
+    return m.lastPressed == kStack.pressedId ? &kStack : m.lastPressed == kIncome.pressedId ? &kIncome : nullptr;
+}
+
+// Bill i of the carried stack one kind up; `unlock` first clears the lock of its last change,
+// so a bill can rise two kinds at once.
+void changeCarriedBill(size_t i, bool unlock) {
+    const auto& moneys = EX_GameManager::Instance()->moneys;
+    if (i >= moneys.size() || !moneys[i]) return;
+    if (auto* bill = moneys[i]->getComponent<HitCheck>()) {
+        if (unlock) bill->change = false;
+        bill->Change();
+    }
+}
+
+int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::IncrementalRewardedAB); }
+
+}  // namespace
+
+void IncrementalManager::onCreate() {
+    if (!Instance) Instance = this;
+}
+
+void IncrementalManager::onStart() {
+    stackMaxLevel = 3 * designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit) / stackAmount();
+    GetPricesFromDatabase();
+    UpdateIncrementals();
+    UpdateStackFrontStack();
+}
+
+void IncrementalManager::GetPricesFromDatabase() {
+    incomeLevelPricesInt = priceList(kIncome);
+    stackLevelPricesInt = priceList(kStack);
+    storePrice(*this, kStack, level(kStack));
+    storePrice(*this, kIncome, level(kIncome));
+}
+
+void IncrementalManager::StackButton() { press(*this, kStack, kIncome); }
+void IncrementalManager::IncomeButton() { press(*this, kIncome, kStack); }
+void IncrementalManager::StackRewardedClaim() { ClaimStack(); }
+void IncrementalManager::IncomeRewardedClaim() { ClaimIncome(); }
+
+void IncrementalManager::ClaimStack() {
+    raiseLevel(*this, kStack);
+    UpdateStackFrontStack();
+    UpdateIncrementals();
+}
+
+void IncrementalManager::ClaimIncome() {
+    raiseLevel(*this, kIncome);
+    const float income = designFloat("IncomeValue", &DPManager::IncomeValue);
+    ts::Prefs().setFloat("IncomeValue", income + designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue));
+    UpdateStackFrontStack();
+    UpdateIncrementals();
+}
+
+void IncrementalManager::UpdateIncrementals() {
+    if (EX_GameManager::Instance()->state != EX_GameManager::STATE::Pause) return;
+    refreshBaseLook(*this, kStack);
+    refreshBaseLook(*this, kIncome);
+
+    switch (rewardedVariant()) {
+        case 0:
+            // Once per scene, after a first coin purchase, when neither upgrade is affordable.
+            if (price(kStack) > coins() && price(kIncome) > coins() && boughtOnce && !doRwOnce) {
+                for (const Upgrade* u : {&kStack, &kIncome})
+                    if (belowMax(*this, *u)) rewardedLook(*this, *u);
+                doRwOnce = true;
+            }
+            break;
+        case 1:
+            for (const Upgrade* u : {&kStack, &kIncome})
+                if (qualifiesForRewarded(*this, *u)) rewardedLook(*this, *u);
+            break;
+        case 2:
+            if (const Upgrade* u = lastPressedUpgrade(*this); u && qualifiesForRewarded(*this, *u))
+                rewardedLook(*this, *u);
+            break;
+        default:
+            break;
+    }
+
+    refreshLabels(*this, kStack);
+    refreshLabels(*this, kIncome);
+}
+
+void IncrementalManager::OnRewardedError() {
+    switch (rewardedVariant()) {
+        case 0:
+            buyLook(*this, kStack, false);
+            buyLook(*this, kIncome, false);
+            break;
+        case 1:
+            rewardedLook(*this, kStack);
+            rewardedLook(*this, kIncome);
+            break;
+        case 2:
+            if (const Upgrade* u = lastPressedUpgrade(*this)) buyLook(*this, *u, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void IncrementalManager::UpdateStackFrontStack() {
+    EX_GameManager& game = *EX_GameManager::Instance();
+    game.DestroyMoneys();
+    const float units = level(kStack) * static_cast<float>(stackAmount());
+    const int bills = designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit);
+    // Units fill the stack with cash, then turn its bills gold, then gem; beyond that they do nothing.
+    for (int i = 0; static_cast<float>(i) < units && i < 3 * bills; ++i) {
+        if (i < bills) {
+            if (game.cashHolderPrefab) game.TakeCash(game.cashHolderPrefab->instantiate());
+        } else if (i < 2 * bills) {
+            changeCarriedBill(static_cast<size_t>(i - bills), false);
+        } else {
+            changeCarriedBill(static_cast<size_t>(i - 2 * bills), true);
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Reads and checks one level file. Any fault makes the level unplayable; the faults name
+// the line of the offending object so the validator and the game's log can point at it.
+#include <string>
+#include <vector>
+
+#include "scenes/LevelFault.h"
+#include "scenes/LevelFile.h"
+
+struct LevelReadResult {
+    LevelFile level;
+    std::vector<LevelFault> faults;  // in line order
+    bool ok() const { return faults.empty(); }
+};
+
+class LevelReader {
+public:
+    // `fallbackName` names the level when the file gives no "name".
+    static LevelReadResult read(const std::string& text, const std::string& fallbackName);
+};

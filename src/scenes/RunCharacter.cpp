@@ -1,0 +1,95 @@
+#include "platform/Collider.h"
+#include "platform/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "scenes/LevelGeometry.h"
+#include "scenes/RunLook.h"
+#include "scenes/RunParts.h"
+#include "scenes/RunScoreBadge.h"
+#include "scenes/RunTriggerRelay.h"
+#include "world/HitCheck.h"
+#include "world/PlayerRunnerController.h"
+
+namespace {
+
+using glm::vec3;
+using ts::MeshShape;
+
+ts::GameObject& badge(const char* name, ts::Transform* parent, const glm::vec4& color, ts::TextLabel*& label) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
+    label = &RunLook::worldText(std::string(name) + "Text", &go.transform(), "$0", vec3(0.0f), 70.0f, color);
+    return go;
+}
+
+}  // namespace
+
+RunCharacter buildCharacter() {
+    RunCharacter out;
+    ts::GameObject& player = ts::GameObject::create("Player");
+    out.player = &player;
+    auto& body = player.addComponent<ts::Rigidbody>();
+    body.velocity = vec3(0.0f);
+    auto& trigger = player.addComponent<ts::Collider>();
+    trigger.isTrigger = true;
+    trigger.center = {0.0f, 1.0f, 0.0f};
+    trigger.size = {0.8f, 2.0f, 0.6f};
+    ts::Transform* t = &player.transform();
+
+    // Child 0: where skins live, with the stock figure until the shop dresses the runner.
+    ts::GameObject& skinParent = ts::GameObject::create("characterSkinParent", t);
+    ts::GameObject& skin = RunLook::model("ch_default", &skinParent.transform(), "character", vec3(0.0f), vec3(1.0f));
+    skin.getComponent<ts::MeshRenderer>()->material().color = {0.30f, 0.62f, 1.0f, 1.0f};
+    skin.addComponent<ts::Animator>();
+    // Child 1: the pose a new skin is made at.
+    ts::GameObject& spawn = ts::GameObject::create("characterSkinSpawnPos", t);
+    // Child 2: the wad of notes in the hands, put away while the runner sits on the column.
+    // It is the collector: a bill of its own that picks up what it touches and is never
+    // part of the row.
+    ts::GameObject& wad = ts::GameObject::create("handMoney", t);
+    wad.transform().setLocalPosition({0.0f, 1.0f, 0.32f});
+    RunLook::model("wadModel", &wad.transform(), "bill", vec3(0.0f), vec3(2.2f));
+    auto& reach = wad.addComponent<ts::Collider>();
+    reach.isTrigger = true;
+    reach.size = {0.8f, 1.6f, 0.45f};
+    wad.addComponent<ts::Rigidbody>().isKinematic = true;
+    auto& collector = wad.addComponent<HitCheck>();
+    collector.main = true;
+    collector.hit = true;
+    // Child 3: the hand anchor the carried row follows.
+    ts::GameObject& cashBase = ts::GameObject::create("cashBase", t);
+    cashBase.transform().setLocalPosition({0.0f, 1.0f, 0.45f});
+    out.cashBase = &cashBase;
+
+    // Child 4: the money tags over the head.
+    ts::GameObject& score = ts::GameObject::create("Score", t);
+    score.transform().setLocalPosition({0.0f, 2.7f, 0.0f});
+    out.scoreGroup = &score;
+    ts::TextLabel* runLabel = nullptr;
+    ts::GameObject& moneyBadge = badge("ingamemonetindicator", &score.transform(), RunLook::kWhite, runLabel);
+    moneyBadge.addComponent<RunScoreBadge>().label = runLabel;
+    out.moneyBadge = &moneyBadge;
+    ts::TextLabel* finishLabel = nullptr;
+    ts::GameObject& finishBadge = badge("finishMultiplyMoneyIndicator", &score.transform(), RunLook::kGold, finishLabel);
+    finishBadge.setActive(false);
+    out.finishMoneyBadge = &finishBadge;
+
+    // Child 5: lights the multiplier steps while the column rises. Seated, the runner faces
+    // back down the track, so the steps standing behind the column lie along its -z.
+    ts::GameObject& steps = ts::GameObject::create("playerMultiplierTrigger", t);
+    auto& stepBox = steps.addComponent<ts::Collider>();
+    stepBox.isTrigger = true;
+    stepBox.center = {0.0f, 0.0f, -6.6f};
+    stepBox.size = {1.0f, 0.1f, 1.4f};
+    auto& relay = steps.addComponent<RunTriggerRelay>();
+    relay.tag = "Multiplier";
+    steps.setActive(false);
+    out.multiplierTrigger = &steps;
+
+    // Last: the controller finds the body and the skin's animator when it is made.
+    auto& controller = player.addComponent<PlayerRunnerController>();
+    controller.xPosClamp = LevelGeometry::kPlayerClamp;
+    controller.characterSkinParent = &skinParent.transform();
+    controller.characterSkinSpawnPos = &spawn.transform();
+    relay.target = &controller;
+    out.controller = &controller;
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The money tag over the runner's head: the hand score as the player reads it.
+#include "core/EX_GameManager.h"
+#include "platform/ui/TextLabel.h"
+
+class RunScoreBadge : public ts::Behaviour {
+public:
+    ts::Ref<ts::TextLabel> label;
+
+    void onUpdate() override {
+        EX_GameManager* gm = EX_GameManager::Instance();
+        ts::TextLabel* l = label.get();
+        if (!gm || !l) return;
+        const int64_t shown = static_cast<int64_t>(gm->handScore);
+        if (shown == shown_) return;
+        shown_ = shown;
+        l->text = "$" + EX_GameManager::prettyCurrency(shown, "$");
+    }
+
+private:
+    int64_t shown_ = -1;
+};

@@ -1,0 +1,53 @@
+#include "scenes/UiKit.h"
+#include "scenes/UiParts.h"
+#include "screens/EX_UIManager.h"
+
+namespace {
+
+using namespace ui;
+
+ts::GameObject& shadedPanel(const std::string& name, ts::Transform* parent) {
+    ts::GameObject& panel = stretch(name, parent, false);
+    image(panel, color::shade);
+    return panel;
+}
+
+}  // namespace
+
+void buildRunEndPanels(GameUi& g) {
+    EX_UIManager& ui = g.ui;
+    // Confetti bursts in the world just ahead of the camera, so it rains over the finish.
+    ts::GameObject* camera = ts::Scenes().findWithTag("MainCamera");
+    ts::GameObject& confetti = burst("confetti", camera ? &camera->transform() : nullptr, color::gold, 160);
+    confetti.transform().setLocalPosition({0.0f, 2.5f, 7.0f});
+    ui.confetti = &confetti;
+
+    ts::GameObject& over = shadedPanel("gameOverPanel", g.canvas);
+    ui.gameOverPanel = &over;
+    ts::Transform* o = &over.transform();
+    ts::GameObject& card = rect("card", o, at(kCenter, {0, 120}, {860, 620}));
+    image(card, color::panel, 48);
+    text("title", &card.transform(), at(kTop, {0, -70}, {800, 130}), "OUT OF CASH!", 96, color::red);
+    text("hint", &card.transform(), at(kTop, {0, -210}, {800, 80}), "Keep some bills to the finish", 50);
+    button("ReplayButton", &card.transform(), at(kBottom, {0, 70}, {600, 180}), color::green, "TRY AGAIN", 72,
+           [] { EX_UIManager::Instance()->ReplayButton(); });
+    button("HomeButton", o, at(kBottom, {0, 300}, {360, 140}), color::grey, "HOME", 56,
+           [] { EX_UIManager::Instance()->HomeButton(); });
+
+    // Bound, shown by nothing in the game: a scene may call ShowRevivePanel.
+    ts::GameObject& revive = shadedPanel("revivePanel", g.canvas);
+    ui.revivePanel = &revive;
+    ts::Transform* r = &revive.transform();
+    text("title", r, at(kCenter, {0, 420}, {900, 130}), "REVIVE?", 110, color::gold);
+    ts::GameObject& track = rect("fillbarTrack", r, at(kCenter, {0, 230}, {700, 60}));
+    image(track, color::card, 30);
+    ts::GameObject& bar = stretch("fillbar", &track.transform());
+    ts::Image& fill = image(bar, color::orange, 30);
+    fill.fillMethod = ts::FillMethod::Horizontal;
+    fill.fillAmount = 0.0f;
+    ui.fillbar = &fill;
+    button("ReviveButton", r, at(kCenter, {0, 0}, {600, 180}), color::green, "\xE2\x96\xB6  REVIVE", 72,
+           [] { EX_UIManager::Instance()->ReviveButton(); });
+    button("SkipButton", r, at(kCenter, {0, -220}, {360, 130}), color::grey, "SKIP", 56,
+           [] { EX_UIManager::Instance()->SkipButton(); });
+}

@@ -1,0 +1,305 @@
+#include "scenes/UiShopContent.h"
+
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/Engine.h"
+#include "platform/render/Animator.h"
+#include "screens/DataManager.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Reader {
+    std::string file;
+    void fault(const std::string& place, const std::string& what) const {
+        ts::Log().error(file + ": " + place + ": " + what);
+    }
+};
+
+bool parseColor(const json& v, glm::vec4& out) {
+    if (!v.is_string()) return false;
+    const std::string s = v.get<std::string>();
+    if (s.size() != 7 || s[0] != '#') return false;
+    for (size_t i = 1; i < 7; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    const unsigned long rgb = std::stoul(s.substr(1), nullptr, 16);
+    out = {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1.0f};
+    return true;
+}
+
+bool parseVec3(const json& v, glm::vec3& out) {
+    if (!v.is_array() || v.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!v[i].is_number()) return false;
+        out[static_cast<int>(i)] = v[i].get<float>();
+    }
+    return true;
+}
+
+bool parseShape(const json& v, ts::MeshShape& out) {
+    static const std::pair<const char*, ts::MeshShape> shapes[] = {{"box", ts::MeshShape::Box},
+                                                                    {"rounded_box", ts::MeshShape::RoundedBox},
+                                                                    {"cylinder", ts::MeshShape::Cylinder},
+                                                                    {"sphere", ts::MeshShape::Sphere}};
+    if (!v.is_string()) return false;
+    for (const auto& [name, shape] : shapes)
+        if (v.get<std::string>() == name) {
+            out = shape;
+            return true;
+        }
+    return false;
+}
+
+const std::set<std::string>& figurePieces() {
+    static const std::set<std::string> pieces{"body", "torso", "head", "armL", "armR", "legL", "legR"};
+    return pieces;
+}
+
+std::string text(const json& entry, const char* key) {
+    auto it = entry.find(key);
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// One required colour; a bad one is reported and stays white.
+void color(const Reader& r, const json& entry, const std::string& place, const char* key, glm::vec4& out) {
+    auto it = entry.find(key);
+    if (it == entry.end() || !parseColor(*it, out))
+        r.fault(place + "." + key, "needs a colour written #rrggbb; white is used");
+}
+
+bool readPart(const Reader& r, const json& p, const std::string& place, ShopModelPart& part) {
+    if (!p.is_object()) {
+        r.fault(place, "a part is an object; skipped");
+        return false;
+    }
+    part.name = text(p, "name");
+    if (p.contains("on")) part.on = text(p, "on");
+    if (!figurePieces().count(part.on)) {
+        r.fault(place + ".on", "\"" + part.on + "\" is no figure piece (body, torso, head, armL, armR, legL, legR); skipped");
+        return false;
+    }
+    if (!p.contains("shape") || !parseShape(p["shape"], part.shape)) {
+        r.fault(place + ".shape", "needs one of box, rounded_box, cylinder, sphere; skipped");
+        return false;
+    }
+    if (!p.contains("at") || !parseVec3(p["at"], part.at) || !p.contains("size") || !parseVec3(p["size"], part.size)) {
+        r.fault(place, "needs \"at\" and \"size\" as three numbers each; skipped");
+        return false;
+    }
+    if (p.contains("rotation") && !parseVec3(p["rotation"], part.rotation)) {
+        r.fault(place + ".rotation", "needs three numbers (degrees); no rotation is used");
+        part.rotation = glm::vec3(0.0f);
+    }
+    if (!p.contains("color") || !parseColor(p["color"], part.color)) {
+        r.fault(place + ".color", "needs a colour written #rrggbb; skipped");
+        return false;
+    }
+    return true;
+}
+
+// The entries of one list; an entry without a usable id, or with one seen before, is skipped.
+std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins) {
+    std::vector<ShopEntry> out;
+    auto it = doc.find(list);
+    if (it == doc.end() || !it->is_array()) {
+        r.fault(list, "needs a list of entries; none are offered");
+        return out;
+    }
+    std::set<std::string> seen;
+    for (size_t i = 0; i < it->size(); ++i) {
+        const json& e = (*it)[i];
+        const std::string place = std::string(list) + "[" + std::to_string(i) + "]";
+        ShopEntry entry;
+        entry.id = e.is_object() ? text(e, "id") : std::string();
+        if (entry.id.empty() || !seen.insert(entry.id).second) {
+            r.fault(place + ".id", entry.id.empty() ? "needs a name; skipped" : "\"" + entry.id + "\" is there twice; skipped");
+            continue;
+        }
+        entry.name = text(e, "name");
+        entry.icon = text(e, "icon");
+        entry.falseImage = text(e, "falseImage");
+        if (skins) {
+            const json colors = e.value("colors", json::object());
+            color(r, colors, place + ".colors", "skin", entry.colors.skin);
+            color(r, colors, place + ".colors", "top", entry.colors.top);
+            color(r, colors, place + ".colors", "bottom", entry.colors.bottom);
+            color(r, colors, place + ".colors", "shoes", entry.colors.shoes);
+            color(r, colors, place + ".colors", "hair", entry.colors.hair);
+            const json parts = e.value("parts", json::array());
+            for (size_t k = 0; k < parts.size(); ++k) {
+                ShopModelPart part;
+                if (readPart(r, parts[k], place + ".parts[" + std::to_string(k) + "]", part)) entry.parts.push_back(part);
+            }
+        } else {
+            color(r, e, place, "color", entry.color);
+            color(r, e, place, "mark", entry.mark);
+        }
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+// ---- Models --------------------------------------------------------------------------
+
+ts::GameObject& mesh(const std::string& name, ts::Transform& parent, ts::MeshShape shape, glm::vec3 at,
+                     glm::vec3 size, glm::vec4 color, glm::vec3 rotation = glm::vec3(0.0f)) {
+    ts::GameObject& go = ts::GameObject::create(name, &parent);
+    go.transform().setLocalPosition(at);
+    go.transform().setLocalEulerAngles(rotation);
+    go.transform().setLocalScale(size);
+    auto& r = go.addComponent<ts::MeshRenderer>();
+    r.shape = shape;
+    r.material().color = color;
+    return go;
+}
+
+ts::Transform& pivot(const std::string& name, ts::Transform& parent, glm::vec3 at) {
+    ts::GameObject& go = ts::GameObject::create(name, &parent);
+    go.transform().setLocalPosition(at);
+    return go.transform();
+}
+
+// The shared figure: feet on the origin, facing +z, about 1.9 units tall. Limbs hang
+// from pivots at the hips, shoulders and neck, so a run cycle can swing them.
+ts::GameObject& buildFigure(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+    using ts::MeshShape;
+    const ShopFigureColors& c = skin.colors;
+    ts::GameObject& root = ts::GameObject::create(name, parent);
+    ts::Transform& body = root.transform();
+    std::map<std::string, ts::Transform*> pieces{{"body", &body}};
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string s = side < 0 ? "L" : "R";
+        ts::Transform& leg = pivot("leg" + s, body, {0.11f * side, 0.86f, 0.0f});
+        mesh("thigh", leg, MeshShape::RoundedBox, {0, -0.4f, 0}, {0.17f, 0.8f, 0.19f}, c.bottom);
+        mesh("shoe", leg, MeshShape::RoundedBox, {0, -0.81f, 0.04f}, {0.19f, 0.1f, 0.29f}, c.shoes);
+        pieces["leg" + s] = &leg;
+        ts::Transform& arm = pivot("arm" + s, body, {0.3f * side, 1.45f, 0.0f});
+        mesh("sleeve", arm, MeshShape::RoundedBox, {0, -0.28f, 0}, {0.13f, 0.58f, 0.14f}, c.top);
+        mesh("hand", arm, MeshShape::Sphere, {0, -0.62f, 0}, glm::vec3(0.14f), c.skin);
+        pieces["arm" + s] = &arm;
+    }
+    ts::Transform& torso = pivot("torso", body, {0.0f, 1.18f, 0.0f});
+    mesh("chest", torso, MeshShape::RoundedBox, {0, 0, 0}, {0.46f, 0.64f, 0.26f}, c.top);
+    pieces["torso"] = &torso;
+    ts::Transform& head = pivot("head", body, {0.0f, 1.52f, 0.0f});
+    mesh("neck", head, MeshShape::Cylinder, {0, 0.02f, 0}, {0.12f, 0.08f, 0.12f}, c.skin);
+    mesh("face", head, MeshShape::Sphere, {0, 0.18f, 0}, {0.34f, 0.36f, 0.34f}, c.skin);
+    for (int side = -1; side <= 1; side += 2)
+        mesh(side < 0 ? "eyeL" : "eyeR", head, MeshShape::Sphere, {0.07f * side, 0.2f, 0.155f},
+             {0.05f, 0.05f, 0.03f}, {0.08f, 0.08f, 0.1f, 1.0f});
+    pieces["head"] = &head;
+    for (const ShopModelPart& p : skin.parts)
+        mesh(p.name, *pieces[p.on], p.shape, p.at, p.size, p.color, p.rotation);
+    return root;
+}
+
+// Seen from the camera's play view, a figure needs this size to fill the showroom.
+constexpr float kShowroomScale = 2.4f;
+
+// Worn on the track: the runner finds its skin by the skin's animator.
+ts::GameObject& buildRunner(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& figure = buildFigure(skin, name, parent);
+    figure.addComponent<ts::Animator>();
+    return figure;
+}
+
+// The showroom model turns slowly on its stand.
+class ShowroomTurn : public ts::Behaviour {
+public:
+    void onUpdate() override {
+        transform().setLocalEulerAngles(transform().localEulerAngles() +
+                                        glm::vec3(0.0f, kDegreesPerSecond * ts::Time().deltaTime(), 0.0f));
+    }
+
+private:
+    static constexpr float kDegreesPerSecond = 30.0f;
+};
+
+ts::GameObject& buildShowroomModel(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& root = ts::GameObject::create(name, parent);
+    root.transform().setLocalScale(glm::vec3(kShowroomScale));
+    mesh("stand", root.transform(), ts::MeshShape::Cylinder, {0, -0.06f, 0}, {1.1f, 0.12f, 1.1f},
+         {0.95f, 0.78f, 0.25f, 1.0f});
+    ts::GameObject& figure = buildFigure(skin, "figure", &root.transform());
+    figure.addComponent<ShowroomTurn>();
+    return root;
+}
+
+ts::GameObject& buildBill(const ShopEntry& look, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& root = ts::GameObject::create(name, parent);
+    mesh("bill", root.transform(), ts::MeshShape::RoundedBox, {0, 0, 0}, {0.5f, 0.04f, 0.25f}, look.color);
+    mesh("print", root.transform(), ts::MeshShape::Cylinder, {0, 0.022f, 0}, {0.12f, 0.01f, 0.12f}, look.mark);
+    return root;
+}
+
+template <class Build>
+void registerOnce(ts::Resources& resources, const std::string& path, const ShopEntry& entry, Build build) {
+    if (resources.load(path)) return;
+    resources.add(path, ts::Prefab(path, [entry, path, build](ts::Transform* parent) -> ts::GameObject& {
+                      return build(entry, path.substr(path.rfind('/') + 1), parent);
+                  }));
+}
+
+}  // namespace
+
+bool ShopContent::load(const std::string& file) {
+    skins_.clear();
+    currencies_.clear();
+    const Reader r{file};
+    std::ifstream in(file);
+    if (!in) {
+        ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
+        return false;
+    }
+    const json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        ts::Log().error(file + ": the shop catalogue is not a JSON object; the shop offers nothing");
+        return false;
+    }
+    skins_ = readEntries(r, doc, "skins", true);
+    currencies_ = readEntries(r, doc, "currencies", false);
+    return true;
+}
+
+void ShopContent::registerModels(ts::Resources& resources) const {
+    for (const ShopEntry& skin : skins_) {
+        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildRunner);
+        registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin, buildShowroomModel);
+    }
+    for (const ShopEntry& look : currencies_) registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look, buildBill);
+}
+
+void ShopContent::fill(DataManager& catalogue) const {
+    auto copy = [](const ShopEntry& from, Data& to) {
+        to.ID = from.id;
+        to.Name = from.name;
+        to.icon = from.icon;
+        to.falseImage = from.falseImage;
+    };
+    for (const ShopEntry& e : skins_) {
+        auto s = std::make_shared<SkinsData>();
+        copy(e, *s);
+        catalogue.SkinsDatas.push_back(s);
+    }
+    for (const ShopEntry& e : currencies_) {
+        auto c = std::make_shared<CurrencyData>();
+        copy(e, *c);
+        catalogue.CurrencyDatas.push_back(c);
+    }
+}
+
+const ShopContent& shopContent() {
+    static ShopContent content;
+    static std::string loaded;
+    const std::string file = ts::Engine::get().resources().filePath("Shop/catalogue.json");
+    if (file != loaded) {
+        content.load(file);
+        loaded = file;
+    }
+    return content;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The shop's content: the skins and currency looks of content/Shop/catalogue.json
+// (format in docs/shop.md) and the models they describe, registered under the paths
+// the catalogue loads them by. A bad entry or part is reported with the file and the
+// place, and skipped; the rest of the catalogue still plays.
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/MeshRenderer.h"
+
+namespace ts {
+class Resources;
+}
+class DataManager;
+
+struct ShopModelPart {
+    std::string name;
+    std::string on = "body";  // the figure piece it moves with
+    ts::MeshShape shape = ts::MeshShape::Box;
+    glm::vec3 at{0.0f}, size{1.0f}, rotation{0.0f};
+    glm::vec4 color{1.0f};
+};
+
+struct ShopFigureColors {
+    glm::vec4 skin{1.0f}, top{1.0f}, bottom{1.0f}, shoes{1.0f}, hair{1.0f};
+};
+
+struct ShopEntry {
+    std::string id, name, icon, falseImage;
+    ShopFigureColors colors;          // skins
+    std::vector<ShopModelPart> parts;  // skins
+    glm::vec4 color{1.0f}, mark{1.0f};  // currency looks: the bill and its print
+};
+
+class ShopContent {
+public:
+    // Reads the catalogue; false when the file is missing or not JSON (logged).
+    bool load(const std::string& file);
+    // Skin, showroom and currency models under their resource paths; paths already
+    // registered are kept, so objects built from them stay valid.
+    void registerModels(ts::Resources& resources) const;
+    // Fresh catalogue records for a new scene's DataManager.
+    void fill(DataManager& catalogue) const;
+
+    const std::vector<ShopEntry>& skins() const { return skins_; }
+    const std::vector<ShopEntry>& currencies() const { return currencies_; }
+
+private:
+    std::vector<ShopEntry> skins_, currencies_;
+};
+
+// The catalogue of the content folder, read once per file.
+const ShopContent& shopContent();

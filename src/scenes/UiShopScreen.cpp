@@ -1,0 +1,116 @@
+#include "platform/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiParts.h"
+#include "screens/DataManager.h"
+#include "screens/ShopManager.h"
+
+namespace {
+
+using namespace ui;
+
+constexpr glm::vec3 kShowroom{-40.0f, 0.0f, 0.0f};  // off the track, out of the run's sight
+
+// The world corner the camera rig visits while the shop is open. The rig keeps its play
+// view (high behind, looking down the track), so the model stands raised and far enough
+// ahead to sit in the screen's upper half, above the skin buttons.
+void showroom(ShopManager& shop) {
+    ts::GameObject& room = ts::GameObject::create("showroom");
+    room.transform().setPosition(kShowroom);
+    auto block = [&room](const std::string& name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+        ts::GameObject& go = ts::GameObject::create(name, &room.transform());
+        go.transform().setLocalPosition(at);
+        go.transform().setLocalScale(size);
+        go.addComponent<ts::MeshRenderer>().material().color = color;
+    };
+    block("floor", {0, 3.2f, 8}, {40, 0.4f, 30}, {0.36f, 0.32f, 0.62f, 1});
+    block("backdrop", {0, 12, 16}, {60, 24, 0.5f}, {0.46f, 0.4f, 0.78f, 1});
+    ts::GameObject& spot = ts::GameObject::create("ShopDummyPosition", &room.transform());
+    spot.transform().setLocalPosition({0, 3.4f, 6.0f});
+    spot.transform().setLocalEulerAngles({0, 180, 0});  // facing the camera
+    shop.ShopDummyPosition = &spot.transform();
+    ts::GameObject& post = ts::GameObject::create("shopCamPos", &room.transform());
+    shop.shopCamPos = &post.transform();
+}
+
+ts::GameObject& badge(const std::string& name, ts::Transform* parent, const std::string& caption, glm::vec4 color) {
+    ts::GameObject& b = rect(name, parent, at(kTop, {0, 18}, {250, 64}), false);
+    image(b, color, 32);
+    label(stretch("caption", &b.transform()), caption, 40);
+    return b;
+}
+
+// One catalogue button: face, picture, name and the four status marks.
+ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Place& place, const Data& entry,
+                        std::function<void(ButtonData&)> onTap) {
+    ts::Button& button = ui::button(name, parent, place, color::white, "", 0, nullptr);
+    ts::Transform* t = &button.transform();
+    auto& data = button.gameObject().addComponent<ButtonData>();
+    ts::Ref<ButtonData> self(&data);
+    button.addListener([self, onTap] {
+        if (self) onTap(*self);
+    });
+    data.icon = &image(rect("icon", t, at(kCenter, {0, 26}, {190, 190})), color::white, 24, entry.icon);
+    data.falseImage = &image(rect("falseImage", t, at(kTopLeft, {14, -14}, {60, 60})), color::clear);
+    data.name = &label(rect("name", t, at(kBottom, {0, 8}, {290, 56})), entry.Name, 40);
+    ts::GameObject& locked = stretch("lockedInd", t, false);
+    image(locked, {0.02f, 0.03f, 0.08f, 0.62f}, 68);
+    image(rect("lock", &locked.transform(), at(kCenter, {0, 40}, {100, 100})), color::white, 0, "lock");
+    data.lockedLevelText = &text("lockedLevelText", &locked.transform(), at(kCenter, {0, -50}, {290, 70}), "LEVEL 0", 52);
+    data.lockedInd = &locked;
+    data.rewardedInd = &badge("rewardedInd", t, "\xE2\x96\xB6 FREE", color::orange);
+    data.useInd = &badge("useInd", t, "USE", color::blue);
+    data.selectedInd = &badge("selectedInd", t, "SELECTED", color::green);
+    return data;
+}
+
+}  // namespace
+
+void buildShopScreen(GameUi& g) {
+    ShopManager& shop = g.shop;
+    showroom(shop);
+    shop.selectedButtonImage = "Shop/button_selected.png";
+    shop.defaultButtonImage = "Shop/button_default.png";
+
+    ts::GameObject& screen = stretch("shopScreen", g.canvas, false);
+    ts::Transform* s = &screen.transform();
+    for (auto* list : {&shop.shopActivateObjects0, &shop.shopActivateObjects1}) list->push_back(&screen);
+    for (const char* hidden : {"playButton", "levelTxts0"})
+        for (auto* list : {&shop.shopDeactivateObjects0, &shop.shopDeactivateObjects1})
+            list->push_back(ts::Scenes().findByName(hidden));
+
+    button("CloseShop", s, at(kTopLeft, {40, -60}, {140, 140}), color::red, "X", 72,
+           [] { ShopManager::Instance()->CloseShop(); });
+
+    ts::GameObject& skinPage = stretch("skinPage", s);
+    ts::GameObject& currencyPage = stretch("currencyPage", s, false);
+    ts::Ref<ts::GameObject> skins(&skinPage), looks(&currencyPage);
+    button("ShowSkinPage", s, at(kBottom, {-170, 770}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
+        skins->setActive(true);
+        looks->setActive(false);
+    });
+    button("ShowCurrencyPage", s, at(kBottom, {170, 770}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
+        skins->setActive(false);
+        looks->setActive(true);
+    });
+
+    // Buttons in shop order, named after the skin each shows at this scene's start.
+    const auto ordered = g.catalogue.GetOrderedSkinsDatas();
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3), 400.0f - 340.0f * static_cast<float>(i / 3)};
+        shop.skinButtons.push_back(&entryButton("skin:" + ordered[i]->ID, &skinPage.transform(),
+                                                at(kBottom, cell, {310, 310}), *ordered[i],
+                                                [](ButtonData& b) { ShopManager::Instance()->SkinButtonClick(b); }));
+    }
+
+    // The currency page shows the looks; choosing one is not offered yet, so the first
+    // reads as the one in use and the others as locked until their level.
+    shop.CurrencyOrderedData = g.catalogue.GetOrderedCurrencyList();
+    for (size_t i = 0; i < shop.CurrencyOrderedData.size(); ++i) {
+        CurrencyData& look = *shop.CurrencyOrderedData[i];
+        look.status = ts::Prefs().getInt(look.ID, i == 0 ? 3 : 0);
+        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2), 300.0f - 380.0f * static_cast<float>(i / 2)};
+        shop.currencyButtons.push_back(&entryButton("currency:" + look.ID, &currencyPage.transform(),
+                                                    at(kBottom, cell, {340, 340}), look, [](ButtonData&) {}));
+    }
+}

@@ -1,0 +1,13 @@
+#include "screens/Data.h"
+
+#include "platform/Engine.h"
+#include "screens/DataManager.h"
+
+const ts::Prefab* Data::GetDummyGameObject() const {
+    return ts::Engine::get().resources().load(DataManager::Instance()->ShowRoomUrl + ID + "_dummy");
+}
+
+void Data::ChangeStatus(int st) {
+    status = st;
+    ts::Prefs().setInt(ID, st);
+}

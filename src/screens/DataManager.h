@@ -1,0 +1,27 @@
+#pragma once
+// The catalogue holder: the entries, their offer levels (parsed at creation from the
+// stored strings) and the live order in which the shop offers them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "screens/CurrencyData.h"
+#include "screens/SkinsData.h"
+
+class DataManager : public Singleton<DataManager> {
+public:
+    std::string CurrencyUrl = "Shop/CurrencyPacks/";
+    std::string SkinsUrl = "Shop/SkinPacks/";
+    std::string ShowRoomUrl = "Shop/ShowRoom/";
+    // Entries are shared: the ordered lists hold these very records.
+    std::vector<std::shared_ptr<CurrencyData>> CurrencyDatas;
+    std::vector<std::shared_ptr<SkinsData>> SkinsDatas;
+    std::vector<int> CurrencyOfferLevels;  // element 0 is always 0
+    std::vector<int> SkinOfferLevels;      // element 0 is always 0
+
+    void onCreate() override;
+
+    std::vector<std::shared_ptr<SkinsData>> GetOrderedSkinsDatas() const;
+    std::vector<std::shared_ptr<CurrencyData>> GetOrderedCurrencyList() const;
+};

@@ -1,0 +1,25 @@
+#include "services/AdTimerManager.h"
+
+#include "services/DesignParams.h"
+
+void AdTimerManager::onCreate() {
+    if (Instance && Instance.get() != this) {
+        ts::Scenes().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    gameObject().keepAcrossLoads();
+    canShowAD = false;
+    counter = 0.0f;
+}
+
+void AdTimerManager::onUpdate() {
+    if (Instance.get() != this || canShowAD) return;
+    counter -= ts::Time().deltaTime();
+    if (counter <= 0.0f) canShowAD = true;
+}
+
+void AdTimerManager::intervalReset() {
+    counter = static_cast<float>(designInt("Interval", &DPManager::interstitialIntervarl) + 5);
+    canShowAD = false;
+}

@@ -1,0 +1,15 @@
+#include "services/Facebook_Manager.h"
+
+void Facebook_Manager::onCreate() {
+    if (Instance && Instance.get() != this) {
+        ts::Scenes().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    gameObject().keepAcrossLoads();
+    ts::SocialSdk& social = ts::Engine::get().services().social;
+    if (social.isInitialized())
+        social.activateApp();
+    else
+        social.initialize([&social] { social.activateApp(); });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Starts the social network's SDK once per launch and reports the app as active.
+#include "platform/Engine.h"
+
+class Facebook_Manager : public ts::Behaviour {
+public:
+    static inline ts::Ref<Facebook_Manager> Instance;
+
+    void onCreate() override;
+};

@@ -1,0 +1,94 @@
+#include "services/RemoteConfigFile.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "platform/DebugLog.h"
+#include "platform/services/AnalyticsSdk.h"
+#include "services/JsonText.h"
+#include "services/VantorSdk.h"
+
+namespace {
+
+using nlohmann::json;
+enum class Kind { Int, Float, String, Unknown };
+
+Kind kindOf(const std::string& key) {
+    for (const VantorSdk::CachedParam& p : VantorSdk::kCachedParams) {
+        if (key != p.remoteKey) continue;
+        if (std::holds_alternative<int DPManager::*>(p.field)) return Kind::Int;
+        if (std::holds_alternative<float DPManager::*>(p.field)) return Kind::Float;
+        return Kind::String;
+    }
+    return Kind::Unknown;
+}
+
+bool isInt32(const json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
+    if (v.is_number_integer()) return v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    return false;
+}
+
+// The value as the SDK serves it, or "" set in `why` when it has the wrong type.
+ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why) {
+    switch (kind) {
+        case Kind::Int:
+            if (isInt32(v)) return v.get<int>();
+            why = "must be a whole number";
+            break;
+        case Kind::Float:
+            if (v.is_number()) return v.get<float>();
+            why = "must be a number";
+            break;
+        case Kind::String:
+            if (v.is_string()) return v.get<std::string>();
+            why = "must be a text";
+            break;
+        case Kind::Unknown:
+            if (isInt32(v)) return v.get<int>();
+            if (v.is_number()) return v.get<float>();
+            if (v.is_string()) return v.get<std::string>();
+            why = "must be a number or a text";
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
+                          ts::DebugLog& log) {
+    const std::string where = "remote configuration '" + source + "': ";
+    json doc;
+    std::string place;
+    if (!readJsonText(text, doc, place) || !doc.is_object()) {
+        log.error(where + (doc.is_discarded() ? "not valid JSON at " + place : "must be a JSON object") +
+                  "; nothing is loaded, the cached values stay");
+        return false;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        const Kind kind = kindOf(key);
+        std::string why;
+        ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
+        if (!why.empty()) {
+            log.warning(where + "\"" + key + "\" " + why + "; it is left out" +
+                        (kind == Kind::Unknown ? "" : " and its default is cached"));
+            continue;
+        }
+        if (kind == Kind::Unknown) log.warning(where + "\"" + key + "\" is not a key the game reads; it has no effect");
+        sdk.setRemoteValue(key, std::move(served));
+    }
+    return true;
+}
+
+bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log.error("remote configuration '" + path + "': cannot be read; nothing is loaded, the cached values stay");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return loadRemoteConfigText(text.str(), path, sdk, log);
+}

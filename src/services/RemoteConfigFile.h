@@ -1,0 +1,18 @@
+#pragma once
+// The remote configuration the test analytics SDK serves, read from a file: one JSON
+// object of remote key -> value. A value of one of the game's twenty remote keys must have
+// that key's type; a wrong one is left out, so the refresh caches the default, and is
+// reported once, here. Keys the game does not read are served but reported too: a
+// designer who writes the cache key "Interval" learns that it has no effect.
+#include <string>
+
+namespace ts {
+class AnalyticsSdk;
+class DebugLog;
+}  // namespace ts
+
+// Serves the file's values through `sdk`. False, with the reason logged, when the file
+// cannot be read or is not a JSON object; nothing is served then.
+bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
+// The same for text already read; `source` names it in messages.
+bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log);

@@ -1,0 +1,15 @@
+#include "world/AtmEventCheck.h"
+
+#include "core/EX_LevelManager.h"
+
+namespace {
+void milestone(bool& sent, const char* logLine, const char* event) {
+    if (sent) return;
+    sent = true;
+    ts::Log().info(logLine);
+    ts::Engine::get().services().analytics.customEvent(event, EX_LevelManager::Instance()->currentLevelNumber + 1);
+}
+}  // namespace
+
+void AtmEventCheck::FirstMoney() { milestone(firstMoney, "FIRST MONEY", "AtmFirstMoney"); }
+void AtmEventCheck::FirstBump() { milestone(firstBump, "FIRST BUMP", "AtmPlayerHit"); }

@@ -1,0 +1,14 @@
+#include "world/AtmGetInsideABActivate.h"
+
+#include "platform/GameObject.h"
+#include "services/DesignParams.h"
+
+void AtmGetInsideABActivate::onStart() {
+    if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) {
+        gameObject().setActive(false);
+        return;
+    }
+    // Up one level, so it stays when the ATM above it sinks.
+    ts::Transform* parent = transform().parent();
+    if (parent) transform().setParent(parent->parent(), true);
+}

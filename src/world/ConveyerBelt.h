@@ -1,0 +1,16 @@
+#pragma once
+// Scrolls its renderer's texture sideways, one texture width per second.
+#include <glm/vec2.hpp>
+
+#include "platform/Component.h"
+#include "world/MaterialSlot.h"
+
+class ConveyerBelt : public ts::Behaviour {
+public:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    glm::vec2 offset{0.0f};
+    MaterialSlot material_;
+};

@@ -1,0 +1,12 @@
+#include "world/DestroyGroundMoneys.h"
+
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "world/HitCheck.h"
+
+void DestroyGroundMoneys::onTriggerEnter(ts::Collider& other) {
+    ts::GameObject& go = other.gameObject();
+    if (!go.compareTag("Cash")) return;
+    const HitCheck* bill = go.getComponent<HitCheck>();
+    if (bill && !bill->hit) ts::Scenes().destroy(go);
+}

@@ -1,0 +1,38 @@
+#include "world/Hand.h"
+
+#include "core/EX_TimeManager.h"
+#include "platform/Engine.h"
+
+void Hand::onStart() {
+    anim = gameObject().getComponent<ts::Animator>();
+    repeat();
+}
+
+void Hand::repeat() {
+    MoveHand();
+    // The repetition lives on this object, so it ends with the hand.
+    ts::Ref<Hand> self(this);
+    ts::Tweens().start(ts::TweenDef::timer(duration + 1.0f, ts::Ref<ts::Object>(&gameObject()))).onComplete([self] {
+        if (Hand* h = self.get()) h->repeat();
+    });
+}
+
+void Hand::MoveHand() {
+    const float outward = right ? -range : range;
+    ts::TweenDef out = ts::TweenDef::moveLocalAxis(transform(), 0, outward, duration * 0.5f);
+    out.relative = true;
+    out.delay = delay;
+    ts::Ref<Hand> self(this);
+    ts::Tweens().start(out).onComplete([self, outward] {
+        Hand* h = self.get();
+        if (!h) return;
+        if (ts::Animator* a = h->anim.get()) a->setTrigger("hand");
+        EX_TimeManager::Delay(1.0f).onComplete([self, outward] {
+            Hand* hand = self.get();
+            if (!hand) return;
+            ts::TweenDef back = ts::TweenDef::moveLocalAxis(hand->transform(), 0, -outward, hand->duration * 0.5f);
+            back.relative = true;
+            ts::Tweens().start(back);
+        });
+    });
+}

@@ -1,0 +1,197 @@
+#include "world/HitCheck.h"
+
+#include "core/EX_GameManager.h"
+#include "core/EX_TimeManager.h"
+#include "platform/Collider.h"
+#include "platform/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "services/DesignParams.h"
+#include "world/AtmEventCheck.h"
+
+namespace {
+
+EX_GameManager& game() { return *EX_GameManager::Instance(); }
+
+void show(const ts::Ref<ts::GameObject>& model, bool on) {
+    if (ts::GameObject* go = model.get()) go->setActive(on);
+}
+
+}  // namespace
+
+void HitCheck::onTriggerEnter(ts::Collider& other) {
+    if (!hit) return;  // a loose bill takes no action of its own
+    ts::GameObject& target = other.gameObject();
+    ts::GameObject& self = gameObject();
+    const std::string& tag = target.tag();
+
+    if (tag == "Cash") {
+        const HitCheck* loose = target.getComponent<HitCheck>();
+        if (loose && !loose->hit) {
+            game().TakeCash(target);
+            ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
+        }
+    } else if (tag == "Atm") {
+        if (main) return;
+        game().CashCollision(self, target, false);
+        if (auto* events = target.getComponent<AtmEventCheck>())
+            if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) events->FirstMoney();
+    } else if (tag == "FinishAtm") {
+        game().FinishAtm(self, target);
+    } else if (tag == "Change") {
+        Change();
+    } else if (tag == "ChangeLow") {
+        ChangeLower();
+    } else if (tag == "Conveyer") {
+        if (main) return;
+        game().DestroyGroundMoney();
+        game().conveyer = true;
+        ts::Ref<HitCheck> ref(this);
+        EX_TimeManager::Delay(0.1f).onComplete([ref] {
+            if (HitCheck* bill = ref.get()) bill->handOverAtConveyer();
+        });
+    } else if (tag == "CreditCard" || tag == "hand") {
+        if (main) return;
+        burst(goldCheck ? goldParticle : gemCheck ? gemParticle : moneyParticle);
+        game().CashCollision(self, target, true);
+    }
+}
+
+void HitCheck::handOverAtConveyer() {
+    ts::Transform& tr = transform();
+    tr.setParent(nullptr, true);
+    ts::Rigidbody* body = gameObject().getComponent<ts::Rigidbody>();
+    if (body) body->velocity = glm::vec3(0.0f);
+    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) != 0) {
+        if (body) body->isKinematic = true;
+        ts::Transform* place = game().playerFinishPlace.get();
+        if (!place) return;
+        ts::Ref<HitCheck> ref(this);
+        ts::Tweens().start(ts::TweenDef::move(tr, place->position(), 0.5f)).onComplete([ref] {
+            if (HitCheck* bill = ref.get()) bill->ChangeToMoney();
+        });
+    } else {
+        ts::Tweens().start(ts::TweenDef::moveAxis(tr, 0, -5.0f, 1.0f));
+    }
+}
+
+// ---------------------------------------------------------------- kinds
+
+void HitCheck::Change() {
+    if (!goldCheck && !gemCheck && !change && !main) ChangeToGold();
+    if (goldCheck && !change && !main) ChangeToGem();
+}
+
+void HitCheck::ChangeLower() {
+    if (goldCheck && !change && !main) ChangeGoldToCash();
+    if (gemCheck && !change && !main) ChangeGemToGold();
+}
+
+void HitCheck::ChangeToGold() {
+    change = true;
+    goldCheck = true;
+    game().ProcessHandScore(true, gameObject(), true);
+    show(cash, false);
+    show(gold, true);
+    pop(gold.get());
+}
+
+void HitCheck::ChangeToGem() {
+    change = true;
+    goldCheck = false;
+    gemCheck = true;
+    game().ProcessHandScore(true, gameObject(), true);
+    show(gold, false);
+    show(gem, true);
+    pop(gem.get());
+}
+
+void HitCheck::ChangeGoldToCash() {
+    change = true;
+    goldCheck = false;
+    game().ProcessHandScore(false, gameObject());
+    show(cash, true);
+    show(gold, false);
+    pop(cash.get());
+    burst(goldParticle);
+}
+
+void HitCheck::ChangeGemToGold() {
+    change = true;
+    goldCheck = true;
+    gemCheck = false;
+    game().ProcessHandScore(false, gameObject());
+    show(gold, true);
+    show(gem, false);
+    pop(gold.get());
+    burst(gemParticle);
+}
+
+void HitCheck::ChangeToMoney() {
+    const float before = EX_GameManager::BillValue(gameObject());
+    change = true;
+    goldCheck = false;
+    gemCheck = false;
+    show(cash, true);
+    show(gold, false);
+    show(gem, false);
+    if (hit) game().keepOnHandOver(gameObject(), before);
+}
+
+void HitCheck::pop(ts::GameObject* model) {
+    // The gate lock lasts as long as the pop: 0.12 s.
+    ts::Ref<HitCheck> ref(this);
+    if (!model) {
+        change = false;
+        return;
+    }
+    ts::Ref<ts::Transform> tr(&model->transform());
+    ts::Tweens().start(ts::TweenDef::scale(model->transform(), glm::vec3(2.5f), 0.06f)).onComplete([ref, tr] {
+        ts::Transform* t = tr.get();
+        if (!t) {
+            if (HitCheck* bill = ref.get()) bill->change = false;
+            return;
+        }
+        ts::TweenDef settle = ts::TweenDef::scale(*t, glm::vec3(2.0f), 0.06f);
+        settle.ease = ts::Ease::InQuart;
+        ts::Tweens().start(settle).onComplete([ref] {
+            if (HitCheck* bill = ref.get()) bill->change = false;
+        });
+    });
+}
+
+void HitCheck::burst(const ts::Prefab* effect) {
+    if (!effect) return;
+    ts::GameObject& fx = effect->instantiate(transform().position(), glm::quat(1, 0, 0, 0));
+    ts::Scenes().destroy(fx, 2.0f);
+}
+
+// ---------------------------------------------------------------- ATMs
+
+void HitCheck::onUpdate() {
+    if (!atm) return;
+    if (auto* mesh = gameObject().getComponent<ts::MeshRenderer>()) mesh->blendShapeWeight = atmValue;
+    const auto collected = static_cast<int64_t>(game().atmCollectedMoney);
+    ts::TextLabel* label = scoreText.get();
+    if (label && (collected != shownMoney_ || label->text.empty())) {
+        label->text = EX_GameManager::prettyCurrency(collected, "$");
+        shownMoney_ = collected;
+    }
+}
+
+void HitCheck::AtmAnim() {
+    ts::Tweens().complete(kAtmTweenId, false);
+    ts::Ref<HitCheck> ref(this);
+    auto get = [ref] { return ref ? ref->atmValue : 0.0f; };
+    auto set = [ref](float v) {
+        if (HitCheck* h = ref.get()) h->atmValue = v;
+    };
+    ts::TweenDef up = ts::TweenDef::value(get, set, 100.0f, 0.2f, ref);
+    up.hasFrom = true;
+    up.from = 0.0f;
+    ts::Tweens().start(up).setId(kAtmTweenId).onComplete([get, set, ref] {
+        ts::TweenDef down = ts::TweenDef::value(get, set, 0.0f, 0.2f, ref);
+        down.hasFrom = true;
+        down.from = 100.0f;
+        ts::Tweens().start(down).setId(kAtmTweenId);
+    });
+}

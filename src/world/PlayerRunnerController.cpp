@@ -1,0 +1,162 @@
+#include "world/PlayerRunnerController.h"
+
+#include <algorithm>
+
+#include "core/EX_GameManager.h"
+#include "core/EX_LevelManager.h"
+#include "core/EX_TimeManager.h"
+#include "core/Multiplier.h"
+#include "services/DesignParams.h"
+#include "world/AtmEventCheck.h"
+#include "world/CameraFollow.h"
+
+namespace {
+
+constexpr float kMaxDragPerFrame = 0.05f;  // screen widths
+constexpr float kVelocityBlend = 0.2f;     // per frame, whatever the frame time
+constexpr float kPushBack = 10.0f;
+constexpr float kRigidFollow = 1.0f;
+constexpr float kSmoothFollow = 0.125f;
+
+glm::vec3 pointer() {
+    const glm::vec2 p = EX_GameManager::GetMousePosition();
+    return {p.x, p.y, 0.0f};
+}
+
+void setRigFollow(float speed) {
+    if (CameraFollow* rig = CameraFollow::Rig()) rig->smoothedSpeed = speed;
+}
+
+}  // namespace
+
+void PlayerRunnerController::onCreate() {
+    keepWalking = designInt("KeepWalking", &DPManager::KeepWalking) == 1;
+    speedSideways = static_cast<float>(designInt("PlayerSensivity", &DPManager::PlayerSensivity));
+    speed = static_cast<float>(designInt("PlayerSpeed", &DPManager::PlayerSpeed));
+    rb = gameObject().getComponent<ts::Rigidbody>();
+    ChangeSkinComplete();
+}
+
+void PlayerRunnerController::ChangeSkin() {
+    // At once, so the search below finds the new skin and not the old one.
+    if (ts::GameObject* old = currentCharacterSkin.get()) ts::Scenes().destroyImmediate(*old);
+    ChangeSkinComplete();
+}
+
+void PlayerRunnerController::ChangeSkinComplete() {
+    anim = gameObject().getComponentInChildren<ts::Animator>();
+    currentCharacterSkin = anim ? &anim->gameObject() : nullptr;
+    characterRenderer = currentCharacterSkin ? currentCharacterSkin->getComponentInChildren<ts::MeshRenderer>() : nullptr;
+}
+
+void PlayerRunnerController::onUpdate() {
+    if (EX_GameManager::Instance()->state != EX_GameManager::STATE::Play || finishLine) return;
+    const ts::PointerInput& input = ts::Engine::get().input();
+    ts::Rigidbody* body = rb.get();
+    ts::Animator* animator = anim.get();
+
+    if (input.pressedThisFrame()) {
+        pos1 = pointer();
+        initWalk = true;
+        holding = true;
+        if (animator) animator->setTrigger("run");
+    }
+
+    const glm::vec3 v = body ? body->velocity : glm::vec3(0.0f);
+    glm::vec3 next;
+    if (input.held() && holding) {
+        pos2 = pointer();
+        const glm::vec3 delta = pos1 - pos2;
+        pos1 = pos2;
+        const float dx = std::clamp(delta.x, -kMaxDragPerFrame, kMaxDragPerFrame);
+        const float vx = v.x + kVelocityBlend * (-dx * speedSideways - v.x);
+        next = {vx, v.y, speed};
+    } else if (keepWalking && initWalk) {
+        next = transform().forward() * speed;
+    } else {
+        next = v + (glm::vec3(0.0f) - v) * kVelocityBlend;
+    }
+    if (body) body->velocity = next;
+
+    glm::vec3 p = transform().position();
+    p.x = std::clamp(p.x, -xPosClamp, xPosClamp);
+    transform().setPosition(p);
+
+    if (input.releasedThisFrame()) {
+        if (!keepWalking && animator) animator->setBool("run", false);
+        holding = false;
+    }
+}
+
+void PlayerRunnerController::onTriggerEnter(ts::Collider& other) {
+    ts::GameObject& go = other.gameObject();
+    const std::string& tag = go.tag();
+    if (tag == "Atm" || tag == "CreditCard" || tag == "hand") {
+        if (tag == "Atm" && designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) != 1)
+            knockDown(other);
+        else
+            PushBack(go.transform());
+    } else if (tag == "Multiplier") {
+        ::Multiplier* step = go.getComponent<::Multiplier>();
+        if (!step || step->hit) return;
+        step->Hit();
+        EX_GameManager* gm = EX_GameManager::Instance();
+        if (gm->finishLine) gm->Multiplier(go);
+    } else if (tag == "Finish") {
+        reachFinish(go);
+    }
+}
+
+void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
+    ts::GameObject& go = other.gameObject();
+    if (!go.compareTag("Multiplier")) return;
+    const ::Multiplier* step = go.getComponent<::Multiplier>();
+    ts::Transform* parent = go.transform().parent();
+    if (!step || !step->hit || !parent) return;
+    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, 2, 2.0f, 0.2f);
+    forward.relative = true;
+    ts::Tweens().start(forward);
+}
+
+void PlayerRunnerController::knockDown(ts::Collider& atmCollider) {
+    ts::Engine::get().services().analytics.customEvent("Atm_Pushed_Down",
+                                                       EX_LevelManager::Instance()->currentLevelNumber + 1);
+    ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), 1, -3.0f, 0.2f);
+    sink.relative = true;
+    ts::Tweens().start(sink);
+    atmCollider.setEnabled(false);  // the same ATM never triggers again
+}
+
+void PlayerRunnerController::PushBack(ts::Transform& atm) {
+    if (auto* events = atm.gameObject().getComponent<AtmEventCheck>()) events->FirstBump();
+    if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
+    setRigFollow(kRigidFollow);
+    const glm::vec3 p = transform().position();
+    ts::TweenDef back = ts::TweenDef::move(transform(), {p.x, p.y, atm.position().z - kPushBack}, 1.5f);
+    back.ease = ts::Ease::OutCubic;
+    ts::Tweens().start(back).onComplete([] { setRigFollow(kSmoothFollow); });
+}
+
+void PlayerRunnerController::reachFinish(ts::GameObject& finish) {
+    if (finishLine) return;  // the finish runs once per scene
+    ts::Tweens().start(ts::TweenDef::moveAxis(transform(), 0, 0.0f, 0.2f));
+    finishLine = true;
+    if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
+    if (ts::Animator* animator = anim.get()) animator->setBool("run", false);
+
+    EX_GameManager* gm = EX_GameManager::Instance();
+    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) == 1)
+        gm->FinishAtmAnimStart();
+    else
+        gm->UpdateMoneyAtm();
+
+    if (!(gm->handScore > 0.0f) && gm->moneys.empty()) {
+        gm->Lose();
+        return;
+    }
+    ts::Ref<ts::Transform> line(&finish.transform());
+    ts::Ref<ts::Transform> self(&transform());
+    EX_TimeManager::Delay(1.6f).onComplete([line, self] {
+        if (line && self) EX_GameManager::Instance()->PileMoneys(*line, *self);
+    });
+}

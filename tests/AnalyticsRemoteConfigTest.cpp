@@ -1,0 +1,140 @@
+// The remote configuration file and the cache refresh it drives: every refresh writes all
+// twenty keys, a wrong-typed value is left out and reported once, a broken file loads
+// nothing, and the binary reads the file from the command line or the data folder.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "AdScene.h"
+#include "TallstackProcess.h"
+#include "services/AnalyticsStartup.h"
+#include "services/RemoteConfigFile.h"
+
+using adtest::AdScene;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+const std::string kPrices = "200,550,1000,1600,2000,2550,3000,4200,5500,6200,8550,9000,9500,10000,10250";
+
+// The twenty cached parameters: preference key and the default a fresh DPManager holds.
+const std::pair<const char*, Value> kCacheDefaults[] = {
+    {"ContinueButtonDelay", 2},       {"Interval", 30},
+    {"isBannerActive", 1},            {"PlayerSensivity", 800},
+    {"firstInterstitialLevel", 2},    {"PlayerSpeed", 8},
+    {"KeepWalking", 1},               {"AtmPushbackAB", 0},
+    {"StackFrontStackLimit", 15},     {"StackAmount", 3},
+    {"IncrementalRewardedAB", 0},     {"FinishAnimationAB", 0},
+    {"HapticsForceDeactive", 0},      {"Factory_Intro_Level", 3},
+    {"FactoryButtonAB", 0},           {"IncomeUpgradeValue", 0.4f},
+    {"IncIncomePriceList", kPrices},  {"IncStackPriceList", kPrices},
+    {"SkinsOrder", std::string("ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa")},
+    {"SkinOfferLevels", std::string("4,8,12,16,20")},
+};
+
+struct RemoteConfig : AdScene {
+    // Every cached key set to something no default is, and the two keys the refresh leaves alone.
+    void cacheOldValues() {
+        auto& prefs = engine.prefs();
+        for (const auto& [key, value] : kCacheDefaults) {
+            if (std::holds_alternative<int>(value)) prefs.setInt(key, 77);
+            if (std::holds_alternative<float>(value)) prefs.setFloat(key, 7.5f);
+            if (std::holds_alternative<std::string>(value)) prefs.setString(key, "old");
+        }
+        prefs.setInt("HapticsActive", 0);
+        prefs.setFloat("IncomeValue", 3.0f);
+    }
+    // The app's start with `text` as the remote configuration file, through its first frame.
+    void startWith(const std::string& text) {
+        launch();
+        const bool loaded = loadRemoteConfigText(text, "remote-config.json", engine.services().analytics, engine.log());
+        startAnalyticsSdk(engine, loaded);
+        frame();
+    }
+    Value cached(const char* key, const Value& like) {
+        auto& prefs = engine.prefs();
+        if (std::holds_alternative<int>(like)) return prefs.getInt(key, -1);
+        if (std::holds_alternative<float>(like)) return prefs.getFloat(key, -1.0f);
+        return prefs.getString(key, "<none>");
+    }
+};
+
+}  // namespace
+
+TEST_F(RemoteConfig, ARefreshWritesAllTwentyKeysWithTheDefaultsForTheAbsentOnes) {
+    cacheOldValues();
+    startWith(R"({"InterstitialInterval": 45})");
+    for (const auto& [key, value] : kCacheDefaults) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(cached(key, value), std::string(key) == "Interval" ? Value(45) : value);
+    }
+    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 0);
+    EXPECT_EQ(engine.prefs().getFloat("IncomeValue", -1.0f), 3.0f);
+}
+
+TEST_F(RemoteConfig, AWrongTypedValueIsLeftOutAndReportedOnceAndTheCacheKeyAsRemoteKeyHasNoEffect) {
+    cacheOldValues();
+    startWith(R"({"PlayerSpeed": "fast", "SkinsOrder": 5, "InterstitialInterval": 45.5,
+                  "IncomeUpgradeValue": 1, "PlayerSensivity": 900, "Interval": 50})");
+    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 8);
+    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa");
+    EXPECT_EQ(engine.prefs().getInt("Interval", -1), 30);
+    EXPECT_EQ(engine.prefs().getFloat("IncomeUpgradeValue", -1.0f), 1.0f);  // a whole number is a number
+    EXPECT_EQ(engine.prefs().getInt("PlayerSensivity", -1), 900);
+    const auto reports = logLines("remote configuration 'remote-config.json': ");
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "remote configuration 'remote-config.json': \"InterstitialInterval\" must be a whole number; "
+                           "it is left out and its default is cached",
+                           "remote configuration 'remote-config.json': \"Interval\" is not a key the game reads; it has "
+                           "no effect",
+                           "remote configuration 'remote-config.json': \"PlayerSpeed\" must be a whole number; it is "
+                           "left out and its default is cached",
+                           "remote configuration 'remote-config.json': \"SkinsOrder\" must be a text; it is left out "
+                           "and its default is cached"}));
+
+    engine.services().analytics.notifyRemoteConfigLoaded();  // a later refresh
+    EXPECT_TRUE(logLines("remote configuration").empty());
+    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 8);
+}
+
+TEST_F(RemoteConfig, ABrokenFileLoadsNothingAndTheCachedValuesStay) {
+    cacheOldValues();
+    startWith("{\"PlayerSpeed\": 12,\n \"KeepWalking\" 0}");
+    EXPECT_EQ(logLines("not valid JSON at line 2, column 16").size(), 1u);
+    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 77);
+    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "old");
+}
+
+TEST_F(RemoteConfig, ATopLevelThatIsNotAnObjectLoadsNothing) {
+    startWith("[1, 2, 3]");
+    EXPECT_EQ(logLines("must be a JSON object").size(), 1u);
+    EXPECT_FALSE(engine.prefs().hasKey("Interval"));
+}
+
+TEST(RemoteConfigApp, TheBinaryReadsTheGivenFileOrTheDataFoldersAndNeedsTheGivenOneToExist) {
+    TempFolder tmp;
+    const std::string data = tmp.file("data"), script = "frames 2\npref Interval\npref PlayerSpeed\n";
+    auto interval = [](const TallstackRun& run, size_t line) {
+        return nlohmann::json::parse(run.outLines().at(line))["value"];
+    };
+
+    const TallstackRun none = runTallstack({"--headless", "--data-dir", data}, script);
+    EXPECT_TRUE(interval(none, 0).is_null()) << "no remote configuration, nothing cached";
+
+    std::filesystem::create_directories(data);
+    tmp.write("data/remote-config.json", R"({"InterstitialInterval": 40})");
+    const TallstackRun fromData = runTallstack({"--headless", "--data-dir", data}, script);
+    EXPECT_EQ(interval(fromData, 0), 40);
+    EXPECT_EQ(interval(fromData, 1), 8);
+
+    const std::string given = tmp.write("given.json", R"({"PlayerSpeed": 11})");
+    const TallstackRun fromFlag = runTallstack({"--headless", "--data-dir", data, "--remote-config", given}, script);
+    EXPECT_EQ(interval(fromFlag, 0), 30);
+    EXPECT_EQ(interval(fromFlag, 1), 11);
+
+    const TallstackRun missing =
+        runTallstack({"--headless", "--data-dir", data, "--remote-config", tmp.file("nope.json")}, script);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("--remote-config: cannot read"), std::string::npos) << missing.err;
+}

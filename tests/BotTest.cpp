@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "TallstackProcess.h"
+#include "bot/BotPlanner.h"
+
+namespace {
+
+// A runner at z 0 carrying a short row (window up to about z 6), hand in the middle.
+BotView shortRow(float handX = 0.0f) {
+    BotView v;
+    v.handX = handX;
+    v.carried = 10;
+    v.followFactor = 0.36f;
+    return v;
+}
+
+BotBill cash(float x, float z) { return {x, z, 1.0f}; }
+BotZone zone(BotZone::Kind kind, float minX, float maxX, float z) { return {minX, maxX, z - 0.15f, z + 0.15f, kind}; }
+
+TEST(BotPlanner, AimsTheRowAtTheLooseBills) {
+    BotPlanner p;
+    // Within picking reach of them, no further than needed.
+    EXPECT_NEAR(p.target(shortRow(), {}, {cash(2.0f, 5.0f), cash(2.0f, 6.0f), cash(2.0f, 7.0f)}), 1.3f, 0.06f);
+    EXPECT_NEAR(p.target(shortRow(), {}, {cash(-2.0f, 5.0f), cash(-2.0f, 6.0f)}), -1.3f, 0.06f);
+}
+
+TEST(BotPlanner, KeepsTheRowClearOfAnObstacleAheadEvenForBillsBehindIt) {
+    BotPlanner p;
+    const float x = p.target(shortRow(1.5f), {zone(BotZone::Obstacle, 0.4f, 2.6f, 5.0f)},
+                             {cash(1.5f, 5.5f), cash(1.5f, 6.0f), cash(1.5f, 6.5f)});
+    EXPECT_LT(x, 0.4f - 0.4f);
+}
+
+TEST(BotPlanner, TakesTheUpgradeSideOfAGatePair) {
+    BotPlanner p;
+    const std::vector<BotZone> gates = {zone(BotZone::Upgrade, -3.0f, 0.0f, 4.0f),
+                                        zone(BotZone::Downgrade, 0.0f, 3.0f, 4.0f)};
+    EXPECT_LT(p.target(shortRow(), gates, {}), -0.2f);
+    BotView gold = shortRow();
+    gold.downgradeLoss = 1.0f;
+    // A gold row keeps a bill's width and more away from a downgrade gate.
+    EXPECT_GE(std::fabs(p.target(gold, {zone(BotZone::Downgrade, -1.2f, 1.2f, 4.0f)}, {})), 1.6f + 0.3f - 1e-4f);
+}
+
+TEST(BotPlanner, DoesNotSweepTheRowThroughAnObstacleForAFewBills) {
+    BotPlanner p;
+    // Bills beyond the obstacle on the far side are not worth cutting the row for.
+    const float x = p.target(shortRow(-2.0f), {zone(BotZone::Obstacle, -1.0f, 0.5f, 5.0f)},
+                             {cash(2.0f, 5.0f), cash(2.0f, 5.5f)});
+    EXPECT_LT(x, -1.0f - 0.4f);
+}
+
+TEST(BotPlanner, WindowGrowsWithTheRow) {
+    BotView v = shortRow();
+    const float ten = BotPlanner::windowEnd(v);
+    v.carried = 60;
+    v.followFactor = 0.6f;
+    EXPECT_GT(BotPlanner::windowEnd(v), ten + 25.0f);
+    v.carried = 0;
+    EXPECT_FLOAT_EQ(BotPlanner::windowEnd(v), 0.5f);
+}
+
+// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time.
+struct ReportRow {
+    int level = 0;
+    std::string finished;
+    float hand = 0, height = 0, multiplier = 0, seconds = 0;
+    int reward = 0, careless = 0;
+    bool balanced = true;
+};
+
+std::vector<ReportRow> parseReport(const std::string& out) {
+    std::vector<ReportRow> rows;
+    for (const std::string& line : TallstackRun::lines(out)) {
+        ReportRow r;
+        char finished[8] = {};
+        // The name may hold spaces: it sits in a fixed 22-character column.
+        if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &r.level) != 1) continue;
+        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs", finished, &r.hand, &r.height, &r.multiplier,
+                        &r.reward, &r.careless, &r.seconds) != 7)
+            continue;
+        r.finished = finished;
+        r.balanced = line.find("out of balance") == std::string::npos;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// The designed levels played by the bot, through the real binary (one process, so the
+// figures are the ones --bot-report prints).
+class DesignedLevelsByBot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        run_ = new TallstackRun(runTallstack({"--bot-report", TALLSTACK_SOURCE_DIR "/content/levels"}));
+        rows_ = new std::vector<ReportRow>(parseReport(run_->out));
+    }
+    static void TearDownTestSuite() {
+        delete rows_;
+        delete run_;
+    }
+    static TallstackRun* run_;
+    static std::vector<ReportRow>* rows_;
+};
+TallstackRun* DesignedLevelsByBot::run_ = nullptr;
+std::vector<ReportRow>* DesignedLevelsByBot::rows_ = nullptr;
+
+TEST_F(DesignedLevelsByBot, EveryLevelIsFinishedWithARewardAndTheMoneyBalanced) {
+    EXPECT_EQ(run_->status, 0) << run_->out << run_->err;
+    ASSERT_GE(rows_->size(), 15u) << run_->out;
+    for (const ReportRow& r : *rows_) {
+        EXPECT_EQ(r.finished, "yes") << "level " << r.level;
+        EXPECT_GT(r.reward, 0) << "level " << r.level;
+        EXPECT_TRUE(r.balanced) << "level " << r.level;
+        EXPECT_GE(r.seconds, 20.0f) << "level " << r.level;
+        EXPECT_LE(r.seconds, 45.0f) << "level " << r.level;
+    }
+}
+
+TEST_F(DesignedLevelsByBot, AGoodEarlyRunPaysTheFirstUpgradeAndRewardsGrow) {
+    ASSERT_GE(rows_->size(), 2u) << run_->out;
+    EXPECT_GE(std::max((*rows_)[0].reward, (*rows_)[1].reward), 200) << "the first upgrade costs 200 coins";
+    for (size_t i = 1; i < rows_->size(); ++i)
+        EXPECT_GT((*rows_)[i].reward, (*rows_)[i - 1].reward) << "level " << (*rows_)[i].level;
+}
+
+TEST_F(DesignedLevelsByBot, SteeringEarnsClearlyMoreThanRunningStraight) {
+    for (const ReportRow& r : *rows_) EXPECT_GE(r.reward, 3 * r.careless / 2) << "level " << r.level;
+}
+
+TEST(BotCommand, PlaysTheLoadedLevelToItsEnd) {
+    TempFolder data;
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", data.path().string(), "--script", "-"},
+                                          "setpref int level 0\nload 1\nbot on\nstate\nwait 45\nstate\nbot off\n"
+                                          "bot sideways\n");
+    std::vector<nlohmann::json> replies;
+    for (const std::string& line : run.outLines()) {
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_discarded()) replies.push_back(j);
+    }
+    ASSERT_GE(replies.size(), 3u) << run.out << run.err;
+    EXPECT_EQ(replies[0]["bot"], "on");
+    EXPECT_EQ(replies[1]["state"], "Win") << replies[1];
+    EXPECT_GT(replies[1]["handScore"].get<float>(), 100.0f);
+    EXPECT_NE(replies[2].value("error", ""), "") << "bot sideways is refused";
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ValidateLevels.h"
+#include "platform/Engine.h"
+#include "scenes/LevelLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LevelFolderFixture : ::testing::Test {
+    ts::Engine engine;
+    fs::path dir = fs::temp_directory_path() /
+                   ("tallstack-levels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    std::string logText() {
+        std::string out;
+        for (const auto& l : engine.log().take()) out += l.text + "\n";
+        return out;
+    }
+};
+
+const char* kGood = R"({ "name": "good", "trackLength": 200,
+  "objects": [ { "type": "billLine", "x": 0, "z": 10, "count": 5 } ] })";
+const char* kBad = "{ \"trackLength\": 200,\n  \"objects\": [\n    { \"type\": \"coin\", \"z\": 10 }\n  ] }";
+
+TEST_F(LevelFolderFixture, BadFileIsSkippedWithItsFaultLoggedAndTheOthersLoad) {
+    write("a_good.json", kGood);
+    write("b_bad.json", kBad);
+    write("c_broken.json", "{ \"trackLength\": ");
+    write("notes.txt", "not a level");
+    LevelLibrary library;
+    EXPECT_EQ(library.load(dir.string()), 1u);
+    EXPECT_EQ(library.file(0).name, "good");
+    const std::string log = logText();
+    EXPECT_NE(log.find((dir / "b_bad.json").string() + ":3: unknown type \"coin\""), std::string::npos) << log;
+    EXPECT_NE(log.find((dir / "b_bad.json").string() + ": level skipped (1 fault)"), std::string::npos) << log;
+    EXPECT_NE(log.find((dir / "c_broken.json").string() + ":1: not valid JSON"), std::string::npos) << log;
+}
+
+TEST_F(LevelFolderFixture, MissingFolderLoadsNothingAndSaysSo) {
+    LevelLibrary library;
+    EXPECT_EQ(library.load((dir / "nowhere").string()), 0u);
+    EXPECT_NE(logText().find("cannot be read"), std::string::npos);
+}
+
+TEST_F(LevelFolderFixture, ValidatorPrintsEachFaultAndFailsOnAny) {
+    write("a_good.json", kGood);
+    std::ostringstream ok;
+    EXPECT_EQ(validateLevels(dir.string(), ok), 0) << ok.str();
+    write("b_bad.json", kBad);
+    std::ostringstream bad;
+    EXPECT_EQ(validateLevels(dir.string(), bad), 1);
+    EXPECT_EQ(bad.str().rfind((dir / "b_bad.json").string() + ":3: unknown type \"coin\"", 0), 0u) << bad.str();
+}
+
+TEST_F(LevelFolderFixture, ValidatorFailsOnAnEmptyFolder) {
+    std::ostringstream out;
+    EXPECT_EQ(validateLevels(dir.string(), out), 1);
+    EXPECT_NE(out.str().find("no level files"), std::string::npos);
+}
+
+TEST(DesignedLevels, EveryDesignedLevelValidates) {
+    std::ostringstream out;
+    EXPECT_EQ(validateLevels(TALLSTACK_SOURCE_DIR "/content/levels", out), 0) << out.str();
+    ts::Engine engine;
+    LevelLibrary library;
+    EXPECT_GE(library.load(TALLSTACK_SOURCE_DIR "/content/levels"), 15u);
+}
+
+}  // namespace

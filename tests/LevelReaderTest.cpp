@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "scenes/LevelReader.h"
+
+namespace {
+
+// A level around the given objects, one object per line from line 4 on.
+std::string levelWith(const std::vector<std::string>& objects, const std::string& track = "\"trackLength\": 200") {
+    std::string text = "{\n  " + track + ",\n  \"objects\": [\n";
+    for (size_t i = 0; i < objects.size(); ++i) text += "    " + objects[i] + (i + 1 < objects.size() ? ",\n" : "\n");
+    return text + "  ]\n}\n";
+}
+
+struct BadLevel {
+    const char* what;
+    std::string text;
+    int line;
+    const char* fault;  // a piece of the message
+};
+
+class LevelReaderFaults : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(LevelReaderFaults, NamesTheLineAndTheFault) {
+    const BadLevel& c = GetParam();
+    const LevelReadResult r = LevelReader::read(c.text, "bad");
+    ASSERT_FALSE(r.ok()) << c.what;
+    EXPECT_EQ(r.faults.front().line, c.line) << c.what << ": " << r.faults.front().text;
+    EXPECT_NE(r.faults.front().text.find(c.fault), std::string::npos) << c.what << ": " << r.faults.front().text;
+}
+
+const std::string kBill = R"({ "type": "bill", "x": 0, "z": 20 })";
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, LevelReaderFaults,
+    ::testing::Values(
+        BadLevel{"syntax error", "{\n  \"trackLength\": 200,\n  \"objects\": [ { \"type\": \"bill\" \"x\": 1 } ]\n}", 3,
+                 "not valid JSON"},
+        BadLevel{"not an object", "[1, 2]", 1, "one JSON object"},
+        BadLevel{"missing track length", levelWith({kBill}, "\"name\": \"x\""), 1, "no finish"},
+        BadLevel{"track length not a number", levelWith({kBill}, "\"trackLength\": \"long\""), 2, "must be a number"},
+        BadLevel{"track length too short", levelWith({kBill}, "\"trackLength\": 10"), 2, "outside 60 to 1000"},
+        BadLevel{"unknown type", levelWith({kBill, R"({ "type": "coin", "x": 0, "z": 30 })"}), 5, "unknown type \"coin\""},
+        BadLevel{"missing type", levelWith({R"({ "x": 0, "z": 30 })"}), 4, "missing \"type\""},
+        BadLevel{"unknown field", levelWith({R"({ "type": "billLine", "z": 30, "cout": 5 })"}), 4, "unknown field \"cout\""},
+        BadLevel{"unknown bill kind", levelWith({R"({ "type": "bill", "z": 30, "kind": "silver" })"}), 4,
+                 "unknown bill kind \"silver\""},
+        BadLevel{"missing z", levelWith({R"({ "type": "atm", "x": 0 })"}), 4, "missing \"z\""},
+        BadLevel{"count not whole", levelWith({R"({ "type": "billLine", "z": 30, "count": 2.5 })"}), 4,
+                 "whole number"},
+        BadLevel{"zero spacing", levelWith({R"({ "type": "billLine", "z": 30, "count": 3, "spacing": 0 })"}), 4,
+                 "\"spacing\" is 0"},
+        BadLevel{"negative phase time",
+                 levelWith({R"({ "type": "card", "z": 30, "phases": [ { "mode": "move", "vector": [1, 0, 0], "time": -1 } ] })"}),
+                 4, "\"time\" is -1"},
+        BadLevel{"unknown ease",
+                 levelWith({R"({ "type": "card", "z": 30, "phases": [ { "mode": "move", "vector": [0, 0, 0], "time": 1, "ease": "inOutSin" } ] })"}),
+                 4, "unknown ease \"inOutSin\""},
+        BadLevel{"unknown mode",
+                 levelWith({R"({ "type": "hand", "z": 30, "phases": [ { "mode": "spin", "vector": [0, 90, 0], "time": 1 } ] })"}),
+                 4, "unknown mode \"spin\""},
+        BadLevel{"short vector",
+                 levelWith({R"({ "type": "hand", "z": 30, "phases": [ { "mode": "move", "vector": [1, 0], "time": 1 } ] })"}),
+                 4, "three numbers"},
+        BadLevel{"outside the lane", levelWith({kBill, R"({ "type": "atm", "x": 2.5, "z": 40 })"}), 5,
+                 "outside the lane"},
+        BadLevel{"a line leaving the lane", levelWith({R"({ "type": "billLine", "x": 0, "z": 30, "count": 5, "toX": 4 })"}),
+                 4, "outside the lane"},
+        BadLevel{"moved out of the lane",
+                 levelWith({R"({ "type": "card", "x": 0, "z": 30, "phases": [ { "mode": "move", "vector": [2, 0, 0], "time": 1 }, { "mode": "move", "vector": [-2, 0, 0], "time": 1 } ] })"}),
+                 4, "outside the lane after move 1"},
+        BadLevel{"drifting obstacle",
+                 levelWith({R"({ "type": "card", "x": 0, "z": 30, "phases": [ { "mode": "move", "vector": [0, 0, 5], "time": 1 } ] })"}),
+                 4, "drifts by [0, 0, 5]"},
+        BadLevel{"cycle without time",
+                 levelWith({R"({ "type": "hand", "x": 0, "z": 30, "phases": [ { "mode": "rotate", "vector": [0, 90, 0], "time": 0 } ] })"}),
+                 4, "takes no time"},
+        BadLevel{"before the start", levelWith({R"({ "type": "bill", "x": 0, "z": 2 })"}), 4, "too near the start"},
+        BadLevel{"beyond the finish", levelWith({R"({ "type": "billLine", "x": 0, "z": 190, "count": 10 })"}), 4,
+                 "beyond the finish"},
+        BadLevel{"overlapping objects", levelWith({kBill, R"({ "type": "upgradeGate", "x": 0.5, "z": 20.1 })"}), 5,
+                 "upgradeGate overlaps the bill at line 4"},
+        BadLevel{"grid bills on each other", levelWith({R"({ "type": "billGrid", "z": 30, "columns": 3, "spacingX": 0.5 })"}),
+                 4, "its bills overlap each other"},
+        BadLevel{"stage end off the track", levelWith({kBill, R"({ "type": "stageEnd", "z": 250 })"}), 5,
+                 "not on the track"}));
+
+TEST(LevelReader, ReadsEveryKindOfObject) {
+    const LevelReadResult r = LevelReader::read(
+        levelWith({R"({ "type": "billLine", "x": -1, "z": 10, "count": 3, "spacing": 2, "toX": 1, "kind": "gold" })",
+                   R"({ "type": "billGrid", "x": 0, "z": 20, "columns": 3, "rows": 2, "kind": "gem" })",
+                   R"({ "type": "upgradeGate", "x": -1.5, "z": 40, "width": 3 })",
+                   R"({ "type": "downgradeGate", "x": 1.5, "z": 40, "width": 3 })",
+                   R"({ "type": "atm", "x": 0, "z": 60, "note": "bank here" })",
+                   R"({ "type": "card", "x": 0, "z": 80, "startDelay": 0.5, "phases": [
+                        { "mode": "move", "vector": [1, 0, 0], "time": 1, "ease": "outBounce", "delay": 0.2 },
+                        { "mode": "move", "vector": [-1, 0, 0], "time": 1 } ] })",
+                   R"({ "type": "hand", "x": 0, "z": 100, "phases": [ { "mode": "explode" } ] })",
+                   R"({ "type": "stageEnd", "z": 120 })"}),
+        "fallback");
+    ASSERT_TRUE(r.ok()) << r.faults.front().format("level");
+    const LevelFile& l = r.level;
+    EXPECT_EQ(l.name, "fallback");
+    EXPECT_FLOAT_EQ(l.trackLength, 200.0f);
+    ASSERT_EQ(l.items.size(), 3u + 6u + 5u);
+    // The line goes from x -1 to 1 over z 10, 12, 14.
+    EXPECT_FLOAT_EQ(l.items[1].x, 0.0f);
+    EXPECT_FLOAT_EQ(l.items[2].z, 14.0f);
+    EXPECT_EQ(l.items[2].kind, BillKind::Gold);
+    // The grid is centred on its x.
+    EXPECT_NEAR(l.items[3].x, -0.9f, 1e-5f);
+    EXPECT_EQ(l.items[8].kind, BillKind::Gem);
+    EXPECT_EQ(l.items[9].type, TrackItemType::UpgradeGate);
+    EXPECT_FLOAT_EQ(l.items[9].width, 3.0f);
+    const TrackItem& card = l.items[12];
+    EXPECT_EQ(card.type, TrackItemType::Card);
+    EXPECT_EQ(card.line, 9);
+    EXPECT_FLOAT_EQ(card.startDelay, 0.5f);
+    ASSERT_EQ(card.phases.size(), 2u);
+    EXPECT_EQ(card.phases[0].ease, ts::Ease::OutBounce);
+    EXPECT_FLOAT_EQ(card.phases[0].delay, 0.2f);
+    EXPECT_EQ(l.items[13].phases.front().mode, 2);
+    ASSERT_EQ(l.stageEnds.size(), 1u);
+    EXPECT_EQ(l.stageCount(), 2);
+}
+
+TEST(LevelReader, GatesSideBySideMayTouch) {
+    const LevelReadResult r = LevelReader::read(levelWith({R"({ "type": "upgradeGate", "x": -1.5, "z": 40, "width": 3 })",
+                                                           R"({ "type": "downgradeGate", "x": 1.5, "z": 40, "width": 3 })"}),
+                                                "x");
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(LevelReader, ReportsEveryFaultInLineOrder) {
+    const LevelReadResult r = LevelReader::read(levelWith({R"({ "type": "coin", "z": 30 })", kBill,
+                                                           R"({ "type": "bill", "z": 40, "kind": "silver" })"}),
+                                                "x");
+    ASSERT_EQ(r.faults.size(), 2u);
+    EXPECT_EQ(r.faults[0].line, 4);
+    EXPECT_EQ(r.faults[1].line, 6);
+    EXPECT_EQ(r.faults[1].format("levels/l.json").rfind("levels/l.json:6: unknown bill kind", 0), 0u);
+}
+
+}  // namespace

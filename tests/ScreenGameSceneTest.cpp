@@ -1,0 +1,218 @@
+// The real game scene's interface: what the scene builder wires, and the player's
+// paths through it by tapping the named controls.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/CurrencyManager.h"
+#include "core/EX_GameManager.h"
+#include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/GameScenes.h"
+#include "scenes/UiShopContent.h"
+#include "screens/DataManager.h"
+#include "screens/EX_UIManager.h"
+#include "screens/ShopManager.h"
+#include "world/CoinParticleController.h"
+
+namespace {
+
+struct GameSceneUi : ::testing::Test {
+    ts::Engine engine;
+    GameSceneUi() {
+        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        registerGameScenes(engine);
+        engine.scenes().loadSceneNow(1);
+        frame();
+    }
+    void frame() { engine.frame(1.0f / 60.0f); }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) frame();
+    }
+    static ts::GameObject* find(const std::string& name) { return ts::Scenes().findByName(name); }
+    static bool shown(const std::string& name) { return find(name) && find(name)->activeInHierarchy(); }
+    static void tap(const std::string& name) {
+        ts::GameObject* go = find(name);
+        ASSERT_NE(go, nullptr) << name;
+        ASSERT_TRUE(go->activeInHierarchy()) << name;
+        go->getComponent<ts::Button>()->click();
+    }
+};
+
+template <class T>
+bool allSet(const std::vector<ts::Ref<T>>& list) {
+    if (list.empty()) return false;
+    for (const auto& r : list)
+        if (!r) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(GameSceneUi, EveryScreenFieldIsWiredToAnObjectOfItsName) {
+    EX_UIManager& ui = *EX_UIManager::Instance();
+    const std::pair<const char*, ts::Ref<ts::GameObject>> fields[] = {
+        {"revivePanel", ui.revivePanel}, {"gameOverPanel", ui.gameOverPanel},
+        {"levelCompletePanel", ui.levelCompletePanel}, {"playButton", ui.playButton},
+        {"confetti", ui.confetti}, {"nextLevelButton", ui.nextLevelButton}, {"playUi", ui.playUi},
+        {"GetCoinNoThanksButton", ui.CoinNoThanksButton}, {"CoinParticle", ui.CoinParticle},
+        {"newSkinFill", ui.newSkinFill}, {"newSkinClaim", ui.newSkinClaim},
+        {"NewSkinCliamNoThanksButton", ui.newSkinClaimNoThanks}, {"NewSkinClaimRwButton", ui.newSkinClaimButton},
+        {"claimedIndicator", ui.claimedIndicator}, {"availableIndicator", ui.availableIndicator},
+        {"HapticButton", ui.switchHapticsButton}, {"hapticActiveSprite", ui.hapticActiveSprite},
+        {"hapticDeactiveSprite", ui.hapticDeactiveSprite}};
+    for (const auto& [name, ref] : fields) {
+        ASSERT_TRUE(ref) << name;
+        EXPECT_EQ(ref->name(), name);
+    }
+    EXPECT_TRUE(ui.fillbar);
+    EXPECT_TRUE(ui.claim3xtext);
+    EXPECT_EQ(ui.stars.size(), 3u);
+    EXPECT_TRUE(allSet(ui.stars));
+    EXPECT_TRUE(allSet(ui.starParticles));
+    EXPECT_TRUE(allSet(ui.levelTxts));
+    EXPECT_EQ(ui.fillDatas.size(), 6u);
+    EXPECT_TRUE(allSet(ui.fillDatas));
+
+    ShopManager& shop = *ShopManager::Instance();
+    EXPECT_TRUE(shop.EventSystem && shop.shopCamPos && shop.ShopDummyPosition && shop.FactoryButton);
+    EXPECT_TRUE(allSet(shop.shopActivateObjects0) && allSet(shop.shopDeactivateObjects0));
+    EXPECT_TRUE(allSet(shop.shopActivateObjects1) && allSet(shop.shopDeactivateObjects1));
+    EXPECT_EQ(shop.skinButtons.size(), 6u);
+    EXPECT_TRUE(allSet(shop.skinButtons));
+    EXPECT_EQ(shop.currencyButtons.size(), 2u);
+
+    EXPECT_TRUE(allSet(CurrencyManager::Instance()->coinText));
+    auto* fly = find("CoinParticle")->getComponent<CoinParticleController>();
+    EXPECT_TRUE(fly->coinOriginal && fly->uiCoinImage);
+    EXPECT_GT(fly->spawnAmount, 0);
+}
+
+TEST_F(GameSceneUi, EveryControlIsAFingertipTargetAndCarriesItsOperationsName) {
+    size_t buttons = 0;
+    std::vector<ts::Button*> all;
+    find("Canvas")->getComponentsInChildren(all);
+    for (ts::Button* b : all) {
+        const auto r = b->gameObject().getComponent<ts::UiRect>()->canvasRect();
+        EXPECT_GE(r.w, 120.0f) << b->gameObject().name();
+        EXPECT_GE(r.h, 120.0f) << b->gameObject().name();
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 25u);
+    for (const char* control : {"FirstTap", "OpenShop", "StackButton", "IncomeButton", "OpenFactory", "ReplayButton",
+                                "HomeButton", "ReviveButton", "SkipButton", "GetCoinButtonAD", "GetCoinNoThanksButton",
+                                "NewSkinClaimRwButton", "NewSkinCliamNoThanksButton", "CloseShop",
+                                "PreviousLevelButtonForLevelDesign", "NextLevelButtonForLevelDesign", "IncClickbaitAB",
+                                "FinishAnimAB", "skin:ch_banker", "skin:ch_santa"})
+        EXPECT_NE(find(control), nullptr) << control;
+}
+
+TEST_F(GameSceneUi, SixSkinsEachWithATrackModelAndAShowroomModelThatLookDifferent) {
+    const ShopContent& content = shopContent();
+    ASSERT_EQ(content.skins().size(), 6u);
+    std::set<std::vector<float>> looks;
+    for (const ShopEntry& skin : content.skins()) {
+        ASSERT_NE(engine.resources().load("Shop/SkinPacks/" + skin.id), nullptr) << skin.id;
+        ASSERT_NE(engine.resources().load("Shop/ShowRoom/" + skin.id + "_dummy"), nullptr) << skin.id;
+        EXPECT_FALSE(skin.name.empty());
+        EXPECT_FALSE(skin.icon.empty());
+        EXPECT_GE(skin.parts.size(), 5u) << skin.id;  // hats, hair, accessories
+        std::vector<float> look;
+        for (const glm::vec4& c : {skin.colors.skin, skin.colors.top, skin.colors.bottom, skin.colors.hair})
+            look.insert(look.end(), {c.r, c.g, c.b});
+        looks.insert(look);
+    }
+    EXPECT_EQ(looks.size(), 6u);
+    EXPECT_EQ(content.currencies().size(), 2u);
+}
+
+TEST_F(GameSceneUi, ShopOpensOntoTheWornSkinPreviewsATapAndCloses) {
+    tap("OpenShop");
+    EXPECT_TRUE(shown("shopScreen"));
+    EXPECT_FALSE(shown("playButton"));
+    EXPECT_NE(find("ch_banker_dummy"), nullptr);
+    EXPECT_TRUE(find("skin:ch_banker")->getComponent<ButtonData>()->selectedInd->activeSelf());
+    EXPECT_EQ(find("currency:gem")->getComponent<ButtonData>()->name->text, "GEM BILLS");
+    tap("ShowCurrencyPage");
+    EXPECT_TRUE(shown("currency:abc"));
+    tap("ShowSkinPage");
+    tap("skin:ch_santa");
+    frame();
+    EXPECT_EQ(find("ch_banker_dummy"), nullptr);
+    EXPECT_NE(find("ch_santa_dummy"), nullptr);
+    tap("CloseShop");
+    frame();
+    EXPECT_EQ(find("ch_santa_dummy"), nullptr);
+    // Dressed at start and again on closing: one skin on the runner.
+    EXPECT_EQ(find("characterSkinParent")->transform().childCount(), 1u);
+    EXPECT_EQ(find("characterSkinParent")->transform().child(0).gameObject().name(), "ch_banker");
+    EXPECT_FALSE(shown("shopScreen"));
+    EXPECT_TRUE(shown("playButton"));
+}
+
+TEST_F(GameSceneUi, WinningLevelOneAndTakingThePlainRewardReachesLevelTwoWithTheNewBalance) {
+    EXPECT_EQ(EX_UIManager::Instance()->levelTxts[0]->text, "LEVEL 1");
+    tap("FirstTap");
+    EXPECT_FALSE(shown("playButton"));
+    EX_GameManager::Instance()->handScore = 42.5f;
+    EX_GameManager::Instance()->Win();
+    run(3.1f);  // 1 s of skin progress, then the plain claim after 2 s
+    EXPECT_EQ(find("claim3xtext")->getComponent<ts::TextLabel>()->text, "126");
+    tap("GetCoinNoThanksButton");
+    run(3.6f);
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 1);
+    EXPECT_EQ(EX_UIManager::Instance()->levelTxts[0]->text, "LEVEL 2");
+    EXPECT_EQ(CurrencyManager::Instance()->coinText[0]->text, "42");
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 42);
+}
+
+TEST_F(GameSceneUi, DeveloperMenuOpensOnlyAfterALongPressOnTheLevelLabel) {
+    auto* label = find("levelTxts0")->getComponent<ts::Button>();
+    label->pressed = true;
+    run(0.5f);
+    label->pressed = false;
+    frame();
+    EXPECT_FALSE(shown("developerMenu"));
+    label->pressed = true;
+    run(1.6f);
+    EXPECT_TRUE(shown("developerMenu"));
+    label->pressed = false;
+    tap("CloseDeveloperMenu");
+    EXPECT_FALSE(shown("developerMenu"));
+}
+
+namespace {
+struct ShopVariant {
+    int variant;  // "FactoryButtonAB"
+    int won;      // currentLevelNumber; the factory is introduced from the third level on
+    const char* closesOnto;  // the camera's view after closing: "playPos" or "facPos"
+    bool factoryButtonAfter;
+};
+struct ShopClosing : GameSceneUi, ::testing::WithParamInterface<ShopVariant> {};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FactoryButtonAB, ShopClosing,
+                         ::testing::Values(ShopVariant{0, 1, "playPos", false}, ShopVariant{0, 2, "facPos", false},
+                                           ShopVariant{1, 1, "playPos", false}, ShopVariant{1, 2, "playPos", true}));
+
+TEST_P(ShopClosing, ClosingReturnsTheRigAndPicksTheViewAndTheFactoryButtonByVariant) {
+    const ShopVariant c = GetParam();
+    engine.prefs().setInt("FactoryButtonAB", c.variant);
+    engine.prefs().setInt("level", c.won);
+    engine.scenes().loadSceneNow(1);
+    run(0.5f);
+    ts::Transform& rig = find("CameraRig")->transform();
+    const glm::vec3 before = rig.position();
+    tap("OpenShop");
+    EXPECT_EQ(rig.position(), find("shopCamPos")->transform().position());
+    EXPECT_FALSE(shown("OpenFactory"));
+    run(1.0f);
+    tap("CloseShop");
+    run(0.1f);
+    EXPECT_EQ(rig.position(), before);
+    const ts::Transform& cam = find("Main Camera")->transform();
+    EXPECT_EQ(cam.localPosition(), find(c.closesOnto)->transform().localPosition());
+    EXPECT_EQ(find("OpenFactory")->activeSelf(), c.factoryButtonAfter);
+}

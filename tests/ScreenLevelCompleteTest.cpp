@@ -1,0 +1,230 @@
+#include "ScreenScene.h"
+
+using screentest::ScreenScene;
+
+namespace {
+struct LevelComplete : ScreenScene {
+    // Loads level `won` (0-based), carries `hand` to the finish and wins it.
+    void winLevel(int won, float hand = 10.9f) {
+        load(won);
+        game().handScore = hand;
+        game().Win();
+    }
+    float fillOf(const std::string& id) {
+        return object("fillDatas:" + id).transform().child(0).gameObject().getComponent<ts::Image>()->fillAmount;
+    }
+    // Seconds until `name` shows, up to `limit`.
+    float secondsUntilShown(const std::string& name, float limit) {
+        float t = 0;
+        for (; t < limit && !shown(name); t += kFrame) frame();
+        return t;
+    }
+    bool reloaded(const ts::Ref<EX_UIManager>& before) const { return !before; }
+};
+
+struct OfferCase {
+    int won;  // currentLevelNumber of the level just won
+    const char* skin;
+    float start, end;
+    bool offersSkin;
+};
+
+struct SkinProgress : LevelComplete, ::testing::WithParamInterface<OfferCase> {};
+}  // namespace
+
+// Default offer levels 4, 8, 12, 16, 20: the bar of the next skin on offer, where it
+// starts and ends, and whether the level reaches that skin.
+INSTANTIATE_TEST_SUITE_P(DefaultOfferLevels, SkinProgress,
+                         ::testing::Values(OfferCase{0, "ch_vampire", 0.0f, 0.25f, false},
+                                           OfferCase{2, "ch_vampire", 0.5f, 0.75f, false},
+                                           OfferCase{3, "ch_vampire", 0.75f, 1.0f, true},
+                                           OfferCase{4, "ch_lady", 0.0f, 0.25f, false},
+                                           OfferCase{19, "ch_santa", 0.75f, 1.0f, true}));
+
+TEST_P(SkinProgress, WinningFillsTheNextSkinsBarAndOffersItOnItsLevel) {
+    const OfferCase c = GetParam();
+    winLevel(c.won);
+    EXPECT_TRUE(shown("newSkinFill"));
+    EXPECT_TRUE(shown(std::string("fillDatas:") + c.skin));
+    EXPECT_FLOAT_EQ(fillOf(c.skin), c.start);
+    run(1.05f);
+    EXPECT_FLOAT_EQ(fillOf(c.skin), c.end);
+    EXPECT_EQ(shown("newSkinClaim"), c.offersSkin);
+    EXPECT_EQ(shown("nextLevelButton"), !c.offersSkin);
+}
+
+TEST_F(LevelComplete, BeyondTheLastOfferThereIsNoBarAndTheCoinsAreOfferedAtOnce) {
+    winLevel(20);
+    EXPECT_FALSE(shown("newSkinFill"));
+    EXPECT_TRUE(shown("nextLevelButton"));
+    EXPECT_FALSE(shown("playUi"));
+}
+
+TEST_F(LevelComplete, StarsRevealOneAfterAnotherWithBurstAndPulseWhenEachHasGrown) {
+    winLevel(25);
+    haptics(ts::HapticKind::Rigid);
+    run(0.28f);
+    EXPECT_FALSE(shown("stars0"));
+    run(0.05f);
+    EXPECT_TRUE(shown("stars0"));
+    EXPECT_FALSE(shown("stars1"));
+    run(0.2f);
+    EXPECT_TRUE(shown("stars1"));
+    EXPECT_FALSE(shown("starParticles0"));
+    run(0.2f);  // 0.73 s: the third star shows and the first has grown
+    EXPECT_TRUE(shown("stars2"));
+    EXPECT_TRUE(shown("starParticles0"));
+    EXPECT_FALSE(shown("starParticles1"));
+    EXPECT_EQ(haptics(ts::HapticKind::Rigid), 1);
+    run(0.4f);  // 1.13 s
+    EXPECT_TRUE(shown("starParticles2"));
+    EXPECT_EQ(haptics(ts::HapticKind::Rigid), 2);
+    EXPECT_EQ(object("stars2").transform().localScale(), glm::vec3(1.0f));
+    EXPECT_FLOAT_EQ(object("stars2").getComponent<ts::Image>()->alpha(), 1.0f);
+}
+
+TEST_F(LevelComplete, PlainClaimAppearsAfterTheDefaultTwoSecondsAndAConfiguredDelay) {
+    winLevel(25);
+    EXPECT_NEAR(secondsUntilShown("CoinNoThanksButton", 5.0f), 2.0f, 0.05f);
+
+    engine.prefs().setInt("ContinueButtonDelay", 4);
+    winLevel(25);
+    EXPECT_NEAR(secondsUntilShown("CoinNoThanksButton", 6.0f), 4.0f, 0.05f);
+}
+
+TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
+    engine.prefs().setInt("Coin", 100);
+    winLevel(25, 10.9f);
+    EXPECT_EQ(object("claim3xtext").getComponent<ts::TextLabel>()->text, "30");
+    run(2.1f);
+    ui().GetCoinNoThanksButton();
+    EXPECT_FALSE(inputOn());
+    EXPECT_TRUE(shown("CoinParticle"));
+    run(0.95f);
+    EXPECT_EQ(wallet().Currentcoin, 100);  // nothing before the coins have flown
+    run(0.1f);
+    EXPECT_EQ(wallet().Currentcoin, 110);
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 110);
+    EXPECT_FALSE(shown("CoinNoThanksButton"));
+    ts::Ref<EX_UIManager> panel(&ui());
+    run(2.4f);
+    EXPECT_FALSE(reloaded(panel));
+    run(0.15f);
+    ASSERT_TRUE(reloaded(panel));
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
+    EXPECT_EQ(coinLabel(), "110");
+}
+
+TEST_F(LevelComplete, FinishedCoinVideoPaysThreeTimesTheTruncatedHandScore) {
+    engine.prefs().setInt("Coin", 100);
+    winLevel(25, 10.9f);
+    ui().GetCoinButtonAD();
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::Claim_x3);
+    ui().GetCoinButtonSuccess();
+    run(1.05f);
+    EXPECT_EQ(wallet().Currentcoin, 130);
+    EXPECT_FALSE(inputOn());  // stays off until the reload
+    ts::Ref<EX_UIManager> panel(&ui());
+    run(1.5f);
+    ASSERT_TRUE(reloaded(panel));
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 130);
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
+}
+
+TEST_F(LevelComplete, SkippedCoinVideoPaysThePlainAmountOnceAndMovesOnAfterThreeAndAHalfSeconds) {
+    winLevel(25, 10.9f);
+    ui().GetCoinButtonAD();
+    ui().GetCoinButtonSkip();
+    ts::Ref<EX_UIManager> panel(&ui());
+    run(3.45f);
+    EXPECT_FALSE(reloaded(panel));
+    EXPECT_EQ(wallet().Currentcoin, 10);
+    run(0.1f);
+    ASSERT_TRUE(reloaded(panel));
+    run(2.0f);
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 10);
+}
+
+TEST_F(LevelComplete, FailedCoinVideoPaysNothingAndLeavesBothControlsUsable) {
+    winLevel(25, 10.9f);
+    run(2.1f);
+    ui().GetCoinButtonAD();
+    ui().GetCoinButtonFail();
+    run(3.0f);
+    EXPECT_TRUE(inputOn());
+    EXPECT_TRUE(shown("nextLevelButton"));
+    EXPECT_TRUE(shown("CoinNoThanksButton"));
+    EXPECT_EQ(wallet().Currentcoin, 0);
+    ui().GetCoinNoThanksButton();  // and the plain claim still pays
+    run(1.1f);
+    EXPECT_EQ(wallet().Currentcoin, 10);
+}
+
+TEST_F(LevelComplete, ClaimedSkinIsSelectedMarkedAndWornFromTheNextSceneStart) {
+    winLevel(3);
+    run(1.05f);
+    ASSERT_TRUE(shown("newSkinClaim"));
+    EXPECT_FALSE(shown("newSkinClaimNoThanks"));
+    EXPECT_NEAR(secondsUntilShown("newSkinClaimNoThanks", 3.0f), 2.0f, 0.05f);
+    events();
+    ui().NewSkinClaimRwButton();
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::ClaimFill);
+    EXPECT_EQ(events().back(), "rw_SkinClaim_Tapped");
+    ui().NewSkinClaimSuccess();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 3);
+    EXPECT_EQ(engine.prefs().getInt("ch_banker", -1), 2);
+    EXPECT_TRUE(shown("claimedIndicator"));
+    EXPECT_FALSE(shown("availableIndicator"));
+    EXPECT_FALSE(shown("newSkinClaim"));
+    EXPECT_FALSE(shown("newSkinClaimNoThanks"));
+    EXPECT_TRUE(shown("nextLevelButton"));
+
+    load(4);
+    EXPECT_EQ(shop().currentSkinsData->ID, "ch_vampire");
+    EXPECT_EQ(shop().FindSkinsDataWithID("ch_vampire")->status, 3);
+}
+
+TEST_F(LevelComplete, DeclinedOrFailedSkinOfferMarksItAvailableAndLeavesItClaimableInTheShop) {
+    winLevel(3);
+    run(1.05f);
+    ui().NewSkinClaimRwButton();
+    ui().NewSkinClaimFailed();
+    EXPECT_TRUE(inputOn());
+    EXPECT_TRUE(shown("availableIndicator"));
+    EXPECT_TRUE(shown("nextLevelButton"));
+    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 0);
+
+    winLevel(3);
+    run(1.05f);
+    ui().NewSkinCliamNoThanksButton();
+    EXPECT_TRUE(shown("availableIndicator"));
+    EXPECT_FALSE(shown("newSkinClaim"));
+
+    load(4);
+    EXPECT_EQ(shop().FindSkinsDataWithID("ch_vampire")->status, 1);
+}
+
+TEST_F(LevelComplete, MissingProgressBarIsReportedAndTheCoinsAreStillOffered) {
+    load(3);
+    ui().fillDatas.clear();
+    engine.log().take();
+    game().handScore = 5;
+    game().Win();
+    EXPECT_TRUE(shown("nextLevelButton"));
+    bool reported = false;
+    for (const auto& line : engine.log().take())
+        reported |= line.level == ts::LogLevel::Error && line.text.find("ch_vampire") != std::string::npos;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(LevelComplete, WithoutTheAdGlueAVideoRequestGivesInputBackAndTheOfferStays) {
+    winLevel(25, 10.9f);
+    ADManager::Instance = nullptr;  // a game scene started on its own
+    ui().GetCoinButtonAD();
+    EXPECT_TRUE(inputOn());
+    EXPECT_TRUE(shown("nextLevelButton"));
+    EXPECT_EQ(wallet().Currentcoin, 0);
+}

@@ -1,0 +1,114 @@
+// The screens driven the way scripts and players drive them: taps on named controls
+// through the real UI dispatcher, in the real game scene.
+#include <gtest/gtest.h>
+
+#include "AutomationTestRig.h"
+#include "core/EX_GameManager.h"
+#include "scenes/GameAutomation.h"
+#include "scenes/GameScenes.h"
+#include "scenes/UiAutomation.h"
+
+using nlohmann::json;
+
+namespace {
+struct ScreenScript : ::testing::Test {
+    AutomationTestRig rig;
+    ScreenScript() {
+        rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        registerGameAutomation(rig.protocol);
+        registerScreenAutomation(rig.protocol);
+        registerGameScenes(rig.engine);
+    }
+    // Runs `script`, expecting every line to succeed; returns its replies.
+    std::vector<json> run(const std::string& script) {
+        EXPECT_EQ(rig.run(script), 0) << rig.out.str();
+        return rig.replies();
+    }
+    static bool active(const json& reply) { return reply.at("active").get<bool>(); }
+};
+}  // namespace
+
+TEST_F(ScreenScript, StateReportsTheWalletsCoins) {
+    const auto r = run("state\nsetpref int Coin 1250\nload 1\nstate\n");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[0]["coins"].is_null());  // the start scene has no wallet
+    EXPECT_EQ(r[1]["coins"], 1250);
+}
+
+TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
+    const auto r = run(
+        "load 1\nwait 0.5\n"
+        "tap OpenShop\n"
+        "object shopScreen\n"
+        "tap skin:ch_rapper\n"
+        "object ch_rapper_dummy\n"
+        "tap ShowCurrencyPage\n"
+        "object currency:gem\n"
+        "tap CloseShop\n"
+        "object playButton\n"
+        "wait 0.5\n"  // the character's new look locks input for 0.4 s
+        "tap HapticButton\n");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(active(r[0]));
+    EXPECT_TRUE(active(r[1]));
+    EXPECT_TRUE(active(r[2]));
+    EXPECT_TRUE(active(r[3]));
+}
+
+TEST_F(ScreenScript, TheFirstTapHidesThePreRunControls) {
+    const auto r = run("load 1\nwait 0.5\ntap FirstTap\nobject StackButton\nobject coinText0\nobject levelTxts0\n");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_FALSE(active(r[0]));
+    EXPECT_TRUE(active(r[1]));
+    EXPECT_TRUE(active(r[2]));
+}
+
+TEST_F(ScreenScript, HoldingTheLevelLabelOpensTheDeveloperMenuAndATapDoesNot) {
+    const auto r = run(
+        "load 1\nwait 0.5\n"
+        "tap levelTxts0\n"
+        "object developerMenu\n"
+        "press 0.5 0.94\n"
+        "wait 2\n"
+        "release\n"
+        "frames 1\n"
+        "object developerMenu\n");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_FALSE(active(r[0]));
+    EXPECT_TRUE(active(r[1]));
+}
+
+// Level 1 played straight down the middle with a small starting stack wins; the plain
+// claim pays the truncated hand score and level 2 shows the new balance.
+TEST_F(ScreenScript, AScriptedWinOfLevelOneAndThePlainClaimReachLevelTwoWithTheNewBalance) {
+    const auto won = run(
+        "setpref int Coin 100\n"
+        "setpref float IncStackLevel 1\n"
+        "load 1\n"
+        "wait 0.5\n"
+        "tap FirstTap\n"
+        "press 0.5 0.3\n"
+        "wait 30\n"
+        "release\n"
+        "wait 12\n"
+        "state\n"
+        "object claim3xtext\n");
+    ASSERT_EQ(won.size(), 2u);
+    ASSERT_EQ(won[0]["state"], "Win") << won[0];
+    const auto pay = static_cast<int64_t>(won[0]["handScore"].get<double>());
+    ASSERT_GT(pay, 0);
+    EXPECT_EQ(won[1]["text"], EX_GameManager::prettyCurrency(pay * 3, "$"));
+
+    const auto next = run(
+        "wait 2.5\n"
+        "tap GetCoinNoThanksButton\n"
+        "wait 4\n"
+        "state\n"
+        "object coinText0\n"
+        "object levelTxts0\n");
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_EQ(next[0]["level"], 1);
+    EXPECT_EQ(next[0]["coins"], 100 + pay);
+    EXPECT_EQ(next[1]["text"], EX_GameManager::prettyCurrency(100 + pay, "$"));
+    EXPECT_EQ(next[2]["text"], "LEVEL 2");
+}
