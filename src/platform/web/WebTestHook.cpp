@@ -45,10 +45,11 @@ void installWebTestHook(Engine& engine, WebAutomationBridge& automation) {
     hook.engine = &engine;
     hook.automation = &automation;
     // Presses and releases last one frame; counting them lets the test see a tap it did not catch.
+    // Raw: what the browser delivered, whether the UI or the steering takes it.
     engine.addInputHook([] {
         const PointerInput& in = hook.engine->input();
-        hook.presses += in.pressedThisFrame();
-        hook.releases += in.releasedThisFrame();
+        hook.presses += in.rawPressedThisFrame();
+        hook.releases += in.rawReleasedThisFrame();
     });
     ts_define_test_hook();
 }
@@ -62,11 +63,11 @@ EMSCRIPTEN_KEEPALIVE const char* ts_debug_state() {
     const ts::PointerInput& in = hook.engine->input();
     char text[256];
     std::snprintf(text, sizeof text,
-                  "{\"frame\":%llu,\"width\":%d,\"height\":%d,\"held\":%s,\"x\":%.1f,\"y\":%.1f,"
+                  "{\"frame\":%llu,\"width\":%d,\"height\":%d,\"held\":%s,\"ui\":%s,\"x\":%.1f,\"y\":%.1f,"
                   "\"presses\":%ld,\"releases\":%ld}",
                   static_cast<unsigned long long>(hook.engine->time().frameCount()), in.screenWidth(),
-                  in.screenHeight(), in.held() ? "true" : "false", in.position().x, in.position().y, hook.presses,
-                  hook.releases);
+                  in.screenHeight(), in.rawHeld() ? "true" : "false", in.claimedByUi() ? "true" : "false",
+                  in.position().x, in.position().y, hook.presses, hook.releases);
     hook.answer = text;
     return hook.answer.c_str();
 }
