@@ -25,13 +25,23 @@ target_link_options(tallstack PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,allocateUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_free]")
 
-# Game content, packaged at /content in the page's memory file system.
+# Game content, packaged at /content in the page's memory file system, from a staged copy
+# whose PNGs are deflated harder (web/pack-content.mjs).
+find_program(WEB_NODE node REQUIRED)
 set(WEB_DATA_FILE "")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 if(WEB_CONTENT_FILES)
   set(WEB_DATA_FILE tallstack.data)
-  target_link_options(tallstack PRIVATE "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
-  set_property(TARGET tallstack APPEND PROPERTY LINK_DEPENDS ${WEB_CONTENT_FILES})
+  set(WEB_CONTENT_STAGE ${CMAKE_BINARY_DIR}/content)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
+    COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
+    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
+    COMMENT "Staging content/ for the web package")
+  add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+  add_dependencies(tallstack web_content)
+  target_link_options(tallstack PRIVATE "SHELL:--preload-file ${WEB_CONTENT_STAGE}@/content")
+  set_property(TARGET tallstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
 endif()
 
 # Links need Debian's nodejs module folder (acorn and friends) whoever runs the build.

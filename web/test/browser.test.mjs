@@ -63,6 +63,31 @@ describe("web build in a phone browser", () => {
     assert.ok(drawn > 0, "the canvas shows more than an empty page");
   });
 
+  test("WebBuild_TouchTapStartsTheRunAndADragSteersTheRunner", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    const game = async () => (await run("state"))[0];
+    assert.equal((await game()).state, "Pause");
+
+    await touch("touchStart", [{ x: 195, y: 600 }]);
+    await run("frames 2");
+    await touch("touchEnd", []);
+    await run("frames 2");
+    assert.equal((await game()).state, "Play");
+
+    await touch("touchStart", [{ x: 195, y: 600 }]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch("touchMove", [{ x: 195 + 12 * i, y: 600 }]);
+      await run("frames 2");
+    }
+    await run("frames 10");
+    const [x, , z] = (await game()).player;
+    assert.ok(x > 0.5, `steered right (x ${x})`);
+    assert.ok(z > 0, `ran forward (z ${z})`);
+    await touch("touchEnd", []);
+    await cdp.detach();
+  });
+
   test("WebBuild_TouchDragReachesThePointerInBufferPixelsFromBottomLeft", async () => {
     const cdp = await page.context().newCDPSession(page);
     const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
