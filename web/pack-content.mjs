@@ -6,6 +6,7 @@
 // Usage: node web/pack-content.mjs SOURCE_DIR STAGE_DIR
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { crc32, deflateSync, inflateSync } from "node:zlib";
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -20,7 +21,7 @@ function chunk(type, body) {
 }
 
 // The PNG with its IDAT chunks joined and deflated again, or null when it cannot be read.
-function repack(png) {
+export function repack(png) {
   if (png.length < 8 || !png.subarray(0, 8).equals(signature)) return null;
   const parts = [signature];
   const data = [];
@@ -45,7 +46,7 @@ function repack(png) {
   return placed ? Buffer.concat(parts) : null;
 }
 
-function copyTree(from, to) {
+export function copyTree(from, to) {
   mkdirSync(to, { recursive: true });
   for (const entry of readdirSync(from, { withFileTypes: true })) {
     const source = path.join(from, entry.name), target = path.join(to, entry.name);
@@ -66,10 +67,12 @@ function copyTree(from, to) {
   }
 }
 
-const [source, stage] = process.argv.slice(2);
-if (!source || !stage) {
-  console.error("usage: pack-content.mjs SOURCE_DIR STAGE_DIR");
-  process.exit(2);
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [source, stage] = process.argv.slice(2);
+  if (!source || !stage) {
+    console.error("usage: pack-content.mjs SOURCE_DIR STAGE_DIR");
+    process.exit(2);
+  }
+  rmSync(stage, { recursive: true, force: true });
+  copyTree(source, stage);
 }
-rmSync(stage, { recursive: true, force: true });
-copyTree(source, stage);
