@@ -26,7 +26,9 @@ TEST_F(Events, MilestonesAreTrackedAtSavedLevels9To49EveryTenAndAtEachReloadOfOn
     options.milestoneTokens = {"mile10", "mile20", "mile30", "mile40", "mile50"};
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     registerGameScenes(engine, options);
-    const std::map<int, std::string> expected{{9, "mile10"}, {19, "mile20"}, {29, "mile30"}, {39, "mile40"}, {49, "mile50"}};
+    // Recorded by milestone; the account's token goes to the SDK and nowhere else.
+    const std::map<int, std::string> expected{
+        {9, "level_10"}, {19, "level_20"}, {29, "level_30"}, {39, "level_40"}, {49, "level_50"}};
     for (int saved = 0; saved <= 60; ++saved) {
         loadLevel(saved);
         std::vector<std::string> tracked;
@@ -39,8 +41,10 @@ TEST_F(Events, MilestonesAreTrackedAtSavedLevels9To49EveryTenAndAtEachReloadOfOn
     loadLevel(19);
     loadLevel(19);  // a replay
     int again = 0;
-    for (const ts::AnalyticsEvent& e : take()) again += e.kind == "attribution" && e.name == "mile20";
+    for (const ts::AnalyticsEvent& e : take()) again += e.kind == "attribution" && e.name == "level_20";
     EXPECT_EQ(again, 2);
+    EXPECT_EQ(engine.services().attribution.sentTokens(),
+              (std::vector<std::string>{"mile10", "mile20", "mile30", "mile40", "mile50", "mile20", "mile20"}));
 }
 
 TEST_F(Events, AWinSendsAtmCollectedThenLevelCompletedWithTheSameLevelAndNothingAfter) {

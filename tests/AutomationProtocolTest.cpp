@@ -247,7 +247,7 @@ TEST(AutomationProtocol, EventsHapticsAndLogPrintWhatHappenedAndDrainIt) {
     Services& s = rig.engine.services();
     s.analytics.levelStarted(3);
     s.analytics.customEvent("rw_SkinClaim_Tapped", 3, std::string("ch_banker"));
-    s.attribution.trackEvent("abc123");
+    s.attribution.trackEvent("abc123", "abc123");
     s.haptics.pulse(HapticKind::Soft);
     s.haptics.pulse(HapticKind::Success);
     rig.engine.log().warning("End Of Level Count");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/GameScenes.h"
 #include "services/DesignParams.h"
 #include "services/VantorSdk.h"
 
@@ -51,4 +52,17 @@ TEST_F(RemoteFixture, NotificationsLogTheirLines) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Vantor SDK Initialized");
     EXPECT_EQ(lines[1].text, "Vantor Open Result, we can start the game or show gdpr -> True");
+}
+
+TEST(DesignParams, ARefreshInTheStartSceneLeavesNoManagerBehindForTheGameScene) {
+    ts::Engine engine;
+    registerGameScenes(engine);
+    engine.scenes().loadSceneNow(0);
+    engine.frame(1.0f / 60);
+    engine.services().analytics.notifyRemoteConfigLoaded();
+    EXPECT_EQ(engine.scenes().findByName("DPManager (Singleton)"), nullptr);
+    engine.scenes().loadSceneNow(1);
+    ASSERT_NE(DPManager::Instance(), nullptr);
+    EXPECT_EQ(DPManager::Instance()->gameObject().name(), "DPManager");
+    EXPECT_EQ(engine.scenes().findByName("DPManager (Singleton)"), nullptr);
 }

@@ -260,6 +260,20 @@ TEST_F(Factory, ClosingSavesTheAtmAndTheTime) {
     EXPECT_TRUE(parseLocalTime(prefs().getString("LastTime"), saved));
 }
 
+TEST_F(Factory, FocusLossBeforeTheSpawnerIsBuiltSavesTheTimeThatTheFirstOpeningCredits) {
+    load(0);
+    engine.setFocus(false);
+    LocalTimePoint saved;
+    ASSERT_TRUE(parseLocalTime(prefs().getString("LastTime"), saved));
+    EXPECT_EQ(prefs().getInt("factory_moneyatm", -1), 0);
+
+    awayFor(30);
+    factory().spawner->IntroBuildButton();
+    EXPECT_GE(factory().atmMoney, 30.0f);  // one item a second worth 1
+    EXPECT_LE(factory().atmMoney, 31.0f);
+    EXPECT_EQ(text("atmTxt"), factory().atmMoney >= 31.0f ? "31/100" : "30/100");
+}
+
 TEST_F(Factory, TheIntroductionShowsOnlyTheBuildButtonUntilTheSpawnerIsBuilt) {
     load(2);  // displayed level 3: the game opens the factory with its introduction
     EXPECT_TRUE(shown("introButton"));

@@ -103,3 +103,14 @@ TEST_F(LevelFixture, EmptyLevelListReportsAndDoesNotCrash) {
     EXPECT_EQ(lines[0].level, ts::LogLevel::Error);
     EXPECT_NE(lines[0].text.find("level list is empty"), std::string::npos);
 }
+
+TEST_F(LevelFixture, MilestoneRecordsNameTheLevelNeverTheAccountToken) {
+    makeLevels(3);
+    engine.scenes().registerScene(0, "Game", [this] {
+        auto& m = ts::GameObject::create("levels").addComponent<EX_LevelManager>();
+        for (auto& a : assets) m.levels.push_back(a.get());
+        m.milestoneTokens = {"tok9ab", "tok19c", "tok29d", "tok39e", "tok49f"};
+    });
+    loadWithSavedLevel(19);
+    EXPECT_EQ(attributionEvents(), std::vector<std::string>{"level_20"});
+}

@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Table, RunPile,
                          ::testing::Values(PileCase{1.0f, 10, 10, 10, 4.0f, 1.1f, 11},
                                            PileCase{10.0f, 10, 100, 30, 31.0f, 2.2f, 220},
                                            PileCase{70.0f, 10, 700, 30, 211.0f, 9.4f, 6580},
-                                           PileCase{600.0f, 10, 762, 30, 229.6f, 10.1f, 60600}));
+                                           PileCase{600.0f, 10, 762, 30, 229.6f, 10.1f, 60600},
+                                           // Columns that end exactly on a step boundary count that step.
+                                           PileCase{1.0f, 5, 5, 5, 2.5f, 1.1f, 5},
+                                           PileCase{1.0f, 55, 55, 30, 17.5f, 1.7f, 93},
+                                           PileCase{5.0f, 21, 105, 30, 32.5f, 2.3f, 241}));
 
 TEST(RunPileSize, LargeHandScoresGiveTheFixedPileSizes) {
     struct Case { float hand; int moneyHs; };

@@ -216,3 +216,26 @@ TEST_P(ShopClosing, ClosingReturnsTheRigAndPicksTheViewAndTheFactoryButtonByVari
     EXPECT_EQ(cam.localPosition(), find(c.closesOnto)->transform().localPosition());
     EXPECT_EQ(find("OpenFactory")->activeSelf(), c.factoryButtonAfter);
 }
+
+TEST_F(GameSceneUi, FlyingCoinsOnTheCanvasEndOnTheCounterIconAndStarsGrowToTheirSize) {
+    const auto centre = [](const std::string& name) {
+        return find(name)->getComponent<ts::UiRect>()->canvasRect().center();
+    };
+    const glm::vec2 icon = centre("coinIcon");
+    const float start = glm::distance(centre("coinOriginal"), icon);
+    find("CoinParticle")->setActive(true);
+    float nearest = 1e9f;
+    for (int i = 0; i < 120 && shown("CoinParticle"); ++i) {
+        frame();
+        nearest = std::min(nearest, glm::distance(centre("coinOriginal"), icon));
+    }
+    EXPECT_FALSE(shown("CoinParticle"));
+    EXPECT_LT(nearest, 0.12f * start);  // the in-quart flight's last frame is still a little short
+    EXPECT_EQ(centre("coinOriginal"), find("CoinParticle")->getComponent<ts::UiRect>()->canvasRect().center());
+
+    EX_GameManager::Instance()->Win();
+    run(0.35f);
+    EXPECT_LT(find("stars0")->getComponent<ts::UiRect>()->sizeDelta.x, 150.0f);  // still growing
+    run(1.0f);
+    EXPECT_EQ(find("stars2")->getComponent<ts::UiRect>()->sizeDelta, glm::vec2(220.0f));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AutomationTestRig.h"
+#include "TallstackProcess.h"
 #include "core/EX_GameManager.h"
 #include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
@@ -111,4 +112,53 @@ TEST_F(ScreenScript, AScriptedWinOfLevelOneAndThePlainClaimReachLevelTwoWithTheN
     EXPECT_EQ(next[0]["coins"], 100 + pay);
     EXPECT_EQ(next[1]["text"], EX_GameManager::prettyCurrency(100 + pay, "$"));
     EXPECT_EQ(next[2]["text"], "LEVEL 2");
+}
+
+namespace {
+
+// The real binary from its start scene (ad glue and test ad network included): level 1 is
+// won straight down the middle, then `claim` takes the reward. Replies: the state at the
+// coin offer, then the coin label, the stored coins and the level label on level 2.
+std::vector<json> winLevelOneThen(const std::string& claim) {
+    TempFolder tmp;
+    const TallstackRun run = runTallstack(
+        {"--headless", "--data-dir", tmp.file("data"), "--script",
+         tmp.write("run.txt", "setpref int Coin 100\n"
+                              "setpref float IncStackLevel 1\n"
+                              "ad init\n"
+                              "wait 1.5\n"
+                              "tap FirstTap\n"
+                              "press 0.5 0.3\n"
+                              "wait 30\n"
+                              "release\n"
+                              "wait 12\n"
+                              "state\n" +
+                                  claim +
+                                  "wait 10\n"
+                                  "object coinText0\n"
+                                  "pref Coin\n"
+                                  "object levelTxts0\n")});
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::vector<json> replies;
+    for (const std::string& line : run.outLines()) replies.push_back(json::parse(line));
+    return replies;
+}
+
+}  // namespace
+
+TEST(ScreenScriptRun, ThePlainClaimPaysTheHandScoreAndAFinishedVideoThreeTimesIt) {
+    const auto plain = winLevelOneThen("tap GetCoinNoThanksButton\n");
+    const auto tripled = winLevelOneThen("ad rewarded finished\ntap GetCoinButtonAD\n");
+    for (const auto* r : {&plain, &tripled}) {
+        ASSERT_EQ(r->size(), 4u);
+        ASSERT_EQ((*r)[0]["state"], "Win");
+        EXPECT_EQ((*r)[3]["text"], "LEVEL 2");
+    }
+    const auto pay = static_cast<int>(plain[0]["handScore"].get<double>());
+    ASSERT_GT(pay, 0);
+    EXPECT_EQ(plain[2]["value"], 100 + pay);
+    EXPECT_EQ(plain[1]["text"], EX_GameManager::prettyCurrency(100 + pay, "$"));
+    EXPECT_EQ(static_cast<int>(tripled[0]["handScore"].get<double>()), pay);  // the same run
+    EXPECT_EQ(tripled[2]["value"], 100 + 3 * pay);
+    EXPECT_EQ(tripled[1]["text"], EX_GameManager::prettyCurrency(100 + 3 * pay, "$"));
 }

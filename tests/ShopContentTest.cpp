@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadPart,
     ::testing::Values(
         PartCase{R"({"on": "tail", "shape": "box", "at": [0,0,0], "size": [1,1,1], "color": "#000000"})", "parts[1].on"},
-        PartCase{R"({"shape": "cone", "at": [0,0,0], "size": [1,1,1], "color": "#000000"})", "parts[1].shape"},
+        PartCase{R"({"shape": "pyramid", "at": [0,0,0], "size": [1,1,1], "color": "#000000"})", "parts[1].shape"},
         PartCase{R"({"shape": "box", "at": [0,0], "size": [1,1,1], "color": "#000000"})", "parts[1]"},
         PartCase{R"({"shape": "box", "at": [0,0,0], "size": [1,1,1], "color": "red"})", "parts[1].color"},
         PartCase{R"(7)", "parts[1]"}));

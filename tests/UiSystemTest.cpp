@@ -211,3 +211,26 @@ TEST(Canvas, ControlsAnchoredToACornerFollowTheRealScreenEdge) {
     EXPECT_NEAR(topRight.x, 1170, 1e-2);
     EXPECT_NEAR(topRight.y, 2532, 1e-2);
 }
+
+TEST_F(UiSystemTest, AButtonThatFiresOnPressActsAtOnceAndTheSameTouchGoesOnSteering) {
+    int clicks = 0;
+    auto& steering = GameObject::create("steering").addComponent<Steering>();
+    int clicksAtFirstFrame = -1;
+    struct Probe : Behaviour {
+        int* clicks;
+        int* seen;
+        void onUpdate() override {
+            if (*seen < 0 && Engine::get().input().pressedThisFrame()) *seen = *clicks;
+        }
+    };
+    auto& probe = GameObject::create("probe").addComponent<Probe>();
+    probe.clicks = &clicks;
+    probe.seen = &clicksAtFirstFrame;
+    rig.button("FirstTap", {0, 0, 1080, 1920}, &clicks).firesOnPress = true;
+    tapAt({540, 960}, 5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicksAtFirstFrame, 1) << "the run starts before the game sees the press";
+    EXPECT_EQ(steering.presses, 1);
+    EXPECT_EQ(steering.heldFrames, 5);
+    EXPECT_EQ(steering.releases, 1);
+}

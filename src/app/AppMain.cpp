@@ -33,7 +33,7 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     }
     if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
-    if (!options.botReportDir.empty()) return botReport(options.botReportDir, std::cout);
+    if (!options.botReportDir.empty()) return botReport(options.botReportDir, options.contentDir.empty() ? build.contentDir : options.contentDir, std::cout);
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);

@@ -7,7 +7,7 @@
 #include "scenes/LevelFolder.h"
 #include "scenes/LevelReader.h"
 
-int botReport(const std::string& dir, std::ostream& out) {
+int botReport(const std::string& dir, const std::string& contentDir, std::ostream& out) {
     std::vector<LevelSource> sources;
     std::string error;
     if (!readLevelFolder(dir, sources, error)) {
@@ -26,8 +26,10 @@ int botReport(const std::string& dir, std::ostream& out) {
     out << row;
     bool allGood = true;
     for (int i = 0; i < playable; ++i) {
-        const LevelRunResult good = runLevelWithBot(dir, i);
-        LevelRunOptions straight;
+        LevelRunOptions steer;
+        steer.contentDir = contentDir;
+        const LevelRunResult good = runLevelWithBot(dir, i, steer);
+        LevelRunOptions straight = steer;
         straight.mode = LevelBot::Mode::Careless;
         const LevelRunResult careless = runLevelWithBot(dir, i, straight);
         allGood = allGood && good.finished && good.won && good.reward > 0 && good.balanceFaults == 0;

@@ -6,4 +6,5 @@
 #include <ostream>
 #include <string>
 
-int botReport(const std::string& dir, std::ostream& out);
+// `contentDir` is the game's content (skins, shop) the levels are played with.
+int botReport(const std::string& dir, const std::string& contentDir, std::ostream& out);

@@ -26,6 +26,8 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
     ts::UiSystem ui;
     ts::Engine engine;
     engine.random().setSeed(options.seed);
+    // Never the working folder's: the same level must play the same from anywhere.
+    engine.resources().setContentDir(options.contentDir);
     ui.install(engine);
     GameSceneOptions scenes;
     scenes.levelsDir = levelsDir;

@@ -23,6 +23,7 @@ struct LevelRunOptions {
     LevelBot::Mode mode = LevelBot::Mode::Steer;
     float timeLimit = 150.0f;  // game seconds
     unsigned seed = 1;
+    std::string contentDir;    // skins, shop and the rest of the game's content; "" = none
 };
 
 // Plays level `index` (0-based, file-name order) of the level files in `levelsDir`.

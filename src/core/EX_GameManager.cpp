@@ -28,6 +28,7 @@ constexpr float kFollowMax = 0.6f;
 constexpr int kMaxPileBills = 30;
 constexpr float kPileStep = 0.3f;         // height of one pile bill
 constexpr float kPileTop = 0.5f;
+constexpr float kHeightSlack = 0.01f;    // far below the 0.1 between two possible heights
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat("IncomeValue", &DPManager::IncomeValue); }
@@ -551,7 +552,9 @@ void EX_GameManager::multiplierStep() {
     const float y = runner ? runner->transform().position().y : 0.0f;
     // A tenth per 2.5 units of height. Counted in whole tenths so that the reward is the
     // amount a player works out (6000 x 10.1 pays 60600, not 60599.99).
-    const long tenths = std::lround(multiply * 10.0f) + static_cast<int>(y / 2.5f) + 1;
+    // The column's transforms leave the height a hair off its nominal 1.0 + 0.3 x size, so
+    // a column that ends exactly on a step boundary (2.5, 17.5, ...) still counts that step.
+    const long tenths = std::lround(multiply * 10.0f) + static_cast<int>((y + kHeightSlack) / 2.5f) + 1;
     const double exact = static_cast<double>(tenths) / 10.0;
     multiply = static_cast<float>(exact);
     handScore = static_cast<float>(static_cast<double>(handScore) * exact);

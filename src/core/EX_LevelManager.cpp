@@ -5,12 +5,9 @@ void EX_LevelManager::onCreate() {
 
     static constexpr int kMilestones[] = {9, 19, 29, 39, 49};
     for (int i = 0; i < 5; ++i)
-        if (currentLevelNumber == kMilestones[i]) {
-            // Without an attribution account the milestone is still recorded, by name.
-            const std::string& token = milestoneTokens[i];
-            ts::Engine::get().services().attribution.trackEvent(
-                token.empty() ? "level_" + std::to_string(kMilestones[i] + 1) : token);
-        }
+        if (currentLevelNumber == kMilestones[i])
+            ts::Engine::get().services().attribution.trackEvent(milestoneTokens[i],
+                                                                "level_" + std::to_string(kMilestones[i] + 1));
 
     if (LevelCount() == 0) {
         ts::Log().error("No levels to play: the level list is empty (check the levels folder)");

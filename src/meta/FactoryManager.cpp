@@ -87,7 +87,7 @@ void FactoryManager::onUpdate() {
 void FactoryManager::onFocus(bool focused) {
     if (focused) return;
     keepStoredAmount();
-    if (spawnerLevel() > 0) stampLastTime();
+    stampLastTime();
     ts::Prefs().setInt("factory_moneyatm", static_cast<int>(atmMoney));
 }
 

@@ -50,12 +50,17 @@ void arrow(ts::Transform* parent, const vec3& at, bool up, const vec4& color) {
 void gate(const TrackItem& it, bool up, ts::Transform* parent) {
     ts::GameObject& go = placed(up ? "Change" : "ChangeLow", up ? "Change" : "ChangeLow", it, parent);
     box(go, {0.0f, 1.2f, 0.0f}, {it.width, 3.0f, LevelGeometry::kGateDepth}, true);
-    ts::GameObject& look = RunLook::model("gate", &go.transform(), "gate", vec3(0.0f), {it.width / 2.8f, 1.0f, 1.0f});
-    auto& r = *look.getComponent<ts::MeshRenderer>();
-    ts::Material panel;
-    panel.color = up ? RunLook::kUpgradePanel : RunLook::kDowngradePanel;
-    panel.transparent = true;
-    r.materials.push_back(panel);
+    // Posts and a top bar in white, the panel between them tinted and see-through.
+    ts::Transform* t = &go.transform();
+    const float half = it.width * 0.5f;
+    for (float side : {-1.0f, 1.0f})
+        RunLook::mesh("post", t, MeshShape::RoundedBox, {side * (half - 0.1f), 1.15f, 0.0f}, {0.2f, 2.3f, 0.2f},
+                      RunLook::kWhite);
+    RunLook::mesh("bar", t, MeshShape::RoundedBox, {0.0f, 2.35f, 0.0f}, {it.width, 0.24f, 0.24f}, RunLook::kWhite);
+    RunLook::mesh("panel", t, MeshShape::Box, {0.0f, 1.15f, 0.0f}, {it.width - 0.4f, 2.1f, 0.05f},
+                  up ? RunLook::kUpgradePanel : RunLook::kDowngradePanel)
+        .getComponent<ts::MeshRenderer>()
+        ->castShadow = false;
     arrow(&go.transform(), {0.0f, 2.95f, 0.0f}, up, up ? RunLook::kUpgradeSign : RunLook::kDowngradeSign);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
 #include "scenes/RunParts.h"
 #include "world/CameraFollow.h"
 
@@ -23,6 +25,18 @@ CameraFollow& buildCameraRig(ts::Transform& target) {
     cam.setTag("MainCamera");
     cam.transform().setLocalPosition(play.localPosition());
     cam.transform().setLocalRotation(play.localRotation());
+    auto& lens = cam.addComponent<ts::Camera>();
+    lens.fieldOfView = 60.0f;
+    lens.farClip = 400.0f;
+    lens.fogStart = 60.0f;
+    lens.fogEnd = 200.0f;
+    lens.skyTop = {0.36f, 0.62f, 0.98f};
+    lens.skyHorizon = {0.88f, 0.92f, 1.0f};
+    lens.fogColor = {0.86f, 0.90f, 0.99f};
+
+    ts::GameObject& sun = ts::GameObject::create("Sun");
+    sun.transform().setEulerAngles({52.0f, -35.0f, 0.0f});
+    sun.addComponent<ts::DirectionalLight>();
 
     auto& follow = rig.addComponent<CameraFollow>();
     follow.target = &target;

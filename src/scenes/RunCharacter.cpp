@@ -4,6 +4,7 @@
 #include "scenes/LevelGeometry.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
+#include "scenes/RunKeepUpright.h"
 #include "scenes/RunScoreBadge.h"
 #include "scenes/RunTriggerRelay.h"
 #include "world/HitCheck.h"
@@ -16,7 +17,9 @@ using ts::MeshShape;
 
 ts::GameObject& badge(const char* name, ts::Transform* parent, const glm::vec4& color, ts::TextLabel*& label) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
-    label = &RunLook::worldText(std::string(name) + "Text", &go.transform(), "$0", vec3(0.0f), 70.0f, color);
+    std::string labelName = name;
+    labelName += "Text";
+    label = &RunLook::worldText(labelName, &go.transform(), "$0", vec3(0.0f), 70.0f, color);
     return go;
 }
 
@@ -63,6 +66,7 @@ RunCharacter buildCharacter() {
     ts::GameObject& score = ts::GameObject::create("Score", t);
     score.transform().setLocalPosition({0.0f, 2.7f, 0.0f});
     out.scoreGroup = &score;
+    score.addComponent<RunKeepUpright>();
     ts::TextLabel* runLabel = nullptr;
     ts::GameObject& moneyBadge = badge("ingamemonetindicator", &score.transform(), RunLook::kWhite, runLabel);
     moneyBadge.addComponent<RunScoreBadge>().label = runLabel;

@@ -96,7 +96,7 @@ void buildSteps(float z, ts::Transform* area) {
         holder.transform().setPosition({0.0f, 0.0f, z});
         const float y = kStepHeight * static_cast<float>(k) + kStepHeight * 0.5f;
         ts::GameObject& step = RunLook::mesh("Multiplier", &holder.transform(), MeshShape::RoundedBox, {0.0f, y, 0.0f},
-                                             {4.6f, kStepHeight - 0.12f, 0.8f}, stepColor(k));
+                                             {3.4f, kStepHeight - 0.12f, 0.8f}, stepColor(k));
         step.setTag("Multiplier");
         box(step, vec3(0.0f), vec3(1.0f), false);
         step.addComponent<Multiplier>();

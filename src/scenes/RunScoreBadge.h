@@ -14,7 +14,9 @@ public:
         const int64_t shown = static_cast<int64_t>(gm->handScore);
         if (shown == shown_) return;
         shown_ = shown;
-        l->text = "$" + EX_GameManager::prettyCurrency(shown, "$");
+        std::string text = EX_GameManager::prettyCurrency(shown, "$");
+        text.insert(text.begin(), '$');
+        l->text.swap(text);
     }
 
 private:

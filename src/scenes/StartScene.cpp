@@ -6,6 +6,7 @@
 #include "scenes/StartSceneLoader.h"
 #include "services/ADManager.h"
 #include "services/AdTimerManager.h"
+#include "services/DPManager.h"
 #include "services/Facebook_Manager.h"
 #include "services/ServiceSettings.h"
 #include "services/VantorSdk.h"
@@ -81,6 +82,9 @@ ADManager& buildAdManagers() {
 }  // namespace
 
 void buildStartScene() {
+    // The defaults a remote refresh falls back on while this scene is up; without it the
+    // refresh would make a DPManager that outlives every scene and shadows the game scene's.
+    ts::GameObject::create("DPManager").addComponent<DPManager>();
     ADManager& ads = buildAdManagers();
     if (!ts::Scenes().findObjectOfType<VantorSdk>()) {
         ts::GameObject& sdk = ts::GameObject::create("VantorSdk");

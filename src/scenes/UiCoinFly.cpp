@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 #include "scenes/UiKit.h"
+#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
+#include "scenes/UiSpot.h"
 #include "screens/EX_UIManager.h"
 #include "world/CoinParticleController.h"
 
@@ -13,6 +15,7 @@ const ts::Prefab& coinTemplate() {
         resources.add(path, ts::Prefab(path, [](ts::Transform* parent) -> ts::GameObject& {
                           ts::GameObject& coin = ui::rect("coinOriginal", parent, ui::at(ui::kCenter, {0, 0}, {90, 90}));
                           ui::image(coin, ui::color::white, 0, "coin");
+                          coin.addComponent<UiMotion>();
                           return coin;
                       }));
     return *resources.load(path);
@@ -25,7 +28,9 @@ void buildCoinFly(GameUi& g) {
     ts::GameObject& layer = ui::stretch("CoinParticle", g.canvas, false);
     auto& fly = layer.addComponent<CoinParticleController>();
     fly.coinOriginal = &coinTemplate().instantiate(&layer.transform());
-    fly.uiCoinImage = ts::Scenes().findByName("coinIcon");
+    ts::GameObject& target = ui::rect("uiCoinImage", &layer.transform(), ui::at(ui::kCenter, {0, 0}, {1, 1}));
+    target.addComponent<UiSpot>().target = ts::Scenes().findByName("coinIcon")->getComponent<ts::UiRect>();
+    fly.uiCoinImage = &target;
     fly.spawnAmount = 12;
     fly.slowMode = false;
     g.ui.CoinParticle = &layer;

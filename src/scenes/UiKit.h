@@ -29,6 +29,8 @@ inline constexpr glm::vec4 clear{1.0f, 1.0f, 1.0f, 0.0f};
 }  // namespace color
 
 inline constexpr float kMinTouch = 120.0f;
+// The banner ad's strip along the bottom edge: no control goes below it.
+inline constexpr float kBannerSpace = 170.0f;
 
 // Where a rect sits: anchored at a point of its parent (also its pivot), offset by `pos`.
 struct Place {

@@ -1,4 +1,5 @@
 #include "scenes/UiKit.h"
+#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -13,9 +14,11 @@ void stars(EX_UIManager& ui, ts::Transform* panel) {
     const glm::vec2 spots[] = {{-240, -400}, {0, -360}, {240, -400}};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        ts::GameObject& star = rect("stars" + n, panel, at(kTop, spots[i], {220, 220}), false);
+        ts::GameObject& star = rect("stars" + n, panel, at(kTop, spots[i] - glm::vec2(0, 110), {220, 220}), false);
+        star.getComponent<ts::UiRect>()->pivot = glm::vec2(0.5f);  // grows about its middle
         image(star, color::gold, 0, "star");
         star.transform().setLocalScale(glm::vec3(kStarStartScale));
+        star.addComponent<UiMotion>();
         ui.stars.push_back(&star);
         ui.starParticles.push_back(&burst("starParticles" + n, panel, at(kTop, spots[i], {220, 220}), color::gold, 24));
     }
@@ -59,7 +62,7 @@ void skinProgress(GameUi& g, ts::Transform* panel) {
 void buildLevelCompletePanel(GameUi& g) {
     EX_UIManager& ui = g.ui;
     ts::GameObject& panel = stretch("levelCompletePanel", g.canvas, false);
-    image(panel, color::shade);
+    image(panel, {0.02f, 0.03f, 0.08f, 0.74f});  // the money column behind stays a hint
     ui.levelCompletePanel = &panel;
     ts::Transform* p = &panel.transform();
     text("title", p, at(kTop, {0, -200}, {1000, 140}), "LEVEL COMPLETE!", 100, color::gold);

@@ -4,6 +4,7 @@
 #include "meta/IncrementalManager.h"
 #include "platform/render/Animator.h"
 #include "scenes/UiKit.h"
+#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -22,7 +23,7 @@ struct UpgradeViews {
 // One upgrade button: title, level, and its three looks (coin price, video, maximum).
 UpgradeViews upgradeButton(const std::string& op, const std::string& prefix, const std::string& title, float x,
                            ts::Transform* parent, std::function<void()> onClick) {
-    ts::Button& b = button(op, parent, at(kBottom, {x, 50.0f}, {430.0f, 250.0f}), color::blue, "", 0, std::move(onClick));
+    ts::Button& b = button(op, parent, at(kBottom, {x, kBannerSpace}, {430.0f, 230.0f}), color::blue, "", 0, std::move(onClick));
     UpgradeViews v;
     v.button = &b;
     ts::Transform* t = &b.transform();
@@ -67,6 +68,17 @@ void upgradePanel(ts::Transform* parent) {
     upgrades.incomeRwObj = income.video;
     upgrades.incomeBuyObj = income.buy;
     upgrades.incomeMaxLevelObj = income.max;
+}
+
+void dragHint(ts::Transform* parent) {
+    ts::GameObject& hand = rect("dragHand", parent, at(kCenter, {-80.0f, 0.0f}, {170, 170}));
+    image(hand, {1, 1, 1, 0.55f}, 0, "ring");
+    image(rect("fingertip", &hand.transform(), at(kCenter, {0, 0}, {80, 80})), color::white, 0, "circle");
+    hand.addComponent<UiMotion>();
+    hand.addComponent<ts::Animator>();
+    auto& slide = hand.addComponent<Hand>();
+    slide.duration = 1.0f;
+    slide.range = 160.0f;
 }
 
 // A phone with its vibration marks, the face of the haptics toggle.
@@ -117,15 +129,12 @@ void buildPlayScreen(GameUi& g) {
         EX_UIManager::Instance()->PlayButton();
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
-    // The hint: a fingertip with its touch ring, sliding sideways.
-    ts::GameObject& hand = rect("dragHand", s, at(kCenter, {0, 0.0f}, {170, 170}));
-    image(hand, {1, 1, 1, 0.55f}, 0, "ring");
-    image(rect("fingertip", &hand.transform(), at(kCenter, {0, 0}, {80, 80})), color::white, 0, "circle");
-    hand.addComponent<ts::Animator>();
-    auto& slide = hand.addComponent<Hand>();
-    slide.duration = 1.0f;
-    slide.range = 160.0f;
+    tap.firesOnPress = true;            // the finger that starts the run steers it
+    // The hint: a fingertip with its touch ring, sliding sideways, unless the level brings
+    // its own tutorial hand.
+    if (!ts::Scenes().findByName("TutorialHand")) dragHint(s);
     text("dragToPlay", s, at(kCenter, {0, 170.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
+
 
     ts::Button& haptics = button("HapticButton", s, at(kTopLeft, {40, -210}, {140, 140}), color::blue, "", 0,
                                  [] { EX_UIManager::Instance()->HapticButton(); });

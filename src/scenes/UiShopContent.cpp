@@ -1,5 +1,6 @@
 #include "scenes/UiShopContent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -8,6 +9,8 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRegistry.h"
 #include "screens/DataManager.h"
 
 namespace {
@@ -41,11 +44,12 @@ bool parseVec3(const json& v, glm::vec3& out) {
     return true;
 }
 
-bool parseShape(const json& v, ts::MeshShape& out) {
-    static const std::pair<const char*, ts::MeshShape> shapes[] = {{"box", ts::MeshShape::Box},
-                                                                    {"rounded_box", ts::MeshShape::RoundedBox},
-                                                                    {"cylinder", ts::MeshShape::Cylinder},
-                                                                    {"sphere", ts::MeshShape::Sphere}};
+bool parseShape(const json& v, ts::PartShape& out) {
+    static const std::pair<const char*, ts::PartShape> shapes[] = {{"box", ts::PartShape::Box},
+                                                                    {"rounded_box", ts::PartShape::RoundedBox},
+                                                                    {"cylinder", ts::PartShape::Cylinder},
+                                                                    {"cone", ts::PartShape::Cone},
+                                                                    {"sphere", ts::PartShape::Sphere}};
     if (!v.is_string()) return false;
     for (const auto& [name, shape] : shapes)
         if (v.get<std::string>() == name) {
@@ -84,7 +88,7 @@ bool readPart(const Reader& r, const json& p, const std::string& place, ShopMode
         return false;
     }
     if (!p.contains("shape") || !parseShape(p["shape"], part.shape)) {
-        r.fault(place + ".shape", "needs one of box, rounded_box, cylinder, sphere; skipped");
+        r.fault(place + ".shape", "needs one of box, rounded_box, cylinder, cone, sphere; skipped");
         return false;
     }
     if (!p.contains("at") || !parseVec3(p["at"], part.at) || !p.contains("size") || !parseVec3(p["size"], part.size)) {
@@ -146,67 +150,91 @@ std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char*
 
 // ---- Models --------------------------------------------------------------------------
 
-ts::GameObject& mesh(const std::string& name, ts::Transform& parent, ts::MeshShape shape, glm::vec3 at,
-                     glm::vec3 size, glm::vec4 color, glm::vec3 rotation = glm::vec3(0.0f)) {
-    ts::GameObject& go = ts::GameObject::create(name, &parent);
-    go.transform().setLocalPosition(at);
-    go.transform().setLocalEulerAngles(rotation);
-    go.transform().setLocalScale(size);
+using ts::PartShape;
+
+ts::ModelPart part(PartShape shape, glm::vec3 at, glm::vec3 size, glm::vec4 color, const std::string& joint,
+                   glm::vec3 rotation = glm::vec3(0.0f)) {
+    ts::ModelPart p;
+    p.shape = shape;
+    p.position = at;
+    p.size = size;
+    p.color = color;
+    p.joint = joint;
+    p.rotation = rotation;
+    if (shape == PartShape::RoundedBox) p.roundness = 0.35f * std::min(size.x, std::min(size.y, size.z));
+    return p;
+}
+
+// A figure piece: the joint the renderer's run cycle turns it with, and the point its
+// parts' "at" is measured from.
+struct Piece {
+    const char* name;
+    const char* joint;
+    glm::vec3 origin;
+};
+constexpr Piece kPieces[] = {{"body", "", {0, 0, 0}},          {"torso", "body", {0, 1.18f, 0}},
+                             {"head", "head", {0, 1.52f, 0}},  {"armL", "armL", {-0.3f, 1.45f, 0}},
+                             {"armR", "armR", {0.3f, 1.45f, 0}}, {"legL", "legL", {-0.11f, 0.86f, 0}},
+                             {"legR", "legR", {0.11f, 0.86f, 0}}};
+
+const Piece& piece(const std::string& name) {
+    for (const Piece& p : kPieces)
+        if (name == p.name) return p;
+    return kPieces[0];  // names are checked when the file is read
+}
+
+// The shared figure: feet on the origin, facing +z, about 1.9 units tall, with the
+// joints the run cycle knows, then the skin's own parts.
+ts::ModelDef figureModel(const ShopEntry& skin) {
+    const ShopFigureColors& c = skin.colors;
+    ts::ModelDef m;
+    m.joints = {{"body", "", {0, 0.9f, 0}},           {"head", "body", {0, 1.52f, 0}},
+                {"armL", "body", {-0.3f, 1.45f, 0}},  {"armR", "body", {0.3f, 1.45f, 0}},
+                {"legL", "body", {-0.11f, 0.86f, 0}}, {"legR", "body", {0.11f, 0.86f, 0}}};
+    m.parts.push_back(part(PartShape::RoundedBox, {0, 1.18f, 0}, {0.46f, 0.64f, 0.26f}, c.top, "body"));
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        const std::string leg = side < 0 ? "legL" : "legR", arm = side < 0 ? "armL" : "armR";
+        m.parts.push_back(part(PartShape::RoundedBox, {0.11f * s, 0.46f, 0}, {0.17f, 0.8f, 0.19f}, c.bottom, leg));
+        m.parts.push_back(part(PartShape::RoundedBox, {0.11f * s, 0.05f, 0.04f}, {0.19f, 0.1f, 0.29f}, c.shoes, leg));
+        m.parts.push_back(part(PartShape::RoundedBox, {0.3f * s, 1.17f, 0}, {0.13f, 0.58f, 0.14f}, c.top, arm));
+        m.parts.push_back(part(PartShape::Sphere, {0.3f * s, 0.83f, 0}, glm::vec3(0.14f), c.skin, arm));
+        m.parts.push_back(part(PartShape::Sphere, {0.07f * s, 1.72f, 0.155f}, {0.05f, 0.05f, 0.03f},
+                               {0.08f, 0.08f, 0.1f, 1.0f}, "head"));
+    }
+    m.parts.push_back(part(PartShape::Cylinder, {0, 1.54f, 0}, {0.12f, 0.08f, 0.12f}, c.skin, "head"));
+    m.parts.push_back(part(PartShape::Sphere, {0, 1.7f, 0}, {0.34f, 0.36f, 0.34f}, c.skin, "head"));
+    for (const ShopModelPart& p : skin.parts) {
+        const Piece& on = piece(p.on);
+        m.parts.push_back(part(p.shape, on.origin + p.at, p.size, p.color, on.joint, p.rotation));
+    }
+    return m;
+}
+
+ts::ModelDef billModel(const ShopEntry& look) {
+    ts::ModelDef m;
+    m.parts.push_back(part(PartShape::RoundedBox, {0, 0, 0}, {0.24f, 0.035f, 0.13f}, look.color, ""));
+    m.parts.push_back(part(PartShape::Cylinder, {0, 0.018f, 0}, {0.06f, 0.004f, 0.06f}, look.mark, ""));
+    return m;
+}
+
+ts::GameObject& modelObject(const std::string& name, ts::Transform* parent, const std::string& model) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
     auto& r = go.addComponent<ts::MeshRenderer>();
-    r.shape = shape;
-    r.material().color = color;
+    r.shape = ts::MeshShape::Model;
+    r.model = model;
     return go;
 }
 
-ts::Transform& pivot(const std::string& name, ts::Transform& parent, glm::vec3 at) {
-    ts::GameObject& go = ts::GameObject::create(name, &parent);
-    go.transform().setLocalPosition(at);
-    return go.transform();
-}
-
-// The shared figure: feet on the origin, facing +z, about 1.9 units tall. Limbs hang
-// from pivots at the hips, shoulders and neck, so a run cycle can swing them.
-ts::GameObject& buildFigure(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
-    using ts::MeshShape;
-    const ShopFigureColors& c = skin.colors;
-    ts::GameObject& root = ts::GameObject::create(name, parent);
-    ts::Transform& body = root.transform();
-    std::map<std::string, ts::Transform*> pieces{{"body", &body}};
-    for (int side = -1; side <= 1; side += 2) {
-        const std::string s = side < 0 ? "L" : "R";
-        ts::Transform& leg = pivot("leg" + s, body, {0.11f * side, 0.86f, 0.0f});
-        mesh("thigh", leg, MeshShape::RoundedBox, {0, -0.4f, 0}, {0.17f, 0.8f, 0.19f}, c.bottom);
-        mesh("shoe", leg, MeshShape::RoundedBox, {0, -0.81f, 0.04f}, {0.19f, 0.1f, 0.29f}, c.shoes);
-        pieces["leg" + s] = &leg;
-        ts::Transform& arm = pivot("arm" + s, body, {0.3f * side, 1.45f, 0.0f});
-        mesh("sleeve", arm, MeshShape::RoundedBox, {0, -0.28f, 0}, {0.13f, 0.58f, 0.14f}, c.top);
-        mesh("hand", arm, MeshShape::Sphere, {0, -0.62f, 0}, glm::vec3(0.14f), c.skin);
-        pieces["arm" + s] = &arm;
-    }
-    ts::Transform& torso = pivot("torso", body, {0.0f, 1.18f, 0.0f});
-    mesh("chest", torso, MeshShape::RoundedBox, {0, 0, 0}, {0.46f, 0.64f, 0.26f}, c.top);
-    pieces["torso"] = &torso;
-    ts::Transform& head = pivot("head", body, {0.0f, 1.52f, 0.0f});
-    mesh("neck", head, MeshShape::Cylinder, {0, 0.02f, 0}, {0.12f, 0.08f, 0.12f}, c.skin);
-    mesh("face", head, MeshShape::Sphere, {0, 0.18f, 0}, {0.34f, 0.36f, 0.34f}, c.skin);
-    for (int side = -1; side <= 1; side += 2)
-        mesh(side < 0 ? "eyeL" : "eyeR", head, MeshShape::Sphere, {0.07f * side, 0.2f, 0.155f},
-             {0.05f, 0.05f, 0.03f}, {0.08f, 0.08f, 0.1f, 1.0f});
-    pieces["head"] = &head;
-    for (const ShopModelPart& p : skin.parts)
-        mesh(p.name, *pieces[p.on], p.shape, p.at, p.size, p.color, p.rotation);
-    return root;
+// Worn on the track: the runner finds its skin, and plays its run cycle, by the animator.
+ts::GameObject& buildRunner(const std::string& id, const std::string& name, ts::Transform* parent) {
+    ts::GameObject& figure = modelObject(name, parent, "skin:" + id);
+    figure.addComponent<ts::Animator>();
+    return figure;
 }
 
 // Seen from the camera's play view, a figure needs this size to fill the showroom.
 constexpr float kShowroomScale = 2.4f;
-
-// Worn on the track: the runner finds its skin by the skin's animator.
-ts::GameObject& buildRunner(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
-    ts::GameObject& figure = buildFigure(skin, name, parent);
-    figure.addComponent<ts::Animator>();
-    return figure;
-}
 
 // The showroom model turns slowly on its stand.
 class ShowroomTurn : public ts::Behaviour {
@@ -220,28 +248,29 @@ private:
     static constexpr float kDegreesPerSecond = 30.0f;
 };
 
-ts::GameObject& buildShowroomModel(const ShopEntry& skin, const std::string& name, ts::Transform* parent) {
+ts::GameObject& buildShowroomModel(const std::string& id, const std::string& name, ts::Transform* parent) {
     ts::GameObject& root = ts::GameObject::create(name, parent);
     root.transform().setLocalScale(glm::vec3(kShowroomScale));
-    mesh("stand", root.transform(), ts::MeshShape::Cylinder, {0, -0.06f, 0}, {1.1f, 0.12f, 1.1f},
-         {0.95f, 0.78f, 0.25f, 1.0f});
-    ts::GameObject& figure = buildFigure(skin, "figure", &root.transform());
-    figure.addComponent<ShowroomTurn>();
+    ts::GameObject& stand = ts::GameObject::create("stand", &root.transform());
+    stand.transform().setLocalPosition({0, -0.06f, 0});
+    stand.transform().setLocalScale({1.1f, 0.12f, 1.1f});
+    auto& r = stand.addComponent<ts::MeshRenderer>();
+    r.shape = ts::MeshShape::Cylinder;
+    r.material().color = {0.95f, 0.78f, 0.25f, 1.0f};
+    modelObject("figure", &root.transform(), "skin:" + id).addComponent<ShowroomTurn>();
     return root;
 }
 
-ts::GameObject& buildBill(const ShopEntry& look, const std::string& name, ts::Transform* parent) {
-    ts::GameObject& root = ts::GameObject::create(name, parent);
-    mesh("bill", root.transform(), ts::MeshShape::RoundedBox, {0, 0, 0}, {0.5f, 0.04f, 0.25f}, look.color);
-    mesh("print", root.transform(), ts::MeshShape::Cylinder, {0, 0.022f, 0}, {0.12f, 0.01f, 0.12f}, look.mark);
-    return root;
+ts::GameObject& buildBill(const std::string& id, const std::string& name, ts::Transform* parent) {
+    return modelObject(name, parent, "currency:" + id);
 }
 
-template <class Build>
-void registerOnce(ts::Resources& resources, const std::string& path, const ShopEntry& entry, Build build) {
+using Build = ts::GameObject& (*)(const std::string& id, const std::string& name, ts::Transform* parent);
+
+void registerOnce(ts::Resources& resources, const std::string& path, const std::string& id, Build build) {
     if (resources.load(path)) return;
-    resources.add(path, ts::Prefab(path, [entry, path, build](ts::Transform* parent) -> ts::GameObject& {
-                      return build(entry, path.substr(path.rfind('/') + 1), parent);
+    resources.add(path, ts::Prefab(path, [id, path, build](ts::Transform* parent) -> ts::GameObject& {
+                      return build(id, path.substr(path.rfind('/') + 1), parent);
                   }));
 }
 
@@ -268,10 +297,14 @@ bool ShopContent::load(const std::string& file) {
 
 void ShopContent::registerModels(ts::Resources& resources) const {
     for (const ShopEntry& skin : skins_) {
-        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin, buildRunner);
-        registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin, buildShowroomModel);
+        if (!ts::ModelRegistry::find("skin:" + skin.id)) ts::ModelRegistry::add("skin:" + skin.id, figureModel(skin));
+        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin.id, buildRunner);
+        registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin.id, buildShowroomModel);
     }
-    for (const ShopEntry& look : currencies_) registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look, buildBill);
+    for (const ShopEntry& look : currencies_) {
+        if (!ts::ModelRegistry::find("currency:" + look.id)) ts::ModelRegistry::add("currency:" + look.id, billModel(look));
+        registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look.id, buildBill);
+    }
 }
 
 void ShopContent::fill(DataManager& catalogue) const {

@@ -1,13 +1,14 @@
 #pragma once
 // The shop's content: the skins and currency looks of content/Shop/catalogue.json
-// (format in docs/shop.md) and the models they describe, registered under the paths
-// the catalogue loads them by. A bad entry or part is reported with the file and the
+// (format in docs/shop.md) and the models they describe: composed models (a shared
+// figure with its joints plus each skin's parts) registered as "skin:<ID>" and
+// "currency:<ID>", and the templates the catalogue loads by path. A bad entry or part is reported with the file and the
 // place, and skipped; the rest of the catalogue still plays.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelDef.h"
 
 namespace ts {
 class Resources;
@@ -17,7 +18,7 @@ class DataManager;
 struct ShopModelPart {
     std::string name;
     std::string on = "body";  // the figure piece it moves with
-    ts::MeshShape shape = ts::MeshShape::Box;
+    ts::PartShape shape = ts::PartShape::Box;
     glm::vec3 at{0.0f}, size{1.0f}, rotation{0.0f};
     glm::vec4 color{1.0f};
 };

@@ -85,11 +85,11 @@ void buildShopScreen(GameUi& g) {
     ts::GameObject& skinPage = stretch("skinPage", s);
     ts::GameObject& currencyPage = stretch("currencyPage", s, false);
     ts::Ref<ts::GameObject> skins(&skinPage), looks(&currencyPage);
-    button("ShowSkinPage", s, at(kBottom, {-170, 770}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
+    button("ShowSkinPage", s, at(kBottom, {-170, kBannerSpace + 720}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
         skins->setActive(true);
         looks->setActive(false);
     });
-    button("ShowCurrencyPage", s, at(kBottom, {170, 770}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
+    button("ShowCurrencyPage", s, at(kBottom, {170, kBannerSpace + 720}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
         skins->setActive(false);
         looks->setActive(true);
     });
@@ -97,7 +97,8 @@ void buildShopScreen(GameUi& g) {
     // Buttons in shop order, named after the skin each shows at this scene's start.
     const auto ordered = g.catalogue.GetOrderedSkinsDatas();
     for (size_t i = 0; i < ordered.size(); ++i) {
-        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3), 400.0f - 340.0f * static_cast<float>(i / 3)};
+        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3),
+                             kBannerSpace + 350.0f - 340.0f * static_cast<float>(i / 3)};
         shop.skinButtons.push_back(&entryButton("skin:" + ordered[i]->ID, &skinPage.transform(),
                                                 at(kBottom, cell, {310, 310}), *ordered[i],
                                                 [](ButtonData& b) { ShopManager::Instance()->SkinButtonClick(b); }));
@@ -109,7 +110,8 @@ void buildShopScreen(GameUi& g) {
     for (size_t i = 0; i < shop.CurrencyOrderedData.size(); ++i) {
         CurrencyData& look = *shop.CurrencyOrderedData[i];
         look.status = ts::Prefs().getInt(look.ID, i == 0 ? 3 : 0);
-        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2), 300.0f - 380.0f * static_cast<float>(i / 2)};
+        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2),
+                             kBannerSpace + 300.0f - 380.0f * static_cast<float>(i / 2)};
         shop.currencyButtons.push_back(&entryButton("currency:" + look.ID, &currencyPage.transform(),
                                                     at(kBottom, cell, {340, 340}), look, [](ButtonData&) {}));
     }

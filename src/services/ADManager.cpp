@@ -74,12 +74,14 @@ struct Route {
     Op unavailable;
 };
 
-template <FactorySlot Slot>
-constexpr Op factoryError(const char* name) {
-    return {name, factory<Slot, &FactoryObject::Error>};
-}
-constexpr Op kIncError{"IncrementalManager.OnRewardedError", incremental<&IncrementalManager::OnRewardedError>};
 constexpr Op kNothing{nullptr, nullptr};
+constexpr Op kShopFail{"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>};
+constexpr Op kSkinFail{"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>};
+constexpr Op kIncError{"IncrementalManager.OnRewardedError", incremental<&IncrementalManager::OnRewardedError>};
+constexpr Op kBuildingError{"FactoryManager.building.Error", factory<&FactoryManager::building, &FactoryObject::Error>};
+constexpr Op kExchangeError{"FactoryManager.exchange.Error", factory<&FactoryManager::exchange, &FactoryObject::Error>};
+constexpr Op kAtmError{"FactoryManager.atm.Error", factory<&FactoryManager::atm, &FactoryObject::Error>};
+constexpr Op kSpawnerError{"FactoryManager.spawner.Error", factory<&FactoryManager::spawner, &FactoryObject::Error>};
 
 // Indexed by the Buttons value.
 const Route kRoutes[] = {
@@ -87,40 +89,28 @@ const Route kRoutes[] = {
      {"EX_UIManager.GetCoinButtonSuccess", ui<&EX_UIManager::GetCoinButtonSuccess>},
      {"EX_UIManager.GetCoinButtonSkip", ui<&EX_UIManager::GetCoinButtonSkip>},
      {"EX_UIManager.GetCoinButtonFail", ui<&EX_UIManager::GetCoinButtonFail>}, kNothing},
-    {"ShopClaim", nullptr,
-     {"ShopManager.RewardedSuccess", shop<&ShopManager::RewardedSuccess>},
-     {"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>},
-     {"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>}, kNothing},
+    {"ShopClaim", nullptr, {"ShopManager.RewardedSuccess", shop<&ShopManager::RewardedSuccess>}, kShopFail, kShopFail,
+     kNothing},
     {"Inc_Income", "rw_Income_Tapped",
      {"IncrementalManager.IncomeRewardedClaim", incremental<&IncrementalManager::IncomeRewardedClaim>}, kIncError,
      kIncError, kIncError},
     {"Inc_Stack", "rw_Stack_Tapped",
      {"IncrementalManager.StackRewardedClaim", incremental<&IncrementalManager::StackRewardedClaim>}, kIncError,
      kIncError, kIncError},
-    {"ClaimFill", nullptr,
-     {"EX_UIManager.NewSkinClaimSuccess", ui<&EX_UIManager::NewSkinClaimSuccess>},
-     {"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>},
-     {"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>}, kNothing},
+    {"ClaimFill", nullptr, {"EX_UIManager.NewSkinClaimSuccess", ui<&EX_UIManager::NewSkinClaimSuccess>}, kSkinFail,
+     kSkinFail, kNothing},
     {"Factory_Building", "rw_Factory_Building",
-     {"FactoryManager.building.LevelUp", factory<&FactoryManager::building, &FactoryObject::LevelUp>},
-     factoryError<&FactoryManager::building>("FactoryManager.building.Error"),
-     factoryError<&FactoryManager::building>("FactoryManager.building.Error"),
-     factoryError<&FactoryManager::building>("FactoryManager.building.Error")},
+     {"FactoryManager.building.LevelUp", factory<&FactoryManager::building, &FactoryObject::LevelUp>}, kBuildingError,
+     kBuildingError, kBuildingError},
     {"Factory_Exchange", "rw_Factory_Exchange",
      {"FactoryManager.exchange.ExchangeLevelUp", factory<&FactoryManager::exchange, &FactoryObject::ExchangeLevelUp>},
-     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error"),
-     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error"),
-     factoryError<&FactoryManager::exchange>("FactoryManager.exchange.Error")},
+     kExchangeError, kExchangeError, kExchangeError},
     {"Factory_Atm", "rw_Factory_Atm",
-     {"FactoryManager.atm.AtmLevelUp", factory<&FactoryManager::atm, &FactoryObject::AtmLevelUp>},
-     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error"),
-     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error"),
-     factoryError<&FactoryManager::atm>("FactoryManager.atm.Error")},
+     {"FactoryManager.atm.AtmLevelUp", factory<&FactoryManager::atm, &FactoryObject::AtmLevelUp>}, kAtmError,
+     kAtmError, kAtmError},
     {"Factory_Spawner", "rw_Factory_Spawner",
      {"FactoryManager.spawner.MoneySpawnerLevelUp", factory<&FactoryManager::spawner, &FactoryObject::MoneySpawnerLevelUp>},
-     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error"),
-     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error"),
-     factoryError<&FactoryManager::spawner>("FactoryManager.spawner.Error")},
+     kSpawnerError, kSpawnerError, kSpawnerError},
 };
 constexpr int kReasons = static_cast<int>(sizeof kRoutes / sizeof kRoutes[0]);
 

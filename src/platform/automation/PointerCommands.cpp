@@ -68,9 +68,10 @@ void registerPointerCommands(AutomationProtocol& protocol, Engine& engine) {
         if (in.rawHeld()) return CommandResult::fail("tap: the pointer is held; release it first");
         in.queuePress(Canvas::current().toScreen(go->getComponent<UiRect>()->canvasRect().center()));
         Ref<Button> button(go->getComponent<Button>());
-        return CommandResult::until([&protocol, &in, button, name, frame = 0]() mutable {
+        const int before = button->pressesTaken;
+        return CommandResult::until([&protocol, &in, button, name, before, frame = 0]() mutable {
             if (++frame == 1) {
-                if (!button || !button->pressed)
+                if (!button || button->pressesTaken == before)
                     protocol.reportError("tap: the press did not reach '" + name + "' (something covers its centre)");
                 in.queueRelease();
                 return false;

@@ -66,7 +66,7 @@ void TestAdOverlay::buildBanner() {
     GameObject& go = GameObject::create("TestAdBanner");
     place(go, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, kBannerHeight});
     go.addComponent<Image>().color = {0.93f, 0.93f, 0.9f, 1.0f};  // takes presses: a tap on it is not the game's
-    label("TestAdBannerLabel", go.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, "TEST AD  -  banner", 48.0f,
+    label("TestAdBannerLabel", go.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, "TEST AD - banner", 48.0f,
           {0.2f, 0.2f, 0.25f, 1.0f});
     banner_ = go;
 }

@@ -11,6 +11,9 @@ namespace ts {
 class Button : public Component {
 public:
     bool interactable = true;
+    // Acts on the press itself and leaves the press to the game: the "drag to play" area,
+    // whose first touch starts the run and goes on steering it.
+    bool firesOnPress = false;
     glm::vec4 pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.6f};
     std::vector<std::function<void()>> onClick;
@@ -24,6 +27,7 @@ public:
     // Held down by the pointer: the Image on this object takes pressedTint and the button
     // shrinks a little; with interactable false it takes disabledTint.
     bool pressed = false;
+    int pressesTaken = 0;  // presses that landed on it (tools check that a tap arrived)
 };
 
 }  // namespace ts

@@ -54,8 +54,16 @@ void UiSystem::update(Engine& engine) {
 
     if (in.rawPressedThisFrame() && on) {
         const Hit hit = hitTest(engine.scenes(), at);
+        if (hit.button && hit.button->firesOnPress) {
+            if (hit.button->interactable) {
+                ++hit.button->pressesTaken;
+                hit.button->click();
+            }
+            return;
+        }
         if (hit.target) in.claimForUi();
         if (hit.button && hit.button->interactable) {
+            ++hit.button->pressesTaken;
             hit.button->pressed = true;
             pressed_ = hit.button;
         }
