@@ -126,9 +126,13 @@ describe("web build in a phone browser", () => {
   });
 
   test("WebBuild_HapticPulsesVibrateWithTheirKindsPattern", async () => {
-    await page.evaluate(() => (window.vibrations.length = 0));
-    for (const kind of ["light", "success", "failure"]) assert.ok(await page.evaluate((k) => Module.tallstackDebug.haptic(k), kind));
-    assert.deepEqual(await page.evaluate(() => window.vibrations), [[10], [15, 60, 25], [30, 60, 30, 60, 40]]);
+    // In one go, so no frame (and none of the game's own pulses) comes in between.
+    const felt = await page.evaluate(() => {
+      window.vibrations.length = 0;
+      const known = ["light", "success", "failure"].map((k) => Module.tallstackDebug.haptic(k));
+      return { known, vibrations: window.vibrations.slice() };
+    });
+    assert.deepEqual(felt, { known: [true, true, true], vibrations: [[10], [15, 60, 25], [30, 60, 30, 60, 40]] });
   });
 
   test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
@@ -143,7 +147,13 @@ describe("web build in a phone browser", () => {
   });
 
   test("WebBuild_DamagedStoreIsKeptAsideAndTheGameStartsEmpty", async () => {
-    await page.evaluate(() => localStorage.setItem("tallstack.prefs", "not a preference store"));
+    // Damaged as the page starts, before the game could save over it.
+    await page.addInitScript(() => {
+      if (sessionStorage.getItem("damageStore") !== "yes") return;
+      sessionStorage.removeItem("damageStore");
+      localStorage.setItem("tallstack.prefs", "not a preference store");
+    });
+    await page.evaluate(() => sessionStorage.setItem("damageStore", "yes"));
     await page.reload();
     await firstFrame();
     assert.equal(await storedToken(), null);
