@@ -64,7 +64,8 @@ std::string App::start() {
         o.contentDir = defaultContentDir(builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
     }
-    engine_.prefs().open(std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt"), &engine_.log());
+    if (!prefBackend_) prefBackend_ = std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt");
+    engine_.prefs().open(std::move(prefBackend_), &engine_.log());
     engine_.resources().setContentDir(o.contentDir);
     if (o.seed) engine_.random().setSeed(*o.seed);
     engine_.time().setTargetFrameRate(kTargetFrameRate);

@@ -19,6 +19,10 @@ public:
     App(AppOptions options, std::string builtWithContent);
     ~App();
 
+    // Where the preference store lives, when not in the file prefs.txt of the data folder
+    // (the web keeps it in browser storage). Set before start().
+    void setPreferenceBackend(std::unique_ptr<ts::PreferenceBackend> backend) { prefBackend_ = std::move(backend); }
+
     // Everything before the first frame, defaults filled in (options() shows them).
     // "" or a one-line error (the binary exits with 2).
     std::string start();
@@ -37,6 +41,7 @@ private:
     std::FILE* logFile_ = nullptr;
     std::ifstream scriptFile_;
     std::istream* script_ = nullptr;
+    std::unique_ptr<ts::PreferenceBackend> prefBackend_;
     ts::UiSystem ui_;
     ts::AutomationProtocol automation_{std::cout};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist

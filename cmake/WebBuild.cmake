@@ -1,0 +1,56 @@
+# The web page's program: tallstack.js + tallstack.wasm + tallstack.data (content/), beside the
+# hand-written shell page, all in build/web/dist/ ready to be served as they are.
+set(WEB_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+target_sources(tallstack_platform PRIVATE ${WEB_BACKEND_SOURCES})
+
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(tallstack ${WEB_APP_SOURCES})
+target_link_libraries(tallstack PRIVATE tallstack_game)
+target_compile_definitions(tallstack PRIVATE TALLSTACK_VERSION="${PROJECT_VERSION}")
+set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_DIR} SUFFIX ".js")
+
+# The page owns the loop and the lifetime: no exit, no threads, memory grows on demand. The shell
+# page fetches the wasm and the data itself (for its loading bar) and hands them over.
+target_link_options(tallstack PRIVATE
+  -Oz
+  -sENVIRONMENT=web
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=0
+  -sTEXTDECODER=2
+  -sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=1
+  "-sINCOMING_MODULE_JS_API=[instantiateWasm,getPreloadedPackage,locateFile,print,printErr,onAbort,setStatus,monitorRunDependencies,preRun,onRuntimeInitialized]"
+  "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,allocateUTF8]"
+  "-sEXPORTED_FUNCTIONS=[_main,_free]")
+
+# Game content, packaged at /content in the page's memory file system, from a staged copy
+# whose PNGs are deflated harder (web/pack-content.mjs).
+find_program(WEB_NODE node REQUIRED)
+set(WEB_DATA_FILE "")
+file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+if(WEB_CONTENT_FILES)
+  set(WEB_DATA_FILE tallstack.data)
+  set(WEB_CONTENT_STAGE ${CMAKE_BINARY_DIR}/content)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
+    COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
+    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
+    COMMENT "Staging content/ for the web package")
+  add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+  add_dependencies(tallstack web_content)
+  target_link_options(tallstack PRIVATE "SHELL:--preload-file ${WEB_CONTENT_STAGE}@/content")
+  set_property(TARGET tallstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+endif()
+
+# Links need Debian's nodejs module folder (acorn and friends) whoever runs the build.
+find_path(WEB_NODE_MODULES acorn PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT WEB_NODE_MODULES)
+  message(FATAL_ERROR "web build: Debian's nodejs modules (acorn) not found in /usr/share/nodejs or /usr/lib/nodejs")
+endif()
+set_target_properties(tallstack PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${WEB_NODE_MODULES}")
+
+# The shell page learns whether there is a content package to fetch.
+configure_file(web/index.html ${WEB_DIST_DIR}/index.html @ONLY)
+configure_file(web/manifest.webmanifest ${WEB_DIST_DIR}/manifest.webmanifest COPYONLY)

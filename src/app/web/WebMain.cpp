@@ -1,0 +1,43 @@
+// The web page's program: the game app on the browser backend. main() sets everything up and
+// returns; the page then runs one frame per animation frame.
+#include <string>
+
+#include "app/App.h"
+#include "platform/web/LocalStoragePreferenceBackend.h"
+#include "platform/web/WebAutomationBridge.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebTestHook.h"
+
+namespace {
+
+// The page's memory file system: the log and analytics files live there for the session;
+// the lasting state is in browser storage.
+AppOptions webOptions() {
+    AppOptions o;
+    o.dataDir = "/data";
+    return o;
+}
+
+// Where the build packages content/ (the app reports it when the package is empty).
+constexpr const char* kContentDir = "/content";
+
+}  // namespace
+
+int main() {
+    // Static: they must outlive main(), which returns while the page keeps the loop going.
+    static App app(webOptions(), kContentDir);
+    static ts::WebPlatform platform(app.engine());
+    if (!platform.start()) return 1;
+    app.setPreferenceBackend(std::make_unique<ts::LocalStoragePreferenceBackend>());
+    if (const std::string why = app.start(); !why.empty()) {
+        ts::WebPlatform::showError(("The game could not start: " + why).c_str());
+        return 2;
+    }
+
+    static ts::WebAutomationBridge automation(app.automation(), app.engine());
+    platform.setFrameHooks([] { automation.beforeFrame(); }, [] { automation.afterFrame(); });
+    ts::installWebTestHook(app.engine(), automation);
+
+    platform.run();
+    return 0;
+}

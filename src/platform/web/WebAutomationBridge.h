@@ -1,0 +1,39 @@
+#pragma once
+// The automation protocol in the browser: the page hands in script lines, they run between
+// frames as in the headless loop (a line that needs frames holds the next back), and the
+// replies collect here for the page to take. On the web standard output holds only these
+// replies, so it is sent to the bridge's buffer.
+#include <deque>
+#include <sstream>
+#include <string>
+
+namespace ts {
+
+class AutomationProtocol;
+class Engine;
+
+class WebAutomationBridge {
+public:
+    WebAutomationBridge(AutomationProtocol& protocol, Engine& engine);
+    ~WebAutomationBridge();
+    WebAutomationBridge(const WebAutomationBridge&) = delete;
+    WebAutomationBridge& operator=(const WebAutomationBridge&) = delete;
+
+    void push(std::string line) { lines_.push_back(std::move(line)); }
+    // No line waiting and none still running (or the game has quit).
+    bool idle() const;
+    // The reply lines printed since the last take.
+    std::string takeReplies();
+
+    void beforeFrame();
+    void afterFrame();
+
+private:
+    AutomationProtocol& protocol_;
+    Engine& engine_;
+    std::deque<std::string> lines_;
+    std::stringbuf replies_;
+    std::streambuf* stdout_ = nullptr;
+};
+
+}  // namespace ts

@@ -1,0 +1,48 @@
+#include "platform/web/WebCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ts {
+
+bool WebCanvas::createContext() {
+    // The shell page makes the context early with these same attributes (web/index.html);
+    // the browser hands that one back here.
+    EmscriptenWebGLContextAttributes attrs;
+    emscripten_webgl_init_context_attributes(&attrs);
+    attrs.majorVersion = 2;
+    attrs.minorVersion = 0;
+    attrs.alpha = EM_FALSE;  // opaque: the page behind never shows through, and compositing is cheaper
+    attrs.depth = EM_TRUE;
+    attrs.stencil = EM_FALSE;
+    attrs.antialias = EM_TRUE;
+    attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+    // WebGL 2 has what the renderer needs; turning every extension on costs start-up time.
+    attrs.enableExtensionsByDefault = EM_FALSE;
+    context_ = emscripten_webgl_create_context(kSelector, &attrs);
+    if (context_ <= 0) return false;
+    emscripten_webgl_make_context_current(context_);
+    fitToPage();
+    return true;
+}
+
+bool WebCanvas::fitToPage() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kSelector, &cssW, &cssH);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    if (cssW == cssWidth_ && cssH == cssHeight_ && ratio == ratio_) return false;
+    cssWidth_ = cssW;
+    cssHeight_ = cssH;
+    ratio_ = ratio;
+    width_ = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    height_ = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    // Setting the size, even to the same one, makes a new drawing buffer: the shell page
+    // already sized it for the first frame.
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size(kSelector, &w, &h);
+    if (w != width_ || h != height_) emscripten_set_canvas_element_size(kSelector, width_, height_);
+    scale_ = cssW > 0 ? width_ / cssW : ratio;
+    return true;
+}
+
+}  // namespace ts

@@ -1,0 +1,95 @@
+#include "platform/web/WebTestHook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/web/WebAutomationBridge.h"
+
+// run() resolves once its line and every line before it are done; replies are JSON lines.
+EM_JS(void, ts_define_test_hook, (), {
+    var call = Module.ccall;
+    var replies = [];
+    Module.tallstackDebug = {
+        state: function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
+        haptic: function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
+        run: function(line) {
+            call("ts_automation_push", null, ["string"], [line]);
+            return new Promise(function(resolve) {
+                (function poll() {
+                    if (!call("ts_automation_idle", "number", [], [])) return requestAnimationFrame(poll);
+                    var text = call("ts_automation_take", "string", [], []);
+                    resolve(text.split("\n").filter(function(l) { return l; }).map(function(l) { return JSON.parse(l); }));
+                })();
+            });
+        }
+    };
+});
+
+namespace ts {
+
+namespace {
+struct TestHook {
+    Engine* engine = nullptr;
+    WebAutomationBridge* automation = nullptr;
+    long presses = 0, releases = 0;
+    std::string answer;
+};
+TestHook hook;
+}  // namespace
+
+void installWebTestHook(Engine& engine, WebAutomationBridge& automation) {
+    hook.engine = &engine;
+    hook.automation = &automation;
+    // Presses and releases last one frame; counting them lets the test see a tap it did not catch.
+    // Raw: what the browser delivered, whether the UI or the steering takes it.
+    engine.addInputHook([] {
+        const PointerInput& in = hook.engine->input();
+        hook.presses += in.rawPressedThisFrame();
+        hook.releases += in.rawReleasedThisFrame();
+    });
+    ts_define_test_hook();
+}
+
+}  // namespace ts
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* ts_debug_state() {
+    using ts::hook;
+    const ts::PointerInput& in = hook.engine->input();
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "{\"frame\":%llu,\"width\":%d,\"height\":%d,\"held\":%s,\"ui\":%s,\"x\":%.1f,\"y\":%.1f,"
+                  "\"presses\":%ld,\"releases\":%ld}",
+                  static_cast<unsigned long long>(hook.engine->time().frameCount()), in.screenWidth(),
+                  in.screenHeight(), in.rawHeld() ? "true" : "false", in.claimedByUi() ? "true" : "false",
+                  in.position().x, in.position().y, hook.presses, hook.releases);
+    hook.answer = text;
+    return hook.answer.c_str();
+}
+
+// Pulses the haptic kind of that name (as hapticName gives it); 0 for an unknown name.
+EMSCRIPTEN_KEEPALIVE int ts_debug_haptic(const char* name) {
+    for (int k = 0; k <= static_cast<int>(ts::HapticKind::Failure); ++k) {
+        const auto kind = static_cast<ts::HapticKind>(k);
+        if (std::strcmp(ts::hapticName(kind), name) != 0) continue;
+        ts::hook.engine->services().haptics.pulse(kind);
+        return 1;
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ts_automation_push(const char* line) { ts::hook.automation->push(line); }
+
+EMSCRIPTEN_KEEPALIVE int ts_automation_idle() { return ts::hook.automation->idle(); }
+
+EMSCRIPTEN_KEEPALIVE const char* ts_automation_take() {
+    ts::hook.answer = ts::hook.automation->takeReplies();
+    return ts::hook.answer.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,202 @@
+// The web build in headless Chromium as a phone: it loads from 127.0.0.1, draws, takes a touch
+// drag into the game's pointer and keeps a preference across a reload.
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { defaultRoot, startServer } from "../serve.mjs";
+import { decodePng } from "./png.mjs";
+import { launchPhone, phone } from "./phone.mjs";
+
+const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
+const pageBackground = [0x1b, 0x1f, 0x3a];
+
+describe("web build in a phone browser", () => {
+  let server, browser, page, url;
+  const pageErrors = [];
+  const state = () => page.evaluate(() => Module.tallstackDebug.state());
+  // One automation-protocol line, run between frames; its replies.
+  const run = (line) => page.evaluate((l) => Module.tallstackDebug.run(l), line);
+  const storedToken = async () => (await run("pref BrowserTestToken"))[0].value;
+  const firstFrame = () => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+  const laterFrame = async (frames) => {
+    const now = (await state()).frame;
+    await page.waitForFunction((n) => Module.tallstackDebug.state().frame >= n, now + frames);
+  };
+
+  before(async () => {
+    assert.ok(existsSync(path.join(root, "tallstack.wasm")), `no web build in ${root} (run scripts/build-web)`);
+    ({ server, url } = await startServer({ root, port: 0 }));
+    browser = await launchPhone();
+    page = browser.page;
+    // Vibrations are recorded instead of felt.
+    await page.addInitScript(() => {
+      window.vibrations = [];
+      Object.defineProperty(Navigator.prototype, "vibrate", { value: (p) => (window.vibrations.push(p), true) });
+    });
+    page.on("pageerror", (e) => pageErrors.push(e.message));
+    await page.goto(url);
+    await firstFrame();
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSize", async (t) => {
+    t.diagnostic(`first frame ${(await page.evaluate(() => window.tallstackFirstFrameMs)).toFixed(0)} ms after navigation`);
+    const s = await state();
+    assert.equal(s.width, phone.width * phone.deviceScaleFactor);
+    assert.equal(s.height, phone.height * phone.deviceScaleFactor);
+    assert.ok(await page.locator("#loading").isHidden(), "the loading screen is gone");
+
+    const shot = decodePng(await page.locator("canvas").screenshot());
+    let drawn = 0;
+    for (let y = 0; y < shot.height; y += 16)
+      for (let x = 0; x < shot.width; x += 16) {
+        const p = shot.pixel(x, y);
+        const blank = [[0, 0, 0], [255, 255, 255], pageBackground].some((c) => c.every((v, i) => Math.abs(v - p[i]) <= 2));
+        if (!blank) ++drawn;
+      }
+    assert.ok(drawn > 0, "the canvas shows more than an empty page");
+  });
+
+  test("WebBuild_TouchTapStartsTheRunAndADragSteersTheRunner", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    const game = async () => (await run("state"))[0];
+    assert.equal((await game()).state, "Pause");
+
+    await touch("touchStart", [{ x: 195, y: 600 }]);
+    await run("frames 2");
+    await touch("touchEnd", []);
+    await run("frames 2");
+    assert.equal((await game()).state, "Play");
+
+    await touch("touchStart", [{ x: 195, y: 600 }]);
+    for (let i = 1; i <= 10; ++i) {
+      await touch("touchMove", [{ x: 195 + 12 * i, y: 600 }]);
+      await run("frames 2");
+    }
+    await run("frames 10");
+    const [x, , z] = (await game()).player;
+    assert.ok(x > 0.5, `steered right (x ${x})`);
+    assert.ok(z > 0, `ran forward (z ${z})`);
+    await touch("touchEnd", []);
+    await cdp.detach();
+  });
+
+  test("WebBuild_TouchDragReachesThePointerInBufferPixelsFromBottomLeft", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+    const before = await state();
+
+    await touch("touchStart", [{ x: 100, y: 600 }]);
+    for (let i = 1; i <= 5; ++i) await touch("touchMove", [{ x: 100 + 40 * i, y: 600 - 80 * i }]);
+    // The finger at (300, 200) CSS pixels: (600, 1688 - 400) in drawing-buffer pixels, origin bottom-left.
+    await page.waitForFunction(() => Module.tallstackDebug.state().held);
+    await laterFrame(1);
+    const held = await state();
+    assert.equal(held.x, 300 * phone.deviceScaleFactor);
+    assert.equal(held.y, (phone.height - 200) * phone.deviceScaleFactor);
+    assert.equal(held.presses, before.presses + 1);
+
+    await touch("touchEnd", []);
+    await page.waitForFunction(() => !Module.tallstackDebug.state().held);
+    const lifted = await state();
+    assert.equal(lifted.releases, before.releases + 1);
+    await cdp.detach();
+  });
+
+  test("WebBuild_MouseDragReachesTheSamePointer", async () => {
+    const before = await state();
+    await page.mouse.move(50, 100);
+    await page.mouse.down();
+    await page.mouse.move(80, 150, { steps: 3 });
+    await page.waitForFunction(() => Module.tallstackDebug.state().held);
+    await laterFrame(1);
+    const held = await state();
+    assert.deepEqual([held.x, held.y], [80 * phone.deviceScaleFactor, (phone.height - 150) * phone.deviceScaleFactor]);
+    await page.mouse.up();
+    await page.waitForFunction(() => !Module.tallstackDebug.state().held);
+    const lifted = await state();
+    assert.deepEqual([lifted.presses, lifted.releases], [before.presses + 1, before.releases + 1]);
+  });
+
+  test("WebBuild_HapticPulsesVibrateWithTheirKindsPattern", async () => {
+    // In one go, so no frame (and none of the game's own pulses) comes in between.
+    const felt = await page.evaluate(() => {
+      window.vibrations.length = 0;
+      const known = ["light", "success", "failure"].map((k) => Module.tallstackDebug.haptic(k));
+      return { known, vibrations: window.vibrations.slice() };
+    });
+    assert.deepEqual(felt, { known: [true, true, true], vibrations: [[10], [15, 60, 25], [30, 60, 30, 60, 40]] });
+  });
+
+  test("WebBuild_StoredPreferenceSurvivesAReload", async () => {
+    const token = `kept-${process.pid}-${Date.now()}`;
+    assert.deepEqual(await run(`setpref string BrowserTestToken ${token}`), []);
+    await run("frames 1");  // written at the end of the frame that changed it
+    assert.ok(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), "the store is in localStorage");
+
+    await page.reload();
+    await firstFrame();
+    assert.deepEqual(await run("pref BrowserTestToken"), [{ key: "BrowserTestToken", type: "string", value: token }]);
+  });
+
+  test("WebBuild_DamagedStoreIsKeptAsideAndTheGameStartsEmpty", async () => {
+    // Damaged as the page starts, before the game could save over it.
+    await page.addInitScript(() => {
+      if (sessionStorage.getItem("damageStore") !== "yes") return;
+      sessionStorage.removeItem("damageStore");
+      localStorage.setItem("tallstack.prefs", "not a preference store");
+    });
+    await page.evaluate(() => sessionStorage.setItem("damageStore", "yes"));
+    await page.reload();
+    await firstFrame();
+    assert.equal(await storedToken(), null);
+    const aside = await page.evaluate(() =>
+      Object.keys(localStorage).filter((k) => k.startsWith("tallstack.prefs.damaged-")).map((k) => localStorage.getItem(k)));
+    assert.deepEqual(aside, ["not a preference store"]);
+
+    await run("setpref string BrowserTestToken after");
+    await run("frames 1");
+    await page.reload();
+    await firstFrame();
+    assert.equal(await storedToken(), "after");
+  });
+
+  test("WebBuild_LostGpuContextRestartsThePageWithItsStore", async () => {
+    await run('setpref string BrowserTestToken "before the loss"');
+    await run("frames 1");
+    const reloaded = page.waitForEvent("load");
+    await page.evaluate(() => {
+      const lose = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 50);
+    });
+    await reloaded;
+    await firstFrame();
+    assert.equal(await storedToken(), "before the loss");
+  });
+
+  test("WebBuild_WithoutWebGl2ThePageSaysSo", async () => {
+    const bare = await browser.context.newPage();
+    await bare.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await bare.goto(url);
+    await bare.getByText("no WebGL 2").waitFor();
+    assert.ok(await bare.locator("#loading").isVisible());
+    await bare.close();
+  });
+
+  test("WebBuild_RunsWithoutPageErrors", () => {
+    assert.deepEqual(pageErrors, []);
+  });
+});
