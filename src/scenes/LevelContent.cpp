@@ -1,6 +1,5 @@
 #include "scenes/LevelContent.h"
 
-#include "platform/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/LevelLayout.h"
@@ -16,17 +15,10 @@ namespace {
 
 using glm::vec3;
 using glm::vec4;
+using RunLook::box;
 using ts::MeshShape;
 
 constexpr float kBillHeight = 1.0f;  // bills float at hand height; knocked-off ones land there too
-
-ts::Collider& box(ts::GameObject& go, const vec3& center, const vec3& size, bool trigger = false) {
-    auto& c = go.addComponent<ts::Collider>();
-    c.center = center;
-    c.size = size;
-    c.isTrigger = trigger;
-    return c;
-}
 
 ts::GameObject& placed(const char* name, const char* tag, const TrackItem& it, ts::Transform* parent) {
     ts::GameObject& go = ts::GameObject::create(name, parent);

@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "core/Multiplier.h"
-#include "platform/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/RunLook.h"
@@ -16,6 +15,7 @@ namespace {
 
 using glm::vec3;
 using glm::vec4;
+using RunLook::box;
 using ts::MeshShape;
 
 // Distances after the end of the track (z = trackLength).
@@ -26,14 +26,6 @@ constexpr float kStepsBehind = 6.0f;  // the multiplier steps stand this far beh
 constexpr float kAtmX = -5.4f;        // the finish ATM at the conveyor's far end
 constexpr float kStepHeight = 2.5f;
 constexpr int kSteps = 101;           // x1.0 to x11.0: the highest column reaches step 100
-
-ts::Collider& box(ts::GameObject& go, const vec3& center, const vec3& size, bool trigger) {
-    auto& c = go.addComponent<ts::Collider>();
-    c.center = center;
-    c.size = size;
-    c.isTrigger = trigger;
-    return c;
-}
 
 ts::GameObject& buildConveyor(float z0, ts::Transform* area) {
     const float w = LevelGeometry::kTrackHalfWidth;
