@@ -1,6 +1,6 @@
 #pragma once
 // The run's palette and the helpers that make a visible object, a label and a collider box,
-// so every piece of the track is built alike.
+// so every piece of the track and the factory is built alike.
 #include <glm/glm.hpp>
 #include <string>
 
