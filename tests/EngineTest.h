@@ -2,6 +2,8 @@
 // A headless engine stepped by whole 1/60 s frames: the base of the scene fixtures.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Engine.h"
 
 struct EngineTest : ::testing::Test {
@@ -19,5 +21,13 @@ struct EngineTest : ::testing::Test {
         engine.prefs().setInt("level", level);
         engine.scenes().loadSceneNow(1);
         frame();
+    }
+
+protected:
+    // A bare scene object, for the fixtures' stand-ins of the game's objects.
+    static ts::GameObject& make(const std::string& name, ts::Transform* parent = nullptr, bool active = true) {
+        ts::GameObject& go = ts::GameObject::create(name, parent);
+        go.setActive(active);
+        return go;
     }
 };

@@ -97,11 +97,6 @@ struct FactoryScene : EngineTest {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
     static ts::TextLabel& label(const std::string& name, ts::Transform* parent) {
         return make(name, parent).addComponent<ts::TextLabel>();
     }

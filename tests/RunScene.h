@@ -158,12 +158,6 @@ struct RunScene : EngineTest {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent = nullptr, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
-
     void build() {
         make("DPManager").addComponent<DPManager>();
         make("EX_TimeManager").addComponent<EX_TimeManager>();

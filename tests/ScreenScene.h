@@ -108,11 +108,6 @@ struct ScreenScene : EngineTest {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
     static ts::Ref<ts::GameObject> hidden(const std::string& name, ts::Transform* parent) {
         return &make(name, parent, false);
     }
