@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/Engine.h"
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
@@ -23,9 +24,7 @@ inline ts::TestAdPolicy quickAds() {
     return p;
 }
 
-struct AdScene : ::testing::Test {
-    static constexpr float kFrame = 1.0f / 60.0f;
-    ts::Engine engine;
+struct AdScene : EngineTest {
     ts::TestAdNetwork* ads = nullptr;
 
     // The app's start: the network, both scenes, the start scene loaded (no frame run yet).
@@ -49,11 +48,6 @@ struct AdScene : ::testing::Test {
         engine.log().take();
     }
 
-    void frame() { engine.frame(kFrame); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void run(float seconds) { frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     int scene() const { return ts::Scenes().activeSceneIndex(); }
 
     // Custom event names since the last call (level events as "level_start:L" and so on).

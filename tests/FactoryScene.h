@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
@@ -26,9 +27,7 @@
 
 namespace metatest {
 
-struct FactoryScene : ::testing::Test {
-    static constexpr float kFrame = 1.0f / 60.0f;
-    ts::Engine engine;
+struct FactoryScene : EngineTest {
     std::vector<std::unique_ptr<EX_Level>> levelAssets;
     int incomeMaxLevel = 15;
 
@@ -59,16 +58,6 @@ struct FactoryScene : ::testing::Test {
         engine.scenes().registerScene(1, "Game", [this] { build(); });
     }
 
-    // Loads the game scene with `level` levels won and runs its first frame.
-    void load(int level = 0) {
-        engine.prefs().setInt("level", level);
-        engine.scenes().loadSceneNow(1);
-        frame();
-    }
-    void frame() { engine.frame(kFrame); }
-    void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) frame();
-    }
     void awayFor(double seconds) { engine.services().clock.shift(seconds); }
 
     ts::PreferenceStore& prefs() { return engine.prefs(); }
@@ -108,11 +97,6 @@ struct FactoryScene : ::testing::Test {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
     static ts::TextLabel& label(const std::string& name, ts::Transform* parent) {
         return make(name, parent).addComponent<ts::TextLabel>();
     }

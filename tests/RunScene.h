@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
@@ -33,9 +34,7 @@ namespace runtest {
 
 enum class Kind { Cash, Gold, Gem };
 
-struct RunScene : ::testing::Test {
-    static constexpr float kFrame = 1.0f / 60.0f;
-    ts::Engine engine;
+struct RunScene : EngineTest {
     EX_Level levelAsset;
     ts::Prefab pileBill{"pileBill", [](ts::Transform* parent) -> ts::GameObject& {
                             ts::GameObject& go = ts::GameObject::create("pileBill", parent);
@@ -58,16 +57,6 @@ struct RunScene : ::testing::Test {
             EXPECT_TRUE(line.text.rfind("Hand score out of balance", 0) != 0) << line.text;
     }
 
-    // Loads the game scene with `won` levels won and runs its first frame.
-    void load(int won = 0) {
-        engine.prefs().setInt("level", won);
-        engine.scenes().loadSceneNow(1);
-        frame();
-    }
-    void frame() { engine.frame(kFrame); }
-    void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) frame();
-    }
     // The first tap, then run until `until` says stop or `limit` seconds pass.
     void play() { game().FirstTap(); }
     bool runUntil(const std::function<bool()>& until, float limit) {
@@ -169,12 +158,6 @@ struct RunScene : ::testing::Test {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent = nullptr, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
-
     void build() {
         make("DPManager").addComponent<DPManager>();
         make("EX_TimeManager").addComponent<EX_TimeManager>();

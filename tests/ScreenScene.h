@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
@@ -43,9 +44,7 @@ public:
 
 inline const char* const kSkins[] = {"ch_banker", "ch_vampire", "ch_lady", "ch_rapper", "ch_footballer", "ch_santa"};
 
-struct ScreenScene : ::testing::Test {
-    static constexpr float kFrame = 1.0f / 60.0f;
-    ts::Engine engine;
+struct ScreenScene : EngineTest {
     std::vector<std::unique_ptr<EX_Level>> levelAssets;
     int levelCount = 30;
 
@@ -78,14 +77,8 @@ struct ScreenScene : ::testing::Test {
     // Loads the game scene with `level` levels won and runs frames until UI input is back
     // on (dressing the character at start switches it off for 0.4 s).
     void load(int level = 0) {
-        engine.prefs().setInt("level", level);
-        engine.scenes().loadSceneNow(1);
-        frame();
+        EngineTest::load(level);
         for (int i = 0; i < 40 && !inputOn(); ++i) frame();
-    }
-    void frame() { engine.frame(kFrame); }
-    void run(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) frame();
     }
 
     static ts::GameObject& object(const std::string& name) {
@@ -115,11 +108,6 @@ struct ScreenScene : ::testing::Test {
     }
 
 private:
-    static ts::GameObject& make(const std::string& name, ts::Transform* parent, bool active = true) {
-        ts::GameObject& go = ts::GameObject::create(name, parent);
-        go.setActive(active);
-        return go;
-    }
     static ts::Ref<ts::GameObject> hidden(const std::string& name, ts::Transform* parent) {
         return &make(name, parent, false);
     }

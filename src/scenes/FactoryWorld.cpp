@@ -11,47 +11,25 @@
 #include "platform/render/ParticleSystem.h"
 #include "scenes/FactoryMoneyPath.h"
 #include "scenes/FactoryParts.h"
+#include "scenes/RunLook.h"
 
 namespace {
 
 using glm::vec3;
 using glm::vec4;
+using RunLook::kWhite;
+using RunLook::mesh;
+using RunLook::worldText;
 using ts::MeshShape;
 
 const vec4 kGhost{1.0f, 1.0f, 1.0f, 0.3f};
 const vec4 kGround{0.86f, 0.88f, 0.80f, 1.0f};
 const vec4 kBelt{0.22f, 0.24f, 0.30f, 1.0f};
 const vec4 kRed{0.92f, 0.22f, 0.24f, 1.0f};
-const vec4 kWhite{1.0f};
 // Levels 1 to 5 of every object, so a level reads the same across the factory.
 const vec4 kLevelColor[] = {{0.55f, 0.70f, 0.95f, 1.0f}, {0.35f, 0.80f, 0.55f, 1.0f}, {1.00f, 0.78f, 0.26f, 1.0f},
                             {0.98f, 0.50f, 0.35f, 1.0f}, {0.70f, 0.45f, 1.00f, 1.0f}};
 constexpr int kLevels = 5;
-
-ts::GameObject& part(const std::string& name, ts::Transform* parent, MeshShape shape, vec3 pos, vec3 size,
-                     vec4 color, const std::string& model = "") {
-    ts::GameObject& go = ts::GameObject::create(name, parent);
-    go.transform().setLocalPosition(pos);
-    go.transform().setLocalScale(size);
-    auto& r = go.addComponent<ts::MeshRenderer>();
-    r.shape = model.empty() ? shape : MeshShape::Model;
-    r.model = model;
-    r.material().color = color;
-    r.material().transparent = color.a < 1.0f;
-    return go;
-}
-
-ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, vec3 pos, const std::string& text,
-                         float size, vec4 color) {
-    ts::GameObject& go = ts::GameObject::create(name, parent);
-    go.transform().setLocalPosition(pos);
-    auto& t = go.addComponent<ts::TextLabel>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.outline = true;
-    return t;
-}
 
 vec4 levelColor(int level) { return kLevelColor[(level - 1) % kLevels]; }
 
@@ -88,8 +66,8 @@ const ts::Prefab& moneyItem() {
         auto& look = go.addComponent<ts::MeshRenderer>();
         look.shape = MeshShape::Model;
         look.model = "bill";
-        part("goldLook", &go.transform(), MeshShape::Model, vec3(0.0f), vec3(0.8f), kWhite, "goldbar").setActive(false);
-        part("gemLook", &go.transform(), MeshShape::Model, vec3(0.0f), vec3(0.8f), kWhite, "gem").setActive(false);
+        RunLook::model("goldLook", &go.transform(), "goldbar", vec3(0.0f), vec3(0.8f)).setActive(false);
+        RunLook::model("gemLook", &go.transform(), "gem", vec3(0.0f), vec3(0.8f)).setActive(false);
         go.addComponent<ts::Rigidbody>().isKinematic = true;
         go.addComponent<ts::Collider>().size = {0.6f, 0.3f, 0.4f};
         auto& path = go.addComponent<FactoryMoneyPath>();
@@ -115,7 +93,7 @@ FactoryObject& factoryObject(const std::string& id, ts::Transform* area, vec3 po
         ts::GameObject& model = ts::GameObject::create("levelObjs" + std::to_string(level) + ":" + id, &root.transform());
         model.setActive(false);
         if (level == 0)
-            part("ghost", &model.transform(), MeshShape::Box, vec3(0.0f, ghostSize.y * 0.5f, 0.0f), ghostSize, kGhost);
+            mesh("ghost", &model.transform(), MeshShape::Box, vec3(0.0f, ghostSize.y * 0.5f, 0.0f), ghostSize, kGhost);
         else
             dress(model.transform(), level);
         fo.levelObjs.push_back(&model);
@@ -125,19 +103,19 @@ FactoryObject& factoryObject(const std::string& id, ts::Transform* area, vec3 po
 
 void spawnerModel(ts::Transform& m, int level) {
     const float grow = 1.0f + 0.08f * static_cast<float>(level);
-    part("body", &m, MeshShape::RoundedBox, vec3(0.0f, 0.7f * grow, 0.0f), vec3(1.8f, 1.4f, 1.6f) * grow,
+    mesh("body", &m, MeshShape::RoundedBox, vec3(0.0f, 0.7f * grow, 0.0f), vec3(1.8f, 1.4f, 1.6f) * grow,
          levelColor(level));
-    part("hopper", &m, MeshShape::Cylinder, vec3(0.0f, 1.4f * grow + 0.4f, -0.2f), vec3(0.8f, 0.8f, 0.8f), kBelt);
+    mesh("hopper", &m, MeshShape::Cylinder, vec3(0.0f, 1.4f * grow + 0.4f, -0.2f), vec3(0.8f, 0.8f, 0.8f), kBelt);
     for (int i = 0; i < level; ++i)  // one light per level on the front
-        part("light", &m, MeshShape::Sphere, vec3(-0.6f + 0.3f * static_cast<float>(i), 1.1f * grow, 0.85f * grow),
+        mesh("light", &m, MeshShape::Sphere, vec3(-0.6f + 0.3f * static_cast<float>(i), 1.1f * grow, 0.85f * grow),
              vec3(0.18f), kWhite);
 }
 
 void exchangeModel(ts::Transform& m, int level) {
     const float h = 1.5f + 0.1f * static_cast<float>(level);
     for (float x : {-0.75f, 0.75f})
-        part("pillar", &m, MeshShape::RoundedBox, vec3(x, h * 0.5f, 0.0f), vec3(0.3f, h, 0.5f), levelColor(level));
-    part("beam", &m, MeshShape::RoundedBox, vec3(0.0f, h, 0.0f), vec3(1.9f, 0.35f, 0.6f), levelColor(level));
+        mesh("pillar", &m, MeshShape::RoundedBox, vec3(x, h * 0.5f, 0.0f), vec3(0.3f, h, 0.5f), levelColor(level));
+    mesh("beam", &m, MeshShape::RoundedBox, vec3(0.0f, h, 0.0f), vec3(1.9f, 0.35f, 0.6f), levelColor(level));
     // Every built exchange gives items their first look; from level 3 on a second arch the next.
     auto trigger = [&m](int tier, float z) {
         ts::GameObject& go = ts::GameObject::create("FactoryExchange" + std::to_string(tier), &m);
@@ -153,15 +131,15 @@ void exchangeModel(ts::Transform& m, int level) {
 
 // The ATM and, beside it, the pile of bill models that fills with the ATM (more at higher levels).
 void atmModel(FactoryManager& factory, ts::Transform& m, int level) {
-    part("atmBody", &m, MeshShape::Model, vec3(0.0f), vec3(1.0f + 0.1f * static_cast<float>(level)), kWhite, "atm");
-    part("plinth", &m, MeshShape::Box, vec3(0.0f, 0.05f, 0.0f), vec3(1.8f, 0.1f, 1.4f), levelColor(level));
+    RunLook::model("atmBody", &m, "atm", vec3(0.0f), vec3(1.0f + 0.1f * static_cast<float>(level)));
+    mesh("plinth", &m, MeshShape::Box, vec3(0.0f, 0.05f, 0.0f), vec3(1.8f, 0.1f, 1.4f), levelColor(level));
     ts::GameObject& stack = ts::GameObject::create("moneyStacks" + std::to_string(level - 1), &m);
     stack.transform().setLocalPosition({1.6f, 0.0f, 0.0f});
     const int bills = 12 + 4 * level;
     for (int i = 0; i < bills; ++i) {
         const float x = static_cast<float>(i % 2) * 0.55f, z = static_cast<float>((i / 2) % 2) * 0.32f;
         const float y = 0.06f + 0.12f * static_cast<float>(i / 4);
-        part("bill" + std::to_string(i), &stack.transform(), MeshShape::Model, vec3(x, y, z), vec3(0.5f), kWhite, "bill")
+        RunLook::model("bill" + std::to_string(i), &stack.transform(), "bill", vec3(x, y, z), vec3(0.5f))
             .setActive(false);
     }
     factory.moneyStacks.push_back(&stack.transform());
@@ -169,10 +147,10 @@ void atmModel(FactoryManager& factory, ts::Transform& m, int level) {
 
 void buildingModel(ts::Transform& m, int level) {
     const float h = 1.6f + 0.5f * static_cast<float>(level);
-    part("walls", &m, MeshShape::Box, vec3(0.0f, h * 0.5f, 0.0f), vec3(3.0f, h, 2.4f), levelColor(level));
-    part("roof", &m, MeshShape::Box, vec3(0.0f, h + 0.15f, 0.0f), vec3(3.3f, 0.3f, 2.7f), kBelt);
+    mesh("walls", &m, MeshShape::Box, vec3(0.0f, h * 0.5f, 0.0f), vec3(3.0f, h, 2.4f), levelColor(level));
+    mesh("roof", &m, MeshShape::Box, vec3(0.0f, h + 0.15f, 0.0f), vec3(3.3f, 0.3f, 2.7f), kBelt);
     for (int i = 0; i < level; ++i)  // a row of windows per level
-        part("windows", &m, MeshShape::Box, vec3(1.51f, 0.9f + 0.5f * static_cast<float>(i), 0.0f),
+        mesh("windows", &m, MeshShape::Box, vec3(1.51f, 0.9f + 0.5f * static_cast<float>(i), 0.0f),
              vec3(0.02f, 0.25f, 1.8f), {0.75f, 0.9f, 1.0f, 1.0f});
 }
 
@@ -182,8 +160,8 @@ void buildFactoryWorld(FactoryManager& factory) {
     ts::GameObject& area = ts::GameObject::create("factoryArea");
     area.transform().setPosition(kFactoryCentre);
     ts::Transform* a = &area.transform();
-    part("island", a, MeshShape::RoundedBox, vec3(0.0f, -0.5f, 0.0f), vec3(12.0f, 1.0f, 14.0f), kGround);
-    part("belt", a, MeshShape::Box, vec3(0.0f, 0.2f, -0.1f), vec3(0.9f, 0.4f, 7.0f), kBelt);
+    mesh("island", a, MeshShape::RoundedBox, vec3(0.0f, -0.5f, 0.0f), vec3(12.0f, 1.0f, 14.0f), kGround);
+    mesh("belt", a, MeshShape::Box, vec3(0.0f, 0.2f, -0.1f), vec3(0.9f, 0.4f, 7.0f), kBelt);
 
     factory.building = &factoryObject("building", a, vec3(-3.6f, 0.0f, 0.0f), 1, vec3(3.0f, 2.0f, 2.4f), buildingModel);
     factory.spawner = &factoryObject("spawner", a, vec3(0.0f, 0.0f, -4.6f), 0, vec3(2.0f, 1.6f, 1.8f), spawnerModel);
@@ -193,15 +171,15 @@ void buildFactoryWorld(FactoryManager& factory) {
     factory.moneyPref = &moneyItem();
 
     ts::Transform* atm = &factory.atm->transform();
-    factory.atmTxt = &worldText("atmTxt", atm, vec3(0.0f, 3.2f, 0.0f), "", 90.0f, kWhite);
+    factory.atmTxt = &worldText("atmTxt", atm, "", vec3(0.0f, 3.2f, 0.0f), 90.0f, kWhite);
     ts::GameObject& error = ts::GameObject::create("AtmError", atm);
     error.transform().setLocalPosition({0.0f, 4.1f, 0.0f});
-    part("sign", &error.transform(), MeshShape::RoundedBox, vec3(0.0f), vec3(1.6f, 0.6f, 0.1f), kRed);
-    worldText("caption", &error.transform(), vec3(0.0f, 0.0f, 0.1f), "FULL!", 80.0f, kWhite);
+    mesh("sign", &error.transform(), MeshShape::RoundedBox, vec3(0.0f), vec3(1.6f, 0.6f, 0.1f), kRed);
+    worldText("caption", &error.transform(), "FULL!", vec3(0.0f, 0.0f, 0.1f), 80.0f, kWhite);
     error.setActive(false);
     factory.AtmError = &error;
 
     ts::Transform* spawner = &factory.spawner->transform();
-    factory.spawnRateTexts.push_back(&worldText("spawnRateTexts0", spawner, vec3(-0.3f, 3.0f, 0.0f), "1.0", 80.0f, kWhite));
-    worldText("perSecond", spawner, vec3(0.6f, 3.0f, 0.0f), "/s", 60.0f, kWhite);
+    factory.spawnRateTexts.push_back(&worldText("spawnRateTexts0", spawner, "1.0", vec3(-0.3f, 3.0f, 0.0f), 80.0f, kWhite));
+    worldText("perSecond", spawner, "/s", vec3(0.6f, 3.0f, 0.0f), 60.0f, kWhite);
 }

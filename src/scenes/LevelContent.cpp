@@ -1,32 +1,23 @@
 #include "scenes/LevelContent.h"
 
-#include "platform/Collider.h"
-#include "platform/render/ParticleSystem.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/RunAtm.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunPrefabs.h"
 #include "scenes/RunStageEnd.h"
 #include "world/AtmEventCheck.h"
 #include "world/AtmGetInsideABActivate.h"
-#include "world/HitCheck.h"
 #include "world/Traps.h"
 
 namespace {
 
 using glm::vec3;
 using glm::vec4;
+using RunLook::box;
 using ts::MeshShape;
 
 constexpr float kBillHeight = 1.0f;  // bills float at hand height; knocked-off ones land there too
-
-ts::Collider& box(ts::GameObject& go, const vec3& center, const vec3& size, bool trigger = false) {
-    auto& c = go.addComponent<ts::Collider>();
-    c.center = center;
-    c.size = size;
-    c.isTrigger = trigger;
-    return c;
-}
 
 ts::GameObject& placed(const char* name, const char* tag, const TrackItem& it, ts::Transform* parent) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
@@ -71,23 +62,11 @@ void atm(const TrackItem& it, ts::Transform* parent) {
     r.shape = MeshShape::Model;
     r.model = "atm";
     box(go, {0.0f, 0.85f, 0.0f}, {1.0f, 1.7f, 0.66f});
-    ts::Transform* t = &go.transform();
-    ts::GameObject& drop = ts::GameObject::create("dropPoint", t);  // child 0: where bills go in
-    drop.transform().setLocalPosition({0.0f, 1.5f, -0.2f});
-    auto& hc = go.addComponent<HitCheck>();
-    hc.atm = true;
-    hc.scoreText = &RunLook::worldText("scoreText", t, "$0", {0.0f, 1.12f, -0.36f}, 26.0f, {0.55f, 1.0f, 0.7f, 1.0f});
-    ts::GameObject& glow = ts::GameObject::create("atmGlow", t);
-    glow.transform().setLocalPosition({0.0f, 1.8f, -0.3f});
-    auto& ps = glow.addComponent<ts::ParticleSystem>();
-    ps.color = {0.45f, 0.95f, 0.55f, 1.0f};
-    ts::GameObject& sparks = ts::GameObject::create("atmSparks", &glow.transform());
-    sparks.addComponent<ts::ParticleSystem>().color = RunLook::kGold;
-    hc.atmGlowParticle = &ps;
+    fitAtm(go);
     go.addComponent<AtmEventCheck>();
     // The cash pad under the ATM stays on the road when the ATM is knocked down.
-    ts::GameObject& pad = RunLook::mesh("cashPad", t, MeshShape::Cylinder, {0.0f, 0.01f, 0.0f}, {0.9f, 0.02f, 0.9f},
-                                        RunLook::kCashGreen);
+    ts::GameObject& pad = RunLook::mesh("cashPad", &go.transform(), MeshShape::Cylinder, {0.0f, 0.01f, 0.0f},
+                                        {0.9f, 0.02f, 0.9f}, RunLook::kCashGreen);
     pad.addComponent<AtmGetInsideABActivate>();
 }
 

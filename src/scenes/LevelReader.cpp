@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonSyntaxFault.h"
 #include "scenes/JsonLines.h"
 #include "scenes/LevelChecks.h"
 #include "scenes/LevelGeometry.h"
@@ -12,31 +13,6 @@
 using nlohmann::json;
 
 namespace {
-
-// Finds where a syntax error is without exceptions (the web build has none).
-struct SyntaxProbe : json::json_sax_t {
-    size_t position = 0;
-    std::string message;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override {
-        position = pos;
-        message = ex.what();
-        const size_t cut = message.find("syntax error");
-        if (cut != std::string::npos) message = message.substr(cut);
-        return false;
-    }
-};
 
 struct ObjectKind {
     const char* name;
@@ -271,11 +247,10 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
     LevelReadResult result;
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
-        SyntaxProbe probe;
-        json::sax_parse(text, &probe);
-        const size_t end = std::min(probe.position, text.size());
+        const ts::JsonSyntaxFault fault = ts::findJsonSyntaxFault(text);
+        const size_t end = std::min(fault.position, text.size());
         const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
-        result.faults.push_back({line, "not valid JSON: " + probe.message});
+        result.faults.push_back({line, "not valid JSON: " + fault.message});
         return result;
     }
     const JsonLines lines(text);

@@ -1,21 +1,20 @@
 #include <cstdio>
 
 #include "core/Multiplier.h"
-#include "platform/Collider.h"
-#include "platform/render/ParticleSystem.h"
 #include "scenes/LevelGeometry.h"
+#include "scenes/RunAtm.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunStageEnd.h"
 #include "world/ConveyerBelt.h"
 #include "world/DestroyGroundMoneys.h"
 #include "world/FinishAnimationABController.h"
-#include "world/HitCheck.h"
 
 namespace {
 
 using glm::vec3;
 using glm::vec4;
+using RunLook::box;
 using ts::MeshShape;
 
 // Distances after the end of the track (z = trackLength).
@@ -26,14 +25,6 @@ constexpr float kStepsBehind = 6.0f;  // the multiplier steps stand this far beh
 constexpr float kAtmX = -5.4f;        // the finish ATM at the conveyor's far end
 constexpr float kStepHeight = 2.5f;
 constexpr int kSteps = 101;           // x1.0 to x11.0: the highest column reaches step 100
-
-ts::Collider& box(ts::GameObject& go, const vec3& center, const vec3& size, bool trigger) {
-    auto& c = go.addComponent<ts::Collider>();
-    c.center = center;
-    c.size = size;
-    c.isTrigger = trigger;
-    return c;
-}
 
 ts::GameObject& buildConveyor(float z0, ts::Transform* area) {
     const float w = LevelGeometry::kTrackHalfWidth;
@@ -62,20 +53,7 @@ ts::GameObject& buildFinishAtm(float z, ts::Transform* area) {
     ts::GameObject& atm = RunLook::model("FinishAtm", area, "atm", {kAtmX, 0.0f, z}, vec3(1.5f), {0.0f, -90.0f, 0.0f});
     atm.setTag("FinishAtm");
     box(atm, {0.0f, 0.9f, 0.0f}, {2.0f, 1.8f, 2.0f}, false).setEnabled(false);
-    ts::Transform* t = &atm.transform();
-    ts::GameObject& drop = ts::GameObject::create("dropPoint", t);  // child 0: where bills go in
-    drop.transform().setLocalPosition({0.0f, 1.5f, -0.2f});
-    auto& hc = atm.addComponent<HitCheck>();
-    hc.atm = true;
-    hc.scoreText = &RunLook::worldText("scoreText", t, "$0", {0.0f, 1.12f, -0.36f}, 26.0f, {0.55f, 1.0f, 0.7f, 1.0f});
-    ts::GameObject& glow = ts::GameObject::create("atmGlow", t);
-    glow.transform().setLocalPosition({0.0f, 1.8f, -0.3f});
-    auto& ps = glow.addComponent<ts::ParticleSystem>();
-    ps.color = {0.45f, 0.95f, 0.55f, 1.0f};
-    ps.speed = 3.0f;
-    ts::GameObject& sparks = ts::GameObject::create("atmSparks", &glow.transform());
-    sparks.addComponent<ts::ParticleSystem>().color = RunLook::kGold;
-    hc.atmGlowParticle = &ps;
+    fitAtm(atm);
     return atm;
 }
 

@@ -34,4 +34,12 @@ ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, const s
     return t;
 }
 
+ts::Collider& box(ts::GameObject& go, const glm::vec3& center, const glm::vec3& size, bool trigger) {
+    auto& c = go.addComponent<ts::Collider>();
+    c.center = center;
+    c.size = size;
+    c.isTrigger = trigger;
+    return c;
+}
+
 }  // namespace RunLook

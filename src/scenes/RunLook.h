@@ -1,9 +1,10 @@
 #pragma once
-// The run's palette and the one helper that makes a visible object, so every piece of the
-// track is built alike.
+// The run's palette and the helpers that make a visible object, a label and a collider box,
+// so every piece of the track and the factory is built alike.
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/TextLabel.h"
@@ -32,5 +33,7 @@ ts::GameObject& model(const std::string& name, ts::Transform* parent, const std:
 // A text label standing in the world.
 ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, const std::string& text,
                          const glm::vec3& pos, float size, const glm::vec4& color);
+// A box collider on `go`, in its local space.
+ts::Collider& box(ts::GameObject& go, const glm::vec3& center, const glm::vec3& size, bool trigger = false);
 
 }  // namespace RunLook
