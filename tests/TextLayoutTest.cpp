@@ -114,7 +114,8 @@ TEST(FontAtlas, BadMetricsAreNamedAndLeaveTheAtlasEmpty) {
         {metrics("[65,60,0,10,20,0,-15,12]"), "outside"},
         {metrics("[65,0,0]"), "codepoint"},
         {R"({"em":20})", "lineHeight"},
-        {"not json", "parse"},
+        {"not json", "JSON object"},
+        {metrics("[\"A\",0,0,10,20,0,-15,12]"), "codepoint"},
     };
     for (const Case& c : cases) {
         FontAtlas f;
