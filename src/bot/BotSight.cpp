@@ -69,11 +69,12 @@ void BotSight::gather() {
 
 void BotSight::looseBills(float from, float to, std::vector<BotBill>& out) const {
     out.clear();
+    const float income = EX_GameManager::IncomePerBill();  // once a look, not once a bill
     for (const ts::Ref<HitCheck>& ref : bills_) {
         const HitCheck* hc = ref.get();
-        if (!hc || hc->hit || !hc->isActiveAndEnabled()) continue;
+        if (!hc || hc->hit) continue;
         const glm::vec3 p = hc->transform().position();
-        if (p.z < from || p.z > to) continue;
-        out.push_back({p.x, p.z, EX_GameManager::BillValue(hc->gameObject())});
+        if (p.z < from || p.z > to || !hc->isActiveAndEnabled()) continue;
+        out.push_back({p.x, p.z, EX_GameManager::KindFactor(hc) * income});
     }
 }

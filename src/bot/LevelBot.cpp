@@ -90,11 +90,11 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
     v.laneHalfWidth = runner.xPosClamp;
     float gain = 0.0f, loss = 0.0f;
     int counted = 0;
+    const float unit = EX_GameManager::IncomePerBill();
     for (const ts::Ref<ts::GameObject>& ref : gm.moneys) {
         const ts::GameObject* bill = ref.get();
         const HitCheck* hc = bill ? bill->getComponent<HitCheck>() : nullptr;
         if (!hc) continue;
-        const float unit = EX_GameManager::BillValue(*bill) / (hc->gemCheck ? 4.0f : hc->goldCheck ? 2.0f : 1.0f);
         gain += hc->gemCheck ? 0.0f : hc->goldCheck ? 2.0f * unit : unit;
         loss += hc->gemCheck ? 2.0f * unit : hc->goldCheck ? unit : 0.0f;
         ++counted;

@@ -178,10 +178,14 @@ void EX_GameManager::SetBalance() {
 
 // ---------------------------------------------------------------- the carried row
 
+float EX_GameManager::KindFactor(const HitCheck* kind) {
+    return !kind ? 1.0f : kind->goldCheck ? 2.0f : kind->gemCheck ? 4.0f : 1.0f;
+}
+
+float EX_GameManager::IncomePerBill() { return income(); }
+
 float EX_GameManager::BillValue(const ts::GameObject& bill) {
-    const HitCheck* kind = bill.getComponent<HitCheck>();
-    const float factor = !kind ? 1.0f : kind->goldCheck ? 2.0f : kind->gemCheck ? 4.0f : 1.0f;
-    return factor * income();
+    return KindFactor(bill.getComponent<HitCheck>()) * income();
 }
 
 void EX_GameManager::TakeCash(ts::GameObject& other) {

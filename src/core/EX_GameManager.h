@@ -12,6 +12,8 @@
 
 class PlayerRunnerController;
 
+class HitCheck;
+
 class EX_GameManager : public GameManager<EX_GameManager> {
 public:
     int stageCount = 1;
@@ -88,6 +90,10 @@ public:
 
     // Value of one bill by its kind: income x 1, 2 or 4.
     static float BillValue(const ts::GameObject& bill);
+    // Value of a bill of this kind in units of the income per bill: cash 1, gold 2, gem 4.
+    static float KindFactor(const HitCheck* kind);
+    // The income per bill ("IncomeValue"), read afresh.
+    static float IncomePerBill();
 
     // The money balance: the hand score equals the carried bills plus every bill deposited
     // into a track or finish ATM, until the multiplier is applied or the run has ended.
