@@ -59,9 +59,9 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    float spec = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 40.0) * 0.18;
+    float shine = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 40.0) * 0.18;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.12;
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * spec + rim * uAmbientSky;
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * shine + rim * uAmbientSky;
     vec3 rgb = mix(lit, base.rgb, vFlags.x);
     float fog = clamp((length(vWorld - uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     float alpha = base.a;
