@@ -9,28 +9,28 @@ namespace {
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 }
 
-WebPointerEvents::WebPointerEvents(PointerInput& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {
+namespace {
+
+// Hooks (self set) or unhooks (self null) every pointer event the game follows.
+void listen(WebPointerEvents* self, em_touch_callback_func onTouch, em_mouse_callback_func onMouse) {
     const char* c = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(c, this, EM_FALSE, onTouch);
-    emscripten_set_touchmove_callback(c, this, EM_FALSE, onTouch);
-    emscripten_set_touchend_callback(c, this, EM_FALSE, onTouch);
-    emscripten_set_touchcancel_callback(c, this, EM_FALSE, onTouch);
+    emscripten_set_touchstart_callback(c, self, EM_FALSE, onTouch);
+    emscripten_set_touchmove_callback(c, self, EM_FALSE, onTouch);
+    emscripten_set_touchend_callback(c, self, EM_FALSE, onTouch);
+    emscripten_set_touchcancel_callback(c, self, EM_FALSE, onTouch);
     // Moves and the release are followed on the window, so a drag that leaves the canvas still ends.
-    emscripten_set_mousedown_callback(c, this, EM_FALSE, onMouse);
-    emscripten_set_mousemove_callback(kWindow, this, EM_FALSE, onMouse);
-    emscripten_set_mouseup_callback(kWindow, this, EM_FALSE, onMouse);
+    emscripten_set_mousedown_callback(c, self, EM_FALSE, onMouse);
+    emscripten_set_mousemove_callback(kWindow, self, EM_FALSE, onMouse);
+    emscripten_set_mouseup_callback(kWindow, self, EM_FALSE, onMouse);
 }
 
-WebPointerEvents::~WebPointerEvents() {
-    const char* c = WebCanvas::kSelector;
-    emscripten_set_touchstart_callback(c, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchmove_callback(c, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchend_callback(c, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchcancel_callback(c, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousedown_callback(c, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousemove_callback(kWindow, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mouseup_callback(kWindow, nullptr, EM_FALSE, nullptr);
+}  // namespace
+
+WebPointerEvents::WebPointerEvents(PointerInput& input, const WebCanvas& canvas) : input_(input), canvas_(canvas) {
+    listen(this, onTouch, onMouse);
 }
+
+WebPointerEvents::~WebPointerEvents() { listen(nullptr, nullptr, nullptr); }
 
 // The shell page pins the canvas to the window's top-left corner, so client coordinates are
 // canvas coordinates, for events on the window too.
