@@ -64,11 +64,12 @@ TEST(BotPlanner, WindowGrowsWithTheRow) {
     EXPECT_FLOAT_EQ(BotPlanner::windowEnd(v), 0.5f);
 }
 
-// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time.
+// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time,
+// the longest empty stretch and where it began.
 struct ReportRow {
     int level = 0;
     std::string finished;
-    float hand = 0, height = 0, multiplier = 0, seconds = 0;
+    float hand = 0, height = 0, multiplier = 0, seconds = 0, empty = 0, emptyZ = 0;
     int reward = 0, careless = 0;
     bool balanced = true;
 };
@@ -80,8 +81,8 @@ std::vector<ReportRow> parseReport(const std::string& out) {
         char finished[8] = {};
         // The name may hold spaces: it sits in a fixed 22-character column.
         if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &r.level) != 1) continue;
-        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs", finished, &r.hand, &r.height, &r.multiplier,
-                        &r.reward, &r.careless, &r.seconds) != 7)
+        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs %fs at z %f", finished, &r.hand, &r.height,
+                        &r.multiplier, &r.reward, &r.careless, &r.seconds, &r.empty, &r.emptyZ) != 9)
             continue;
         r.finished = finished;
         r.balanced = line.find("out of balance") == std::string::npos;
@@ -129,6 +130,26 @@ TEST_F(DesignedLevelsByBot, AGoodEarlyRunPaysTheFirstUpgradeAndRewardsGrow) {
 
 TEST_F(DesignedLevelsByBot, SteeringEarnsClearlyMoreThanRunningStraight) {
     for (const ReportRow& r : *rows_) EXPECT_GE(r.reward, 3 * r.careless / 2) << "level " << r.level;
+}
+
+// The measurement itself: a level whose bills end early leaves the rest of the run empty,
+// and the first ATM and obstacle are found wherever they come.
+TEST(BotReport, MeasuresTheEmptyStretchAndFindsTheFirstAtmAndObstacle) {
+    TempFolder dir;
+    dir.write("a.json", R"({ "trackLength": 200, "objects": [ { "type": "billLine", "x": 0, "z": 8, "count": 30 } ] })");
+    dir.write("b.json", R"({ "trackLength": 100, "objects": [ { "type": "billLine", "x": -2, "z": 8, "count": 60 },
+        { "type": "atm", "x": 1.8, "z": 40 }, { "type": "card", "x": 1.7, "z": 70 },
+        { "type": "upgradeGate", "x": -1.5, "z": 96, "width": 3 } ] })");
+    const TallstackRun run = runTallstack({"--bot-report", dir.path().string()});
+    const std::vector<ReportRow> rows = parseReport(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out << run.err;
+    // Empty from the moment the front of the row passes the last bill (z 37), the runner
+    // some 15 units behind, to the finish line (z 204) at 8 units a second.
+    EXPECT_GT(rows[0].empty, (204.0f - 37.0f) / 8.0f) << run.out;
+    EXPECT_LT(rows[0].emptyZ, 60.0f) << run.out;
+    // Bills all the way, then the gate under the row until the runner passes it.
+    EXPECT_LE(rows[1].empty, 1.5f) << run.out;
+    EXPECT_NE(run.out.find("first ATM: level 2\nfirst obstacle: level 2\n"), std::string::npos) << run.out;
 }
 
 TEST(BotCommand, PlaysTheLoadedLevelToItsEnd) {
