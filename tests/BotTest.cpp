@@ -54,6 +54,16 @@ TEST(BotPlanner, DoesNotSweepTheRowThroughAnObstacleForAFewBills) {
     EXPECT_LT(x, -1.0f - 0.4f);
 }
 
+TEST(BotPlanner, AnAtmAheadOfTheRowBanksButOneItsFrontHasPassedCutsIt) {
+    // The row's front is at z 5: bills just beyond an ATM on the right.
+    const std::vector<BotBill> bills = {cash(1.5f, 9.0f), cash(1.5f, 9.5f), cash(1.5f, 10.0f)};
+    BotPlanner ahead;
+    EXPECT_GT(ahead.target(shortRow(), {zone(BotZone::Bank, 1.0f, 2.6f, 8.0f)}, bills), 0.7f);
+    // Passed by the front, only a bill further in can touch it: that bill cuts the row.
+    BotPlanner passed;
+    EXPECT_LT(passed.target(shortRow(), {zone(BotZone::Bank, 1.0f, 2.6f, 4.0f)}, bills), 1.0f - 0.4f);
+}
+
 TEST(BotPlanner, WindowGrowsWithTheRow) {
     BotView v = shortRow();
     const float ten = BotPlanner::windowEnd(v);
@@ -117,13 +127,22 @@ TEST_F(DesignedLevelsByBot, EveryLevelIsFinishedWithARewardAndTheMoneyBalanced) 
         EXPECT_GT(r.reward, 0) << "level " << r.level;
         EXPECT_TRUE(r.balanced) << "level " << r.level;
         EXPECT_GE(r.seconds, 20.0f) << "level " << r.level;
-        EXPECT_LE(r.seconds, 45.0f) << "level " << r.level;
+        EXPECT_LE(r.seconds, 35.0f) << "level " << r.level;
     }
+}
+
+// Something to pick up, steer for or avoid at least every 3 s; the ATM and the obstacle
+// come early enough to be learnt before the levels that build on them.
+TEST_F(DesignedLevelsByBot, PacingKeepsThePlayerBusyAndBringsTheIdeasInEarly) {
+    for (const ReportRow& r : *rows_)
+        EXPECT_LE(r.empty, 3.0f) << "level " << r.level << ": nothing to do from z " << r.emptyZ << "\n" << run_->out;
+    EXPECT_NE(run_->out.find("first ATM: level 2\n"), std::string::npos) << run_->out;
+    EXPECT_NE(run_->out.find("first obstacle: level 3\n"), std::string::npos) << run_->out;
 }
 
 TEST_F(DesignedLevelsByBot, AGoodEarlyRunPaysTheFirstUpgradeAndRewardsGrow) {
     ASSERT_GE(rows_->size(), 2u) << run_->out;
-    EXPECT_GE(std::max((*rows_)[0].reward, (*rows_)[1].reward), 200) << "the first upgrade costs 200 coins";
+    EXPECT_GE((*rows_)[0].reward, 200) << "the first upgrade costs 200 coins";
     for (size_t i = 1; i < rows_->size(); ++i)
         EXPECT_GT((*rows_)[i].reward, (*rows_)[i - 1].reward) << "level " << (*rows_)[i].level;
 }
