@@ -57,9 +57,10 @@ public:
 
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
-    // Text form used by the file backend: one `type key value` line each, escaped, then an end
+    // Text form used by the backends: one `type key value` line each, escaped, then an end
     // line with the count and a checksum (format in PreferenceStore.cpp and docs/preferences.md).
-    // parse's fault names the line: "line 3: bad escape \\q".
+    // Each store has exactly one text: parse accepts only what serialize writes, and its fault
+    // names the line: "line 3: bad escape \\q".
     static std::string serialize(const std::map<std::string, PrefValue>& values);
     static bool parse(const std::string& text, std::map<std::string, PrefValue>& out, std::string& fault);
 
