@@ -43,19 +43,25 @@ std::string sealed(const std::string& body, size_t entries) {
     return text + end;
 }
 
-// Reports damage like a file would, but has nowhere to keep it aside.
+// Reports its current store damaged, like a file would, but has nowhere to keep it aside.
 struct DamagedBackendWithoutBackup : PreferenceBackend {
     int* writes;  // outlives the backend, which the store may drop
     explicit DamagedBackendWithoutBackup(int* w) : writes(w) {}
-    bool read(Values&, std::string& fault) override {
+    ReadResult read(Generation generation, Values& out, std::string& fault) override {
+        if (generation == Generation::Previous) {
+            out = {{"level", 6}};
+            return ReadResult::Read;
+        }
         fault = "line 2: bad escape \"\\\\q\"";
-        return false;
+        return ReadResult::Damaged;
     }
     bool write(const Values&) override {
         ++*writes;
         return true;
     }
-    std::string describe() const override { return "damaged store"; }
+    std::string describe(Generation generation) const override {
+        return generation == Generation::Current ? "damaged store" : "backup";
+    }
 };
 
 }  // namespace
@@ -141,9 +147,12 @@ TEST(PreferenceStore, DamagedStoreThatCannotBeKeptAsideIsNeverOverwritten) {
 
     ASSERT_EQ(log.pending().size(), 1u);
     EXPECT_EQ(log.pending()[0].level, LogLevel::Error);
-    EXPECT_NE(log.pending()[0].text.find("damaged store is damaged (line 2: bad escape"), std::string::npos);
-    EXPECT_NE(log.pending()[0].text.find("could not be kept aside"), std::string::npos);
-    prefs.setInt("level", 1);
+    EXPECT_EQ(log.pending()[0].text,
+              "preferences: damaged store is damaged (line 2: bad escape \"\\\\q\") and could not be kept aside, so it "
+              "is left as it is; starting from the previous save backup; nothing is saved until the next start");
+    // The session still plays on from the previous generation, in memory only.
+    EXPECT_EQ(prefs.getInt("level"), 6);
+    prefs.setInt("level", 7);
     EXPECT_TRUE(prefs.flush());
     EXPECT_EQ(writes, 0);
 }

@@ -15,7 +15,7 @@
 //   same bits, '.' as the decimal point whatever the locale; inf, -inf, nan.
 // - The end line holds the number of entries and the CRC-32 (8 lowercase hex digits) of every
 //   byte before it. A store cut short or changed behind our back is refused whole, never half
-//   read: the caller keeps it aside and starts empty.
+//   read: the caller keeps it aside and starts from the previous generation.
 // - A store has exactly one text. Anything else (unsorted entries, a quoted key that could be
 //   bare, "\x41" for "A", "1.40" for 1.4, "007") was not written by the game and is refused.
 #include "platform/PreferenceStore.h"
@@ -313,26 +313,51 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log) {
+    using Generation = PreferenceBackend::Generation;
+    using ReadResult = PreferenceBackend::ReadResult;
     backend_ = std::move(backend);
     log_ = log;
     dirty_ = false;
     reportedWriteFailure_ = false;
     values_.clear();
+    if (!backend_) return;
     std::string fault;
-    if (!backend_ || backend_->read(values_, fault)) return;
+    const ReadResult current = backend_->read(Generation::Current, values_, fault);
+    if (current == ReadResult::Read) return;
+
+    // Saving over a damaged generation that could not be moved away would lose it for good.
+    bool canSave = true;
+    auto damaged = [&](Generation g, const std::string& why) {
+        const std::string aside = backend_->keepAside(g);
+        if (!aside.empty()) return " is damaged (" + why + "); kept aside as " + aside;
+        canSave = false;
+        return " is damaged (" + why + ") and could not be kept aside, so it is left as it is";
+    };
+    std::string message = "preferences: " + backend_->describe(Generation::Current);
+    if (current == ReadResult::Damaged) message += damaged(Generation::Current, fault);
 
     values_.clear();
-    const std::string where = backend_->describe();
-    const std::string aside = backend_->keepAside();
-    std::string message = "preferences: " + where + " is damaged (" + fault + "); ";
-    if (aside.empty()) {
-        // Saving now would overwrite the player's only copy: this session stays in memory.
-        message += "it could not be kept aside, so it is left as it is and nothing is saved until the next start";
-        backend_.reset();
+    const std::string previousName = backend_->describe(Generation::Previous);
+    const ReadResult previous = backend_->read(Generation::Previous, values_, fault);
+    if (current == ReadResult::Missing && previous == ReadResult::Missing) return;  // first launch
+    if (previous == ReadResult::Read) {
+        message += current == ReadResult::Missing ? " is missing (its last save was cut short); " : "; ";
+        message += "starting from the previous save " + previousName;
     } else {
-        message += "kept aside as " + aside + "; starting with an empty store";
+        values_.clear();
+        if (previous == ReadResult::Damaged)
+            message += (current == ReadResult::Missing ? " is missing, and the previous save " : "; the previous save ") +
+                       previousName + damaged(Generation::Previous, fault);
+        message += "; starting with an empty store";
     }
-    if (log_) log_->error(message);
+    if (canSave) {
+        dirty_ = true;  // the next save makes what the game goes on from the current store again
+    } else {
+        message += "; nothing is saved until the next start";
+        backend_.reset();
+    }
+    const bool cutShortSave = current == ReadResult::Missing && previous == ReadResult::Read;
+    if (log_) log_->write(cutShortSave ? LogLevel::Info : LogLevel::Error, message);
 }
 
 int PreferenceStore::getInt(const std::string& key, int def) const { return readTyped(values_, key, def); }
@@ -365,13 +390,14 @@ bool PreferenceStore::flush() {
     if (backend_ && !backend_->write(values_)) {
         if (!reportedWriteFailure_ && log_) {
             const std::string why = backend_->writeFault();
-            log_->error("preferences: could not save to " + backend_->describe() + (why.empty() ? "" : " (" + why + ")") +
-                        "; changes are kept and saving is retried");
+            log_->error("preferences: could not save to " + backend_->describe(PreferenceBackend::Generation::Current) +
+                        (why.empty() ? "" : " (" + why + ")") + "; changes are kept and saving is retried");
         }
         reportedWriteFailure_ = true;
         return false;
     }
-    if (reportedWriteFailure_ && log_) log_->info("preferences: saved to " + backend_->describe() + " again");
+    if (reportedWriteFailure_ && log_)
+        log_->info("preferences: saved to " + backend_->describe(PreferenceBackend::Generation::Current) + " again");
     reportedWriteFailure_ = false;
     dirty_ = false;
     return true;
