@@ -225,6 +225,29 @@ describe("web build in a phone browser", () => {
     await page.evaluate((k) => localStorage.removeItem(k), aside);
   });
 
+  test("WebBuild_TestHookRefusesLinesThatCannotReachTheGameAsTheyAre", async () => {
+    await run("setpref string BrowserTestToken kept");
+    // Built in the page: a lone surrogate does not survive the trip into it as a string.
+    const runWith = (head, unit, tail) =>
+      page.evaluate(([h, u, t]) => Module.tallstackDebug.run(h + String.fromCharCode(u) + t), [head, unit, tail]);
+    const setToken = "setpref string BrowserTestToken ";
+    const cases = [
+      ["a 2 MiB line", () => run(setToken + "x".repeat(2 * 1024 * 1024)), /^line of 2097184 bytes; a line has at most 65536$/],
+      ["a lone high surrogate", () => runWith(setToken + '"a', 0xd800, 'b"'), /^character 35 is a lone UTF-16 surrogate/],
+      ["a lone low surrogate at the end", () => runWith(setToken + "a", 0xdc00, ""), /^character 34 is a lone UTF-16 surrogate/],
+    ];
+    for (const [name, send, error] of cases) {
+      const [{ line: before }] = await run("no-such-command");
+      const replies = await send();
+      assert.equal(replies.length, 1, name);
+      assert.match(replies[0].error, error, name);
+      assert.equal(replies[0].line, before + 1, `${name}: counted as a line`);
+      assert.equal(await storedToken(), "kept", name);
+    }
+    assert.deepEqual(await runWith(setToken + '"', 0xd83c, String.fromCharCode(0xdfc6) + '"'), []);
+    assert.equal(await storedToken(), "🏆");
+  });
+
   test("WebBuild_LostGpuContextRestartsThePageWithItsStore", async () => {
     await run('setpref string BrowserTestToken "before the loss"');
     await run("frames 1");
