@@ -5,6 +5,7 @@
 
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/LevelReward.h"
 #include "core/StageUIManager.h"
 #include "platform/Collider.h"
 #include "platform/NumberText.h"
@@ -590,6 +591,9 @@ void EX_GameManager::Win() {
     auto& analytics = ts::Engine::get().services().analytics;
     analytics.customEvent("atm_collected", shownLevel(), ts::formatNumber(atmCollectedObjCount));
     analytics.levelCompleted(shownLevel());
+    // Kept with the next level (the base stores it, this frame): a game closed on the
+    // level-complete panel is paid at its next start.
+    LevelReward::SetPending(LevelReward::Of(handScore, 1));
     GameManager::Win();
 }
 
