@@ -5,6 +5,7 @@
 #include "bot/RunPacing.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/LevelReward.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
@@ -71,7 +72,7 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
         if (gm->state == EX_GameManager::STATE::Win || gm->state == EX_GameManager::STATE::Lose) {
             r.won = gm->state == EX_GameManager::STATE::Win;
             r.multiplier = gm->multiply == 0.9f ? 1.0f : gm->multiply;
-            r.reward = r.won ? static_cast<int>(gm->handScore) : 0;
+            r.reward = r.won ? static_cast<int>(LevelReward::Of(gm->handScore, 1)) : 0;
             if (runner) r.pileHeight = runner->transform().position().y;
             break;
         }
