@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFrameBudget = 900;
+constexpr int kFrameBudget = 360;
 constexpr float kFrame = 1.0f / 60.0f;
 
 const std::string& dataDir() {
