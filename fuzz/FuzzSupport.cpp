@@ -63,22 +63,13 @@ void check(bool ok, const std::string& what) {
     std::abort();
 }
 
-bool skipped(Known fault) {
+// Every listed fault is skipped alike; deleting its name makes its checks unconditional.
+bool skipped(Known) {
     static const bool strict = [] {
         const char* s = std::getenv("TALLSTACK_FUZZ_STRICT");
         return s && std::string(s) == "1";
     }();
-    if (strict) return false;
-    switch (fault) {
-        case Known::LogLineForged:
-        case Known::ShopPartsNotAList:
-        case Known::StoreNotCanonical:
-        case Known::ClockOutOfRange:
-        case Known::DateOutOfRange:
-        case Known::MoneyWraps:
-        case Known::RemoteOutOfRange: return true;
-    }
-    return false;
+    return !strict;
 }
 
 bool oneLinePerLogMessage() {

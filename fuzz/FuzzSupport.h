@@ -27,15 +27,14 @@ void check(bool ok, const std::string& what);
 // Faults that other branches are mending right now. While one is listed, the check that
 // would find it is skipped (its target still runs everything else), so the short run in
 // ./test stays green. TALLSTACK_FUZZ_STRICT=1 (scripts/fuzz --strict) runs every check.
-// The names are the ones in docs/fuzzing.md; delete a name here when its fix lands.
+// The names are the ones in docs/fuzzing.md; when a fix lands, delete its name here and the
+// `skipped` guards the compiler then points at.
 enum class Known {
     LogLineForged,      // outside text with a newline splits a log line or an error message
     ShopPartsNotAList,  // a skin whose "parts" is not a list throws out of the reader
     StoreNotCanonical,  // the store reader accepts text it would never write
     ClockOutOfRange,    // `clock`/`wait` with values beyond what the clock can hold
     DateOutOfRange,     // a LastTime far from now overflows the clock's time point
-    MoneyWraps,         // coins, rewards and prices overflow 32 bits
-    RemoteOutOfRange,   // remote numbers outside any sane range reach the game's arithmetic
 };
 bool skipped(Known fault);
 
