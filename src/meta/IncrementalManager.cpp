@@ -216,6 +216,10 @@ int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::In
 
 }  // namespace
 
+bool IncrementalManager::ParsePriceList(const std::string& text, std::vector<int32_t>& out) {
+    return parsePriceList(text, out);
+}
+
 void IncrementalManager::onCreate() {
     if (!Instance) Instance = this;
 }

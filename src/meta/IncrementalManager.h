@@ -3,6 +3,7 @@
 // then gold, then gem) and the income per bill. Prices follow remotely set lists; when
 // coins are short a button can offer the level for a rewarded video ("IncrementalRewardedAB").
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -40,4 +41,7 @@ public:
     void UpdateIncrementals();
     void UpdateStackFrontStack();
     void GetPricesFromDatabase();
+
+    // Reads a price list ("200,400,800"); false for anything but whole numbers between commas.
+    static bool ParsePriceList(const std::string& text, std::vector<int32_t>& out);
 };

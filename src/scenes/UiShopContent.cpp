@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/render/Animator.h"
@@ -277,15 +278,23 @@ void registerOnce(ts::Resources& resources, const std::string& path, const std::
 }  // namespace
 
 bool ShopContent::load(const std::string& file) {
-    skins_.clear();
-    currencies_.clear();
-    const Reader r{file};
     std::ifstream in(file);
     if (!in) {
+        skins_.clear();
+        currencies_.clear();
         ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
         return false;
     }
-    const json doc = json::parse(in, nullptr, false);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return loadText(text.str(), file);
+}
+
+bool ShopContent::loadText(const std::string& text, const std::string& file) {
+    skins_.clear();
+    currencies_.clear();
+    const Reader r{file};
+    const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         ts::Log().error(file + ": the shop catalogue is not a JSON object; the shop offers nothing");
         return false;

@@ -38,6 +38,8 @@ class ShopContent {
 public:
     // Reads the catalogue; false when the file is missing or not JSON (logged).
     bool load(const std::string& file);
+    // The same for text already read; `file` names it in messages.
+    bool loadText(const std::string& text, const std::string& file);
     // Skin, showroom and currency models under their resource paths; paths already
     // registered are kept, so objects built from them stay valid.
     void registerModels(ts::Resources& resources) const;

@@ -62,6 +62,10 @@ std::vector<std::shared_ptr<Entry>> ordered(const std::vector<std::shared_ptr<En
 
 }  // namespace
 
+void DataManager::AppendOfferLevels(const std::string& key, const std::string& value, std::vector<int>& levels) {
+    appendOfferLevels(key, value, levels);
+}
+
 void DataManager::onCreate() {
     CurrencyOfferLevels.push_back(0);
     SkinOfferLevels.push_back(0);
