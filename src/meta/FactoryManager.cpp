@@ -48,7 +48,7 @@ float itemValue() {
 }
 
 // "LastTime" is stamped to the second, so time away is measured between whole seconds.
-std::chrono::system_clock::time_point nowToTheSecond() {
+LocalTimePoint nowToTheSecond() {
     return std::chrono::floor<std::chrono::seconds>(ts::Engine::get().services().clock.now());
 }
 
