@@ -53,6 +53,8 @@ TEST_P(FactoryOffline, OpeningCreditsTheTimeAwayAtTheLineRateUpToTheCapacity) {
     if (c.full) {
         EXPECT_EQ(text("atmTxt"), "100/100");
     }
+    // Stored at once: a reload, a kill or the home button cannot lose what the opening showed.
+    EXPECT_EQ(prefs().getInt("factory_moneyatm", -1), static_cast<int>(factory().atmMoney));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,17 +77,24 @@ TEST_F(Factory, NoSavedTimeCountsNoTimeAwayAndShowsTheStoredAmount) {
     EXPECT_TRUE(prefs().hasKey("LastTime"));
 }
 
-TEST_F(Factory, ClockSetBackCountsNoTimeAwayAndRestampsTheSave) {
-    builtLine(1, 0, 1, 40);
-    savedSecondsAgo(-3600);  // saved "an hour from now"
+TEST_F(Factory, AStampInTheFutureCountsNoTimeAndStaysUntilTheClockPassesIt) {
+    builtLine(1, 0, 3, 40);
+    savedSecondsAgo(-3600);  // saved "an hour from now": the clock was set back since
+    const std::string stamp = prefs().getString("LastTime");
     load(0);
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(factory().offlineTimeSpent.count(), 0);
+    factory().CollectMoney();
+    engine.setFocus(false);
+    EXPECT_EQ(prefs().getString("LastTime"), stamp);
 
-    LocalTimePoint saved;
-    ASSERT_TRUE(parseLocalTime(prefs().getString("LastTime"), saved));
-    EXPECT_LE(saved, engine.services().clock.now());
+    // Forward again: only the time past the stamp counts, not the hour the clock was behind.
+    awayFor(3600 + 30);
+    load(0);
+    factory().OpenFactory(false);
+    EXPECT_GE(factory().atmMoney, 30.0f);
+    EXPECT_LE(factory().atmMoney, 31.0f);
 }
 
 TEST_F(Factory, UnreadableSavedTimeIsReportedCountsNoTimeAwayAndIsRewritten) {

@@ -22,6 +22,9 @@ using ObjectList = std::vector<ts::Ref<ts::GameObject>>;
 const std::string kSpawnerLevel = "FactoryObjspawnerLevel";
 const std::string kSpawnRate = "FactoryMoneySpawnRate";
 
+const std::string kLastTime = "LastTime";
+const std::string kAtmAmount = "factory_moneyatm";
+
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
 }
@@ -52,21 +55,23 @@ LocalTimePoint nowToTheSecond() {
     return std::chrono::floor<std::chrono::seconds>(ts::Engine::get().services().clock.now());
 }
 
-void stampLastTime() { ts::Prefs().setString("LastTime", formatLocalTime(nowToTheSecond())); }
-
-// Time since "LastTime"; none when it is missing, unreadable or later than now.
-std::chrono::seconds timeAway() {
-    const auto now = nowToTheSecond();
-    if (!ts::Prefs().hasKey("LastTime")) return std::chrono::seconds{0};
-    const std::string text = ts::Prefs().getString("LastTime");
-    LocalTimePoint saved;
-    if (!parseLocalTime(text, saved)) {
-        ts::Log().warning("FactoryManager: \"LastTime\" is \"" + text +
-                          "\", not a local date and time (YYYY-MM-DDThh:mm:ss); counting no time away");
-        return std::chrono::seconds{0};
+// Moves "LastTime" to now and returns the time it moved by. It never moves back: with the
+// clock set back, or a stamp from the future, no time passes and the stamp stays, so setting
+// the clock back and forward again cannot count the same hours twice. A missing stamp, or one
+// that cannot be read, counts no time and is replaced.
+std::chrono::seconds advanceLastTime() {
+    const LocalTimePoint now = nowToTheSecond();
+    LocalTimePoint saved = now;
+    if (ts::Prefs().hasKey(kLastTime)) {
+        const std::string text = ts::Prefs().getString(kLastTime);
+        if (!parseLocalTime(text, saved))
+            ts::Log().warning("FactoryManager: \"LastTime\" is \"" + text +
+                              "\", not a local date and time from 1970 on (YYYY-MM-DDThh:mm:ss);"
+                              " counting no time away");
     }
-    // A clock set back must not take money away.
-    return std::max(std::chrono::duration_cast<std::chrono::seconds>(now - saved), std::chrono::seconds{0});
+    if (saved > now) return std::chrono::seconds{0};
+    ts::Prefs().setString(kLastTime, formatLocalTime(now));
+    return now - saved;
 }
 
 }  // namespace
@@ -85,10 +90,7 @@ void FactoryManager::onUpdate() {
 }
 
 void FactoryManager::onFocus(bool focused) {
-    if (focused) return;
-    keepStoredAmount();
-    stampLastTime();
-    ts::Prefs().setInt("factory_moneyatm", static_cast<int>(atmMoney));
+    if (!focused) storeAtm(true);
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
@@ -138,9 +140,7 @@ void FactoryManager::CloseFactory(bool isDataClose) {
         setAll(ab0 ? factoryDeactiveObjectsAb0 : factoryDeactiveObjectsAb1, true);
     }
     run = false;
-    keepStoredAmount();
-    if (spawnerLevel() > 0) stampLastTime();
-    ts::Prefs().setInt("factory_moneyatm", static_cast<int>(atmMoney));
+    storeAtm(spawnerLevel() > 0);
     atmMoney = 0.0f;
     atmRestored_ = false;
     UpdateAtmText();
@@ -160,8 +160,7 @@ void FactoryManager::CollectMoney() {
     atmMoney = 0.0f;
     setActive(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
-    ts::Prefs().setInt("factory_moneyatm", 0);
-    stampLastTime();
+    storeAtm(true);
     UpdateAtmText();
 }
 
@@ -227,19 +226,26 @@ void FactoryManager::UpdateAtmText() {
 }
 
 void FactoryManager::restoreAtm() {
-    offlineTimeSpent = timeAway();
+    offlineTimeSpent = advanceLastTime();
     const float seconds = static_cast<float>(offlineTimeSpent.count());
     const float perSecond = itemValue() / storedInterval();
-    atmMoney = static_cast<float>(ts::Prefs().getInt("factory_moneyatm", 0)) + perSecond * seconds;
+    atmMoney = static_cast<float>(ts::Prefs().getInt(kAtmAmount, 0)) + perSecond * seconds;
     storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
     if (atmMoney >= AtmMaxLimit()) {
         setActive(AtmError, true);
         atmMoney = AtmMaxLimit();
     }
-    stampLastTime();
+    // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
+    ts::Prefs().setInt(kAtmAmount, static_cast<int>(atmMoney));
     atmRestored_ = true;
 }
 
 void FactoryManager::keepStoredAmount() {
     if (!atmRestored_ && spawnerLevel() > 0) restoreAtm();
+}
+
+void FactoryManager::storeAtm(bool stamp) {
+    keepStoredAmount();
+    if (stamp) advanceLastTime();
+    ts::Prefs().setInt(kAtmAmount, static_cast<int>(atmMoney));
 }

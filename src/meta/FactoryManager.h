@@ -55,6 +55,9 @@ private:
     float shownInterval_ = 0.0f;  // the pace the rate labels show
     bool introHidden_ = false;    // the introduction has hidden introDeactivateObjects
 
+    // Stored amount plus the time away at the line's rate, capped; stored at once with its stamp.
     void restoreAtm();
     void keepStoredAmount();
+    // "factory_moneyatm" from the ATM, after a restore if none happened; `stamp` moves "LastTime" too.
+    void storeAtm(bool stamp);
 };
