@@ -313,3 +313,19 @@ TEST_F(Factory, OpenFactoryEventSendsTheButtonEventWithTheShownLevel) {
     EXPECT_EQ(recorded[0].name, "Factory_Button_Open");
     EXPECT_EQ(recorded[0].level, 5);
 }
+
+TEST_F(Factory, ALevelUpStoresWhatTheLineMadeSoTheTimeBeforeIsNotCountedAgainAtTheNewCapacity) {
+    builtLine(1, 0, 1, 100);
+    load(0);
+    factory().OpenFactory(false);
+    ASSERT_TRUE(shown("AtmError"));  // full and stopped
+    awayFor(3600);                   // an hour in the game with the line stopped
+    factory().atm->AtmLevelUp();
+    EXPECT_EQ(prefs().getFloat("FactoryAtmMaxLimit", 0), 1000.0f);
+
+    // The game dies before any save; the next opening counts from the level-up only.
+    load(0);
+    factory().OpenFactory(false);
+    EXPECT_GE(factory().atmMoney, 100.0f);
+    EXPECT_LE(factory().atmMoney, 101.0f);
+}

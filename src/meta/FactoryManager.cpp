@@ -225,6 +225,10 @@ void FactoryManager::UpdateAtmText() {
     for (size_t i = 0; i < bills; ++i) stack->child(i).gameObject().setActive(i < shownBills);
 }
 
+void FactoryManager::storeBeforeLevelUp() {
+    if (spawnerLevel() > 0) storeAtm(true);
+}
+
 void FactoryManager::restoreAtm() {
     offlineTimeSpent = advanceLastTime();
     const float seconds = static_cast<float>(offlineTimeSpent.count());

@@ -48,6 +48,10 @@ public:
     void UpdateAtmText();
     std::string GetAtmTextMoney();
 
+    // A level-up changes the line's pace, value or capacity: what the line made until then is
+    // stored first, with the time it counts to, so no time is counted again at the new rate.
+    void storeBeforeLevelUp();
+
 private:
     // The ATM in memory holds the stored amount only after a restore in this scene and until
     // a close; a save before that restores first, so it never loses the stored money.

@@ -92,7 +92,10 @@ void FactoryObject::IntroBuildButton() {
 }
 
 int FactoryObject::storedLevel() const { return ts::Prefs().getInt("FactoryObj" + ID + "Level", startLevel); }
-void FactoryObject::storeLevel(int level) { ts::Prefs().setInt("FactoryObj" + ID + "Level", level); }
+void FactoryObject::storeLevel(int level) {
+    if (FactoryManager* factory = FactoryManager::Instance()) factory->storeBeforeLevelUp();
+    ts::Prefs().setInt("FactoryObj" + ID + "Level", level);
+}
 
 void FactoryObject::requestVideo(ADManager::Buttons reason) {
     // Stays off until the level-up or Error() turns it back on.
