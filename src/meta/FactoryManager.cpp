@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -24,6 +26,7 @@ const std::string kSpawnRate = "FactoryMoneySpawnRate";
 
 const std::string kLastTime = "LastTime";
 const std::string kAtmAmount = "factory_moneyatm";
+const std::string kCapacity = "FactoryAtmMaxLimit";
 
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
@@ -36,18 +39,27 @@ bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarc
 int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
 int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
-// Seconds between two items; a stored interval that is not positive would divide by zero.
+// Seconds between two items. The spawner's levels give at most 1; anything else stored (0 would
+// divide by zero, a huge one would stall the line) is damage and reads as the default.
 float storedInterval() {
     const float rate = ts::Prefs().getFloat(kSpawnRate, 1.0f);
-    return rate > 0.0f ? rate : 1.0f;
+    return rate > 0.0f && rate <= 1.0f ? rate : 1.0f;
 }
 
 // Value of one money item: the income per bill, times twice the exchange level once it is built.
-float itemValue() {
-    float v = designFloat("IncomeValue", &DPManager::IncomeValue);
+// Worked in double so extreme stored values give a large or odd number, never a wrapped one.
+double itemValue() {
+    double v = designFloat("IncomeValue", &DPManager::IncomeValue);
     const int exchange = ts::Prefs().getInt("FactoryObjexchangeLevel", 0);
-    if (exchange != 0) v *= 2.0f * static_cast<float>(exchange);
+    if (exchange != 0) v *= 2.0 * exchange;
     return v;
+}
+
+// Whole coins of an ATM amount, truncated toward zero: never negative, NaN-derived or wrapped.
+int32_t wholeCoins(double amount) {
+    if (!(amount >= 1.0)) return 0;
+    if (amount >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int32_t>(amount);
 }
 
 // "LastTime" is stamped to the second, so time away is measured between whole seconds.
@@ -154,7 +166,7 @@ void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
-    CurrencyManager::Instance()->AddCoin(static_cast<int32_t>(atmMoney));
+    CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
     setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;
     atmMoney = 0.0f;
@@ -168,11 +180,9 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
     UpdateMaxLimit();
     ts::Scenes().destroy(money);
     if (!run) return;
-    atmMoney += itemValue();
-    if (atmMoney >= AtmMaxLimit()) {
+    if (fillAtm(itemValue())) {
         setActive(AtmError, true);
         run = false;
-        atmMoney = AtmMaxLimit();
     }
     UpdateAtmText();
 }
@@ -198,7 +208,20 @@ float FactoryManager::SpawnRate() {
     return interval;
 }
 
-float FactoryManager::AtmMaxLimit() { return ts::Prefs().getFloat("FactoryAtmMaxLimit", 10000.0f); }
+float FactoryManager::AtmMaxLimit() {
+    const float stored = ts::Prefs().getFloat(kCapacity, 10000.0f);
+    // Only the capacity table stores it; anything else would stall the line or pay more coins
+    // than a wallet holds.
+    if (stored > 0.0f && stored <= largestAtmCapacity()) return stored;
+    if (!capacityReported_) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(stored));
+        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + std::string(shown) +
+                          ", not an ATM capacity; using 10000");
+    }
+    capacityReported_ = true;
+    return 10000.0f;
+}
 
 void FactoryManager::UpdateMaxLimit() {
     storeAtmCapacity();
@@ -206,12 +229,12 @@ void FactoryManager::UpdateMaxLimit() {
 }
 
 std::string FactoryManager::GetAtmTextMoney() {
-    return EX_GameManager::prettyCurrency(static_cast<int64_t>(atmMoney), "$");
+    return EX_GameManager::prettyCurrency(wholeCoins(atmMoney), "$");
 }
 
 void FactoryManager::UpdateAtmText() {
-    const float capacity = ts::Prefs().getFloat("FactoryAtmMaxLimit", 0.0f);
-    if (atmTxt) atmTxt->text = GetAtmTextMoney() + "/" + EX_GameManager::prettyCurrency(static_cast<int64_t>(capacity), "$");
+    const float capacity = ts::Prefs().hasKey(kCapacity) ? AtmMaxLimit() : 0.0f;
+    if (atmTxt) atmTxt->text = GetAtmTextMoney() + "/" + EX_GameManager::prettyCurrency(wholeCoins(capacity), "$");
 
     const int atmLevel = ts::Prefs().getInt("FactoryObjatmLevel", 1);
     if (atmLevel < 1 || atmLevel > static_cast<int>(moneyStacks.size())) return;
@@ -231,16 +254,16 @@ void FactoryManager::storeBeforeLevelUp() {
 
 void FactoryManager::restoreAtm() {
     offlineTimeSpent = advanceLastTime();
-    const float seconds = static_cast<float>(offlineTimeSpent.count());
-    const float perSecond = itemValue() / storedInterval();
-    atmMoney = static_cast<float>(ts::Prefs().getInt(kAtmAmount, 0)) + perSecond * seconds;
+    const int stored = ts::Prefs().getInt(kAtmAmount, 0);
+    if (stored < 0)
+        ts::Log().warning("FactoryManager: \"factory_moneyatm\" is " + std::to_string(stored) + "; counting 0");
     storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
-    if (atmMoney >= AtmMaxLimit()) {
+    atmMoney = 0.0f;
+    fillAtm(stored);
+    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
         setActive(AtmError, true);
-        atmMoney = AtmMaxLimit();
-    }
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
-    ts::Prefs().setInt(kAtmAmount, static_cast<int>(atmMoney));
+    ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
 }
 
@@ -251,5 +274,14 @@ void FactoryManager::keepStoredAmount() {
 void FactoryManager::storeAtm(bool stamp) {
     keepStoredAmount();
     if (stamp) advanceLastTime();
-    ts::Prefs().setInt(kAtmAmount, static_cast<int>(atmMoney));
+    ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
+}
+
+bool FactoryManager::fillAtm(double amount) {
+    const double capacity = AtmMaxLimit();
+    double total = atmMoney;
+    if (amount > 0.0) total += amount;  // NaN fails the test too
+    if (total >= capacity) total = capacity;
+    atmMoney = static_cast<float>(total);
+    return total >= capacity;
 }
