@@ -8,9 +8,9 @@
 
 #include "platform/DebugLog.h"
 #include "platform/services/AnalyticsSdk.h"
+#include "services/DesignParams.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
-#include "services/VantorSdk.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using nlohmann::json;
 enum class Kind { Int, Float, String, Unknown };
 
 Kind kindOf(const std::string& key) {
-    for (const VantorSdk::CachedParam& p : VantorSdk::kCachedParams) {
+    for (const DesignParam& p : kDesignParams) {
         if (key != p.remoteKey) continue;
         if (std::holds_alternative<int DPManager::*>(p.field)) return Kind::Int;
         if (std::holds_alternative<float DPManager::*>(p.field)) return Kind::Float;
