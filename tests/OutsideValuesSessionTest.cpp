@@ -1,5 +1,5 @@
 // The real binary with odd values from outside: a remote PlayerSpeed the game cannot play
-// with. Each level must still be played to its end.
+// with, and a damaged saved level. Each level must still be played to its end.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -41,4 +41,18 @@ TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel)
                   std::string::npos)
             << run.err;
     }
+}
+
+TEST(OutsideValues, ANegativeSavedLevelPlaysTheFirstLevelAndTheWinStoresLevelOne) {
+    TempFolder tmp;
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", tmp.file("data"), "--script", "-"},
+                                          std::string("wait 1\nsetpref int level -3\nreload\nstate\n") + kBotPlays);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = replies(run);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["level"], 0);
+    EXPECT_EQ(r[1]["state"], "Win");
+    EXPECT_EQ(r[2]["value"], 1);
+    EXPECT_NE(run.err.find("Saved level -3 is out of range; level 1 is played"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Invalid Level Index"), std::string::npos) << run.err;
 }

@@ -22,7 +22,7 @@ T* inScene() {
 
 int shownLevel() {
     auto* levels = inScene<EX_LevelManager>();
-    return (levels ? levels->currentLevelNumber : ts::Prefs().getInt("level", 0)) + 1;
+    return (levels ? levels->currentLevelNumber : EX_LevelManager::StoredLevel()) + 1;
 }
 
 void inputOn() {
