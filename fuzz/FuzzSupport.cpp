@@ -63,15 +63,6 @@ void check(bool ok, const std::string& what) {
     std::abort();
 }
 
-// Every listed fault is skipped alike; deleting its name makes its checks unconditional.
-bool skipped(Known) {
-    static const bool strict = [] {
-        const char* s = std::getenv("TALLSTACK_FUZZ_STRICT");
-        return s && std::string(s) == "1";
-    }();
-    return !strict;
-}
-
 bool oneLinePerLogMessage() {
     const std::string text = logText();
     size_t lines = 0;

@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::check(status == 2, "a refused command line exits with " + std::to_string(status));
     const size_t newline = printed.find('\n');
     const bool oneLine = newline + 1 == printed.size() && printed.find('\r') == std::string::npos;
-    if (!fuzz::skipped(fuzz::Known::LogLineForged))
-        fuzz::check(oneLine && printed.rfind("tallstack: ", 0) == 0, "the refusal is not one line:\n" + printed);
+    fuzz::check(oneLine && printed.rfind("tallstack: ", 0) == 0, "the refusal is not one line:\n" + printed);
     return 0;
 }

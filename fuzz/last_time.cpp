@@ -13,19 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-namespace {
-
-// The years a nanosecond system_clock can hold, with a year to spare on each side.
-bool yearInClockRange(const std::string& text) {
-    const int year = std::atoi(text.substr(0, 4).c_str());
-    return year >= 1679 && year <= 2261;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::asText(data, size));
-    if (fuzz::skipped(fuzz::Known::DateOutOfRange) && !yearInClockRange(text)) return 0;
     LocalTimePoint first;
     if (!parseLocalTime(text, first)) return 0;
     const std::string written = formatLocalTime(first);

@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(f.line >= 1 && f.line <= lines, "a fault names line " + std::to_string(f.line) + " of " +
                                                         std::to_string(lines));
         fuzz::check(!f.text.empty(), "a fault without words");
-        if (!fuzz::skipped(fuzz::Known::LogLineForged))
-            fuzz::check(fuzz::oneLine(f.text), "a fault spans lines: " + f.text);
+        fuzz::check(fuzz::oneLine(f.text), "a fault spans lines: " + f.text);
     }
     if (!r.ok()) return 0;
     const LevelFile& level = r.level;

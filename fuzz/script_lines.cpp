@@ -37,21 +37,13 @@ std::vector<std::string> wordsOf(const std::string& line) {
     return words;
 }
 
-// `clock` and `wait` beyond what a clock can hold (being mended elsewhere).
-bool clockOutOfRange(const std::vector<std::string>& words) {
-    if (words.size() != 2 || (words[0] != "clock" && words[0] != "wait")) return false;
-    const auto s = ts::parseNumber(words[1]);
-    return s && std::fabs(*s) > 1e8;
-}
-
 std::string scriptOf(const std::string& input) {
     std::istringstream in(input);
     std::string out;
     for (std::string line; std::getline(in, line);) {
         const std::vector<std::string> words = wordsOf(line);
         if (!words.empty() && words[0] == "quit") break;
-        const bool known = fuzz::skipped(fuzz::Known::ClockOutOfRange) && clockOutOfRange(words);
-        out += known ? "# known fault\n" : line + "\n";
+        out += line + "\n";
     }
     return out;
 }

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::asText(data, size));
     ServiceSettings read;
     const std::string message = parseSettings(text, "fuzz.json", read);
-    if (!fuzz::skipped(fuzz::Known::LogLineForged)) fuzz::check(fuzz::oneLine(message), "a fault spans lines: " + message);
+    fuzz::check(fuzz::oneLine(message), "a fault spans lines: " + message);
 
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return 0;

@@ -8,16 +8,6 @@
 
 namespace {
 
-// A skin whose "parts" is something other than a list (being mended elsewhere).
-bool partsNotAList(const std::string& text) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("skins") || !doc["skins"].is_array()) return false;
-    for (const auto& skin : doc["skins"])
-        if (skin.is_object() && skin.contains("parts") && !skin["parts"].is_array() && !skin["parts"].is_null())
-            return true;
-    return false;
-}
-
 void checkEntries(const std::vector<ShopEntry>& entries) {
     static const std::set<std::string> pieces{"body", "torso", "head", "armL", "armR", "legL", "legR"};
     std::set<std::string> ids;
@@ -35,12 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::engine();
     fuzz::beginInput();
     const std::string text(fuzz::asText(data, size));
-    if (fuzz::skipped(fuzz::Known::ShopPartsNotAList) && partsNotAList(text)) return 0;
     ShopContent content;
-    content.loadText(text, "catalogue.json");
+    content.read(text, "catalogue.json");
     checkEntries(content.skins());
     checkEntries(content.currencies());
-    if (!fuzz::skipped(fuzz::Known::LogLineForged))
-        fuzz::check(fuzz::oneLinePerLogMessage(), "a log message spans lines:\n" + fuzz::logText());
+    fuzz::check(fuzz::oneLinePerLogMessage(), "a log message spans lines:\n" + fuzz::logText());
     return 0;
 }

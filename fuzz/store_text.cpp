@@ -49,8 +49,7 @@ void roundTrip(const std::string& text) {
     Values second;
     fuzz::check(ts::PreferenceStore::parse(written, second, fault), "serialize wrote a store parse refuses: " + fault);
     fuzz::check(same(first, second), "parse -> serialize -> parse changed the values");
-    if (!fuzz::skipped(fuzz::Known::StoreNotCanonical))
-        fuzz::check(written == text, "an accepted store is not the text serialize writes for it");
+    fuzz::check(written == text, "an accepted store is not the text serialize writes for it");
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST_F(Upgrades, AShortRemoteListKeepsTheLastPrice) {
 }
 
 TEST_F(Upgrades, DamagedPriceListsFallBackToTheBuiltInPricesWithOneMessage) {
-    for (const char* list : {"", "200,abc", "200,,550", "200,", "1.5,2", "-5,100", "99999999999"}) {
+    // A price of 0 would be a free upgrade; one beyond the largest balance can never be paid.
+    for (const char* list : {"", "200,abc", "200,,550", "200,", "1.5,2", "-5,100", "99999999999", "200,0,550",
+                             "200,2147483648"}) {
         SCOPED_TRACE(list);
         prefs().setString("IncStackPriceList", list);
         prefs().setFloat("IncStackLevel", 1);

@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"unknown type", levelWith({kBill, R"({ "type": "coin", "x": 0, "z": 30 })"}), 5, "unknown type \"coin\""},
         BadLevel{"missing type", levelWith({R"({ "x": 0, "z": 30 })"}), 4, "missing \"type\""},
         BadLevel{"unknown field", levelWith({R"({ "type": "billLine", "z": 30, "cout": 5 })"}), 4, "unknown field \"cout\""},
+        BadLevel{"a field name that would break the line",
+                 levelWith({R"({ "type": "billLine", "z": 30, "co\nut\u0007": 5 })"}), 4,
+                 "unknown field \"co\\nut\\x07\" in billLine"},
+        BadLevel{"nested too deep", levelWith({kBill, "[" + std::string(70, '[') + std::string(71, ']')}), 5,
+                 "nested deeper than 64 levels"},
         BadLevel{"unknown bill kind", levelWith({R"({ "type": "bill", "z": 30, "kind": "silver" })"}), 4,
                  "unknown bill kind \"silver\""},
         BadLevel{"missing z", levelWith({R"({ "type": "atm", "x": 0 })"}), 4, "missing \"z\""},
@@ -134,6 +139,16 @@ TEST(LevelReader, GatesSideBySideMayTouch) {
                                                            R"({ "type": "downgradeGate", "x": 1.5, "z": 40, "width": 3 })"}),
                                                 "x");
     EXPECT_TRUE(r.ok());
+}
+
+TEST(LevelReader, EveryFaultIsOneLineOfPrintableText) {
+    const LevelReadResult r = LevelReader::read(levelWith({R"({ "type": "caf\u00e9\n", "kind": "\u0000", "z": 30 })",
+                                                           R"({ "type": "bill", "z": 40, "kind": "\u00e9\t" })"}),
+                                                "x");
+    ASSERT_EQ(r.faults.size(), 2u);
+    for (const LevelFault& f : r.faults)
+        for (char c : f.text) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << f.text;
+    EXPECT_NE(r.faults[0].text.find(R"(unknown type "caf\u00e9\n")"), std::string::npos) << r.faults[0].text;
 }
 
 TEST(LevelReader, ReportsEveryFaultInLineOrder) {

@@ -61,6 +61,18 @@ TEST_P(SkinProgress, WinningFillsTheNextSkinsBarAndOffersItOnItsLevel) {
     EXPECT_EQ(shown("nextLevelButton"), !c.offersSkin);
 }
 
+TEST_F(LevelComplete, AnOfferListWithABadPieceKeepsEverySkinOnItsOwnLevel) {
+    for (const auto& [won, skin] : {std::pair{7, "ch_lady"}, std::pair{11, "ch_rapper"}}) {
+        SCOPED_TRACE(skin);
+        engine.prefs().setString("SkinOfferLevels", "4,8x,12");
+        winLevel(won);
+        run(1.05f);
+        EXPECT_TRUE(shown(std::string("fillDatas:") + skin));
+        EXPECT_FLOAT_EQ(fillOf(skin), 1.0f);
+        EXPECT_TRUE(shown("newSkinClaim"));
+    }
+}
+
 TEST_F(LevelComplete, BeyondTheLastOfferThereIsNoBarAndTheCoinsAreOfferedAtOnce) {
     winLevel(20);
     EXPECT_FALSE(shown("newSkinFill"));

@@ -1,9 +1,7 @@
 #include "meta/IncrementalManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <limits>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -98,44 +96,10 @@ bool qualifiesForRewarded(IM& m, const Upgrade& u) { return price(m, u) > coins(
 // The stored copy of the price, for the record; the game reads the list.
 void storePrice(IM& m, const Upgrade& u) { ts::Prefs().setFloat(u.priceKey, static_cast<float>(price(m, u))); }
 
-// A whole number (decimal digits, spaces around allowed) that fits a 32-bit int.
-bool parseWholeNumber(const std::string& piece, int32_t& out) {
-    size_t b = 0, e = piece.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(piece[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(piece[e - 1]))) --e;
-    if (b == e) return false;
-    int64_t v = 0;
-    for (size_t i = b; i < e; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;
-        v = v * 10 + (piece[i] - '0');
-        if (v > std::numeric_limits<int32_t>::max()) return false;
-    }
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-bool parsePriceList(const std::string& text, std::vector<int32_t>& out) {
-    out.clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        int32_t v = 0;
-        if (!parseWholeNumber(text.substr(start, comma - start), v)) return false;
-        out.push_back(v);
-        if (comma == std::string::npos) return true;
-        start = comma + 1;
-    }
-}
-
-// The remote list, or the built-in one when the remote one is empty or damaged.
+// The remote list, or the built-in one when a piece is not a price (logged by designList).
 std::vector<int32_t> priceList(const Upgrade& u) {
-    const std::string text = designString(u.listKey, u.defaultList);
-    std::vector<int32_t> prices;
-    if (parsePriceList(text, prices)) return prices;
-    ts::Log().warning(std::string("IncrementalManager: price list \"") + u.listKey + "\" is \"" + text +
-                      "\", not whole numbers separated by commas; using the built-in prices");
-    parsePriceList(DPManager::Instance()->*u.defaultList, prices);
-    return prices;
+    const std::vector<int64_t> prices = designList(u.listKey, u.defaultList);
+    return std::vector<int32_t>(prices.begin(), prices.end());
 }
 
 // Units per stack level; a value that is not positive would make the level count divide by zero.
@@ -215,10 +179,6 @@ void changeCarriedBill(size_t i, bool unlock) {
 int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::IncrementalRewardedAB); }
 
 }  // namespace
-
-bool IncrementalManager::ParsePriceList(const std::string& text, std::vector<int32_t>& out) {
-    return parsePriceList(text, out);
-}
 
 void IncrementalManager::onCreate() {
     if (!Instance) Instance = this;

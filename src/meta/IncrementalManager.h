@@ -41,7 +41,4 @@ public:
     void UpdateIncrementals();
     void UpdateStackFrontStack();
     void GetPricesFromDatabase();
-
-    // Reads a price list ("200,400,800"); false for anything but whole numbers between commas.
-    static bool ParsePriceList(const std::string& text, std::vector<int32_t>& out);
 };

@@ -22,9 +22,6 @@ public:
 
     void onCreate() override;
 
-    // Appends the offer levels of the list `value` (the stored string `key`, named in the log).
-    static void AppendOfferLevels(const std::string& key, const std::string& value, std::vector<int>& levels);
-
     std::vector<std::shared_ptr<SkinsData>> GetOrderedSkinsDatas() const;
     std::vector<std::shared_ptr<CurrencyData>> GetOrderedCurrencyList() const;
 };

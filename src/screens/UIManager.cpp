@@ -248,8 +248,9 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
     show(levelCompletePanel, true);
     show(playUi, false);
 
-    const int L = levelNumber();
-    const int n = L + 1;
+    // In 64 bits: the offer levels and the saved level may be as large as an int holds.
+    const int64_t L = levelNumber();
+    const int64_t n = L + 1;
     const std::vector<int>& O = DataManager::Instance()->SkinOfferLevels;
     if (O.empty() || O.back() < n) {
         ActivateNextLevelButton();
@@ -265,8 +266,8 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
         targetIndex = static_cast<size_t>(std::find(O.begin(), O.end(), O[i]) - O.begin());
         break;
     }
-    const int target = O[targetIndex];
-    const int prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
+    const int64_t target = O[targetIndex];
+    const int64_t prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
 
     const auto& ordered = ShopManager::Instance()->SkinsOrderedData;
     currentSkinData = targetIndex < ordered.size() ? ordered[targetIndex] : nullptr;

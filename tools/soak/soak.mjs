@@ -5,7 +5,7 @@
 // store loads whole, nothing flushed is lost, coins never go negative, the level never goes
 // below 0 or skips, and every won level's reward is paid exactly once (ledger.mjs).
 // docs/fuzzing.md. Usage: node tools/soak/soak.mjs [--sessions N] [--seed S] [--binary FILE]
-//   [--data-dir DIR] [--strict]
+//   [--data-dir DIR]
 import { appendFileSync, mkdtempSync, readFileSync, existsSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -18,7 +18,7 @@ import { readStore } from "./store-file.mjs";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 function options(argv) {
-  const o = { sessions: 10, seed: 1, binary: path.join(root, "build/native-debug/tallstack"), dataDir: "", strict: false };
+  const o = { sessions: 10, seed: 1, binary: path.join(root, "build/native-debug/tallstack"), dataDir: "" };
   for (let i = 0; i < argv.length; i++) {
     const [flag, inline] = argv[i].split(/=(.*)/s);
     const value = () => inline ?? argv[++i];
@@ -26,7 +26,6 @@ function options(argv) {
     else if (flag === "--seed") o.seed = Number(value());
     else if (flag === "--binary") o.binary = value();
     else if (flag === "--data-dir") o.dataDir = value();
-    else if (flag === "--strict") o.strict = true;
     else throw new Error(`unknown option ${argv[i]}`);
   }
   if (!(o.sessions > 0) || !Number.isInteger(o.seed)) throw new Error("--sessions N (> 0) and --seed S (whole)");
@@ -84,7 +83,6 @@ class Soak {
     this.trace = path.join(this.dataDir, "soak.log");  // every look: session, step, balance, why
     this.ledger = new Ledger();
     this.faults = this.ledger.faults;
-    this.expected = [];
     this.coins = 0;        // the balance last seen (and flushed)
     this.level = 0;        // the stored "level" last seen
     this.analyticsSeen = 0;
@@ -241,8 +239,7 @@ class Soak {
     // The last start waited for the panel's coin fly: a win still owed now lost its reward.
     for (const w of this.ledger.owed()) {
       const what = `level ${w.level + 1}'s reward${w.reward === null ? "" : ` (${w.reward})`} was never paid`;
-      if (w.endedOnPanel && !this.o.strict) this.expected.push(`${what}: the game closed on its panel (known fault)`);
-      else this.fault(w.session, what + (w.endedOnPanel ? " (the game closed on its panel)" : ""));
+      this.fault(w.session, what + (w.endedOnPanel ? " (the game closed on its panel)" : ""));
     }
     return lines;
   }
@@ -274,12 +271,11 @@ try {
 }
 for (const l of lines) console.log(l);
 const paid = soak.ledger.wins.filter((w) => w.paid).length;
-for (const e of soak.expected) console.log(`soak: expected: ${e}`);
 for (const f of soak.faults) console.log(`soak: FAULT: ${f}`);
 const keep = o.dataDir || soak.faults.length > 0;
 console.log(
   `soak: ${o.sessions} sessions (seed ${o.seed}), ${soak.kills} kills, ${soak.ledger.wins.length} wins, ${paid} paid once, ` +
-    `${soak.faults.length} faults, ${soak.expected.length} expected` + (keep ? `; data and soak.log in ${soak.dataDir}` : ""),
+    `${soak.faults.length} faults` + (keep ? `; data and soak.log in ${soak.dataDir}` : ""),
 );
 if (!keep) rmSync(soak.dataDir, { recursive: true, force: true });
 process.exit(soak.faults.length ? 1 : 0);
