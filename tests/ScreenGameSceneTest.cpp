@@ -82,7 +82,8 @@ TEST_F(GameSceneUi, EveryScreenFieldIsWiredToAnObjectOfItsName) {
     EXPECT_TRUE(allSet(shop.shopActivateObjects1) && allSet(shop.shopDeactivateObjects1));
     EXPECT_EQ(shop.skinButtons.size(), 6u);
     EXPECT_TRUE(allSet(shop.skinButtons));
-    EXPECT_EQ(shop.currencyButtons.size(), 2u);
+    EXPECT_EQ(shop.currencyButtons.size(), 3u);
+    EXPECT_TRUE(allSet(shop.currencyButtons));
 
     EXPECT_TRUE(allSet(CurrencyManager::Instance()->coinText));
     auto* fly = find("CoinParticle")->getComponent<CoinParticleController>();
@@ -125,7 +126,7 @@ TEST_F(GameSceneUi, SixSkinsEachWithATrackModelAndAShowroomModelThatLookDifferen
         looks.insert(look);
     }
     EXPECT_EQ(looks.size(), 6u);
-    EXPECT_EQ(content.currencies().size(), 2u);
+    EXPECT_EQ(content.currencies().size(), 3u);
 }
 
 TEST_F(GameSceneUi, ShopOpensOntoTheWornSkinPreviewsATapAndCloses) {
@@ -134,7 +135,7 @@ TEST_F(GameSceneUi, ShopOpensOntoTheWornSkinPreviewsATapAndCloses) {
     EXPECT_FALSE(shown("playButton"));
     EXPECT_NE(find("ch_banker_dummy"), nullptr);
     EXPECT_TRUE(find("skin:ch_banker")->getComponent<ButtonData>()->selectedInd->activeSelf());
-    EXPECT_EQ(find("currency:gem")->getComponent<ButtonData>()->name->text, "GEM BILLS");
+    EXPECT_EQ(find("currency:gem")->getComponent<ButtonData>()->name->text, "JEWELS");
     tap("ShowCurrencyPage");
     EXPECT_TRUE(shown("currency:abc"));
     tap("ShowSkinPage");

@@ -64,17 +64,20 @@ TEST_P(BadPart, IsSkippedWithAMessageNamingTheFileAndThePlaceAndTheOtherPartsSta
     EXPECT_FLOAT_EQ(content.skins()[0].parts[0].color.r, 0xab / 255.0f);
 }
 
-TEST_F(ShopFile, EntriesWithoutAnIdOrWithADuplicateIdAreSkipped) {
+TEST_F(ShopFile, EntriesWithoutAnIdOrWithAnIdSeenBeforeInEitherListAreSkipped) {
     ShopContent content;
-    const auto errors = loadText(R"({"skins": [], "currencies": [
-        {"id": "gem", "color": "#00ffff", "mark": "#ffffff"},
-        {"name": "no id", "color": "#00ffff", "mark": "#ffffff"},
-        {"id": "gem", "color": "#00ff00", "mark": "#ffffff"},
-        {"id": "abc", "color": "#00ff00", "mark": "#ffffff"}]})",
+    const std::string kinds = R"("kinds": {"cash": "bill", "gold": "goldbar", "gem": "gem"})";
+    const auto errors = loadText(std::string(kSkinHead) + kGoodPart + R"(]}], "currencies": [
+        {"id": "gem", )" + kinds + R"(},
+        {"name": "no id", )" + kinds + R"(},
+        {"id": "gem", )" + kinds + R"(},
+        {"id": "ch_a", )" + kinds + R"(},
+        {"id": "abc", )" + kinds + "}]}",
                                  content);
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("currencies[1].id"), std::string::npos);
     EXPECT_NE(errors[1].find("currencies[2].id: \"gem\" is there twice"), std::string::npos);
+    EXPECT_NE(errors[2].find("currencies[3].id: \"ch_a\" is there twice"), std::string::npos) << "a skin's id";
     ASSERT_EQ(content.currencies().size(), 2u);
     EXPECT_EQ(content.currencies()[1].id, "abc");
 }

@@ -60,6 +60,46 @@ void setFirstChildText(ts::GameObject* holder, float amount) {
         label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(amount), "$");
 }
 
+// The copy of a bill in another look takes over everything that makes it that bill: kind,
+// carried or loose, its collider and body as they stand, size. False when the copy is no bill.
+bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
+    HitCheck* to = bill.getComponent<HitCheck>();
+    ts::Collider* box = bill.getComponent<ts::Collider>();
+    if (!to || !box) return false;
+    bill.setName(old.name());
+    bill.setTag(old.tag());
+    bill.transform().setLocalScale(old.transform().localScale());
+    if (const HitCheck* from = old.getComponent<HitCheck>()) {
+        to->hit = from->hit;
+        to->goldCheck = from->goldCheck;
+        to->gemCheck = from->gemCheck;
+        to->change = from->change;
+        to->main = from->main;
+        to->setEnabled(from->enabled());
+        const std::pair<const ts::Ref<ts::GameObject>*, const ts::Ref<ts::GameObject>*> kinds[] = {
+            {&to->cash, &from->cash}, {&to->gold, &from->gold}, {&to->gem, &from->gem}};
+        for (const auto& [mine, theirs] : kinds)
+            if (ts::GameObject* model = mine->get()) {
+                const ts::GameObject* was = theirs->get();
+                model->setActive(was && was->activeSelf());
+                if (was) model->transform().setLocalScale(was->transform().localScale());
+            }
+    }
+    if (const auto* from = old.getComponent<ts::Collider>()) {
+        box->center = from->center;
+        box->size = from->size;
+        box->isTrigger = from->isTrigger;
+        box->setEnabled(from->enabled());
+    }
+    auto* body = bill.getComponent<ts::Rigidbody>();
+    const auto* was = old.getComponent<ts::Rigidbody>();
+    if (body && was) {
+        body->isKinematic = was->isKinematic;
+        body->velocity = was->velocity;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- scene start and first tap
@@ -339,9 +379,19 @@ void EX_GameManager::InitCharacter(const ts::Prefab* _characterPrefab) {
 void EX_GameManager::InitCurrency(const ts::Prefab* _currencyprefab) {
     if (!_currencyprefab) return;
     for (ts::GameObject* old : ts::Scenes().findGameObjectsWithTag("Cash")) {
-        _currencyprefab->instantiate(old->transform().position(), old->transform().rotation());
+        const ts::Transform& from = old->transform();
+        // Under the same parent: a carried bill stays in the row, a loose one on its level.
+        ts::GameObject& bill = _currencyprefab->instantiate(from.position(), from.rotation(), from.parent());
+        if (!takeOverBill(bill, *old)) {
+            ts::Scenes().destroyImmediate(bill);
+            ts::Log().error("InitCurrency: " + _currencyprefab->name() + " is no bill; the bills keep their look");
+            return;
+        }
+        const ts::Ref<ts::GameObject> was(old), now(&bill);
+        for (auto* list : {&moneys, &moneysGround, &moneyAtm}) std::replace(list->begin(), list->end(), was, now);
         ts::Scenes().destroy(*old);
     }
+    cashHolderPrefab = _currencyprefab;  // the starting stack is built of the look too
 }
 
 void EX_GameManager::CharacterRagdoll(ts::Transform& characterParent) {

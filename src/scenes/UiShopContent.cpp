@@ -12,6 +12,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
+#include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
@@ -92,14 +93,44 @@ void color(const Reader& r, const json& obj, const std::string& place, const cha
     if (!v || !parseColor(*v, out)) r.fault(place + "." + key, "needs a colour written #rrggbb; white is used");
 }
 
-bool readPart(const Reader& r, const json& p, const std::string& place, ShopModelPart& part) {
+// The optional shape details of a part; a bad one is reported and its default used.
+void readShapeDetails(const Reader& r, const json& p, const std::string& place, ShopModelPart& part) {
+    if (const json* v = member(p, "segments")) {
+        if (v->is_number_integer() && v->get<int64_t>() >= 3 && v->get<int64_t>() <= 64)
+            part.segments = static_cast<int>(v->get<int64_t>());
+        else
+            r.fault(place + ".segments", "needs a whole number from 3 to 64; 16 is used");
+    }
+    if (const json* v = member(p, "topRatio")) {
+        if (v->is_number() && v->get<double>() >= 0.0 && v->get<double>() <= 1.0)
+            part.topRatio = v->get<float>();
+        else
+            r.fault(place + ".topRatio", "needs a number from 0 to 1; 0 is used");
+    }
+    if (const json* v = member(p, "roundness")) {
+        if (v->is_number() && v->get<double>() >= 0.0 && v->get<double>() <= 0.5)
+            part.roundness = v->get<float>();
+        else
+            r.fault(place + ".roundness", "needs a number from 0 to 0.5; 0.35 is used");
+    }
+    if (const json* v = member(p, "faceted")) {
+        if (v->is_boolean())
+            part.faceted = v->get<bool>();
+        else
+            r.fault(place + ".faceted", "needs true or false; false is used");
+    }
+}
+
+// A skin's parts move with a figure piece (`onFigure`); a bill's parts have none.
+bool readPart(const Reader& r, const json& p, const std::string& place, bool onFigure, ShopModelPart& part) {
     if (!p.is_object()) {
         r.fault(place, "a part is an object; skipped");
         return false;
     }
     part.name = text(r, p, place, "name");
-    if (const json* on = member(p, "on")) part.on = on->is_string() ? on->get<std::string>() : std::string();
-    if (!figurePieces().count(part.on)) {
+    if (const json* on = member(p, "on"); on && onFigure)
+        part.on = on->is_string() ? on->get<std::string>() : std::string();
+    if (onFigure && !figurePieces().count(part.on)) {
         r.fault(place + ".on",
                 quotedText(part.on) + " is no figure piece (body, torso, head, armL, armR, legL, legR); skipped");
         return false;
@@ -123,6 +154,7 @@ bool readPart(const Reader& r, const json& p, const std::string& place, ShopMode
         r.fault(place + ".color", "needs a colour written #rrggbb; skipped");
         return false;
     }
+    readShapeDetails(r, p, place, part);
     return true;
 }
 
@@ -147,19 +179,58 @@ void readFigure(const Reader& r, const json& e, const std::string& place, ShopEn
     }
     for (size_t k = 0; k < parts->size(); ++k) {
         ShopModelPart part;
-        if (readPart(r, (*parts)[k], place + ".parts[" + std::to_string(k) + "]", part)) entry.parts.push_back(part);
+        if (readPart(r, (*parts)[k], place + ".parts[" + std::to_string(k) + "]", true, part))
+            entry.parts.push_back(part);
     }
 }
 
-// The entries of one list; an entry without a usable id, or with one seen before, is skipped.
-std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins) {
+// One bill kind of a currency look: a registered model's name, or a list of parts. False
+// when it would draw nothing: the look cannot stand in for the run's bills then.
+bool readKind(const Reader& r, const json& kinds, const std::string& place, const char* kind, ShopBillKind& out) {
+    const std::string at = place + ".kinds." + kind;
+    const json* v = member(kinds, kind);
+    if (v && v->is_string()) {
+        out.model = v->get<std::string>();
+        if (ts::ModelRegistry::find(out.model)) return true;
+        r.fault(at, quotedText(out.model) + " is no model; the look is skipped");
+        return false;
+    }
+    if (!v || !v->is_array()) {
+        r.fault(at, "needs a model's name or a list of parts; the look is skipped");
+        return false;
+    }
+    for (size_t k = 0; k < v->size(); ++k) {
+        ShopModelPart part;
+        if (readPart(r, (*v)[k], at + "[" + std::to_string(k) + "]", false, part)) out.parts.push_back(part);
+    }
+    if (!out.parts.empty()) return true;
+    r.fault(at, "has no part to draw; the look is skipped");
+    return false;
+}
+
+// A currency look's three kinds; false when one of them is missing.
+bool readKinds(const Reader& r, const json& e, const std::string& place, ShopEntry& entry) {
+    const json* kinds = member(e, "kinds");
+    if (!kinds || !kinds->is_object()) {
+        r.fault(place + ".kinds", "needs an object of the kinds cash, gold and gem; the look is skipped");
+        return false;
+    }
+    bool whole = true;
+    for (size_t k = 0; k < entry.kinds.size(); ++k)
+        whole = readKind(r, *kinds, place, kBillKindNames[k], entry.kinds[k]) && whole;
+    return whole;
+}
+
+// The entries of one list; an entry without a usable id, or with one seen before in either
+// list (ids are the keys of the statuses), is skipped.
+std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins,
+                                   std::set<std::string>& seen) {
     std::vector<ShopEntry> out;
     const json* entries = member(doc, list);
     if (!entries || !entries->is_array()) {
         r.fault(list, "needs a list of entries; none are offered");
         return out;
     }
-    std::set<std::string> seen;
     for (size_t i = 0; i < entries->size(); ++i) {
         const json& e = (*entries)[i];
         const std::string place = std::string(list) + "[" + std::to_string(i) + "]";
@@ -178,141 +249,26 @@ std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char*
         entry.name = text(r, e, place, "name");
         entry.icon = text(r, e, place, "icon");
         entry.falseImage = text(r, e, place, "falseImage");
-        if (skins) {
+        if (skins)
             readFigure(r, e, place, entry);
-        } else {
-            color(r, e, place, "color", entry.color);
-            color(r, e, place, "mark", entry.mark);
-        }
+        else if (!readKinds(r, e, place, entry))
+            continue;
         out.push_back(std::move(entry));
     }
     return out;
 }
 
-// ---- Models --------------------------------------------------------------------------
-
-using ts::PartShape;
-
-ts::ModelPart part(PartShape shape, glm::vec3 at, glm::vec3 size, glm::vec4 color, const std::string& joint,
-                   glm::vec3 rotation = glm::vec3(0.0f)) {
-    ts::ModelPart p;
-    p.shape = shape;
-    p.position = at;
-    p.size = size;
-    p.color = color;
-    p.joint = joint;
-    p.rotation = rotation;
-    if (shape == PartShape::RoundedBox) p.roundness = 0.35f * std::min(size.x, std::min(size.y, size.z));
-    return p;
-}
-
-// A figure piece: the joint the renderer's run cycle turns it with, and the point its
-// parts' "at" is measured from.
-struct Piece {
-    const char* name;
-    const char* joint;
-    glm::vec3 origin;
-};
-constexpr Piece kPieces[] = {{"body", "", {0, 0, 0}},          {"torso", "body", {0, 1.18f, 0}},
-                             {"head", "head", {0, 1.52f, 0}},  {"armL", "armL", {-0.3f, 1.45f, 0}},
-                             {"armR", "armR", {0.3f, 1.45f, 0}}, {"legL", "legL", {-0.11f, 0.86f, 0}},
-                             {"legR", "legR", {0.11f, 0.86f, 0}}};
-
-const Piece& piece(const std::string& name) {
-    for (const Piece& p : kPieces)
-        if (name == p.name) return p;
-    return kPieces[0];  // names are checked when the file is read
-}
-
-// The shared figure: feet on the origin, facing +z, about 1.9 units tall, with the
-// joints the run cycle knows, then the skin's own parts.
-ts::ModelDef figureModel(const ShopEntry& skin) {
-    const ShopFigureColors& c = skin.colors;
-    ts::ModelDef m;
-    m.joints = {{"body", "", {0, 0.9f, 0}},           {"head", "body", {0, 1.52f, 0}},
-                {"armL", "body", {-0.3f, 1.45f, 0}},  {"armR", "body", {0.3f, 1.45f, 0}},
-                {"legL", "body", {-0.11f, 0.86f, 0}}, {"legR", "body", {0.11f, 0.86f, 0}}};
-    m.parts.push_back(part(PartShape::RoundedBox, {0, 1.18f, 0}, {0.46f, 0.64f, 0.26f}, c.top, "body"));
-    for (int side = -1; side <= 1; side += 2) {
-        const float s = static_cast<float>(side);
-        const std::string leg = side < 0 ? "legL" : "legR", arm = side < 0 ? "armL" : "armR";
-        m.parts.push_back(part(PartShape::RoundedBox, {0.11f * s, 0.46f, 0}, {0.17f, 0.8f, 0.19f}, c.bottom, leg));
-        m.parts.push_back(part(PartShape::RoundedBox, {0.11f * s, 0.05f, 0.04f}, {0.19f, 0.1f, 0.29f}, c.shoes, leg));
-        m.parts.push_back(part(PartShape::RoundedBox, {0.3f * s, 1.17f, 0}, {0.13f, 0.58f, 0.14f}, c.top, arm));
-        m.parts.push_back(part(PartShape::Sphere, {0.3f * s, 0.83f, 0}, glm::vec3(0.14f), c.skin, arm));
-        m.parts.push_back(part(PartShape::Sphere, {0.07f * s, 1.72f, 0.155f}, {0.05f, 0.05f, 0.03f},
-                               {0.08f, 0.08f, 0.1f, 1.0f}, "head"));
-    }
-    m.parts.push_back(part(PartShape::Cylinder, {0, 1.54f, 0}, {0.12f, 0.08f, 0.12f}, c.skin, "head"));
-    m.parts.push_back(part(PartShape::Sphere, {0, 1.7f, 0}, {0.34f, 0.36f, 0.34f}, c.skin, "head"));
-    for (const ShopModelPart& p : skin.parts) {
-        const Piece& on = piece(p.on);
-        m.parts.push_back(part(p.shape, on.origin + p.at, p.size, p.color, on.joint, p.rotation));
-    }
-    return m;
-}
-
-ts::ModelDef billModel(const ShopEntry& look) {
-    ts::ModelDef m;
-    m.parts.push_back(part(PartShape::RoundedBox, {0, 0, 0}, {0.24f, 0.035f, 0.13f}, look.color, ""));
-    m.parts.push_back(part(PartShape::Cylinder, {0, 0.018f, 0}, {0.06f, 0.004f, 0.06f}, look.mark, ""));
-    return m;
-}
-
-ts::GameObject& modelObject(const std::string& name, ts::Transform* parent, const std::string& model) {
-    ts::GameObject& go = ts::GameObject::create(name, parent);
-    auto& r = go.addComponent<ts::MeshRenderer>();
-    r.shape = ts::MeshShape::Model;
-    r.model = model;
-    return go;
-}
-
-// Worn on the track: the runner finds its skin, and plays its run cycle, by the animator.
-ts::GameObject& buildRunner(const std::string& id, const std::string& name, ts::Transform* parent) {
-    ts::GameObject& figure = modelObject(name, parent, "skin:" + id);
-    figure.addComponent<ts::Animator>();
-    return figure;
-}
-
-// Seen from the camera's play view, a figure needs this size to fill the showroom.
-constexpr float kShowroomScale = 2.4f;
-
-// The showroom model turns slowly on its stand.
-class ShowroomTurn : public ts::Behaviour {
-public:
-    void onUpdate() override {
-        transform().setLocalEulerAngles(transform().localEulerAngles() +
-                                        glm::vec3(0.0f, kDegreesPerSecond * ts::Time().deltaTime(), 0.0f));
-    }
-
-private:
-    static constexpr float kDegreesPerSecond = 30.0f;
-};
-
-ts::GameObject& buildShowroomModel(const std::string& id, const std::string& name, ts::Transform* parent) {
-    ts::GameObject& root = ts::GameObject::create(name, parent);
-    root.transform().setLocalScale(glm::vec3(kShowroomScale));
-    ts::GameObject& stand = ts::GameObject::create("stand", &root.transform());
-    stand.transform().setLocalPosition({0, -0.06f, 0});
-    stand.transform().setLocalScale({1.1f, 0.12f, 1.1f});
-    auto& r = stand.addComponent<ts::MeshRenderer>();
-    r.shape = ts::MeshShape::Cylinder;
-    r.material().color = {0.95f, 0.78f, 0.25f, 1.0f};
-    modelObject("figure", &root.transform(), "skin:" + id).addComponent<ShowroomTurn>();
-    return root;
-}
-
-ts::GameObject& buildBill(const std::string& id, const std::string& name, ts::Transform* parent) {
-    return modelObject(name, parent, "currency:" + id);
-}
-
-using Build = ts::GameObject& (*)(const std::string& id, const std::string& name, ts::Transform* parent);
-
-void registerOnce(ts::Resources& resources, const std::string& path, const std::string& id, Build build) {
-    if (resources.load(path)) return;
-    resources.add(path, ts::Prefab(path, [id, path, build](ts::Transform* parent) -> ts::GameObject& {
-                      return build(id, path.substr(path.rfind('/') + 1), parent);
-                  }));
+// The look the levels' bills wear: it leads the money page. Without one, the page is the
+// order's looks alone.
+std::string readStandard(const Reader& r, const json& doc, const std::vector<ShopEntry>& looks) {
+    const json* v = member(doc, "standardCurrency");
+    if (!v) return {};
+    const std::string id = v->is_string() ? v->get<std::string>() : std::string();
+    for (const ShopEntry& look : looks)
+        if (look.id == id) return id;
+    r.fault("standardCurrency", (v->is_string() ? quotedText(id) + " is no currency look" : std::string("needs a look's id")) +
+                                    "; the money page offers the looks of the order alone");
+    return {};
 }
 
 }  // namespace
@@ -322,6 +278,7 @@ bool ShopContent::load(const std::string& file) {
     if (!in) {
         skins_.clear();
         currencies_.clear();
+        standardCurrency_.clear();
         ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
         return false;
     }
@@ -333,6 +290,7 @@ bool ShopContent::load(const std::string& file) {
 bool ShopContent::read(const std::string& text, const std::string& file) {
     skins_.clear();
     currencies_.clear();
+    standardCurrency_.clear();
     json doc;
     std::string fault;
     if (!readJsonText(text, doc, fault) || !doc.is_object()) {
@@ -341,21 +299,16 @@ bool ShopContent::read(const std::string& text, const std::string& file) {
         return false;
     }
     const Reader r{file};
-    skins_ = readEntries(r, doc, "skins", true);
-    currencies_ = readEntries(r, doc, "currencies", false);
+    std::set<std::string> ids;
+    skins_ = readEntries(r, doc, "skins", true, ids);
+    currencies_ = readEntries(r, doc, "currencies", false, ids);
+    standardCurrency_ = readStandard(r, doc, currencies_);
     return true;
 }
 
 void ShopContent::registerModels(ts::Resources& resources) const {
-    for (const ShopEntry& skin : skins_) {
-        if (!ts::ModelRegistry::find("skin:" + skin.id)) ts::ModelRegistry::add("skin:" + skin.id, figureModel(skin));
-        registerOnce(resources, "Shop/SkinPacks/" + skin.id, skin.id, buildRunner);
-        registerOnce(resources, "Shop/ShowRoom/" + skin.id + "_dummy", skin.id, buildShowroomModel);
-    }
-    for (const ShopEntry& look : currencies_) {
-        if (!ts::ModelRegistry::find("currency:" + look.id)) ts::ModelRegistry::add("currency:" + look.id, billModel(look));
-        registerOnce(resources, "Shop/CurrencyPacks/" + look.id, look.id, buildBill);
-    }
+    for (const ShopEntry& skin : skins_) registerSkinModels(skin, resources);
+    for (const ShopEntry& look : currencies_) registerCurrencyModels(look, resources);
 }
 
 void ShopContent::fill(DataManager& catalogue) const {
@@ -375,6 +328,7 @@ void ShopContent::fill(DataManager& catalogue) const {
         copy(e, *c);
         catalogue.CurrencyDatas.push_back(c);
     }
+    catalogue.StandardCurrencyID = standardCurrency_;
 }
 
 const ShopContent& shopContent() {

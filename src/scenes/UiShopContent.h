@@ -1,10 +1,9 @@
 #pragma once
 // The shop's content: the skins and currency looks of content/Shop/catalogue.json
-// (format in docs/shop.md) and the models they describe: composed models (a shared
-// figure with its joints plus each skin's parts) registered as "skin:<ID>" and
-// "currency:<ID>", and the templates the catalogue loads by path. Every value's type is
-// checked: a bad entry or part is reported with the file and the place, and skipped; the
-// rest of the catalogue still plays.
+// (format in docs/shop.md). Every value's type is checked: a bad entry or part is reported
+// with the file and the place, and skipped; the rest of the catalogue still plays. The
+// models and templates it describes are registered by UiShopModels.
+#include <array>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -18,21 +17,34 @@ class DataManager;
 
 struct ShopModelPart {
     std::string name;
-    std::string on = "body";  // the figure piece it moves with
+    std::string on = "body";  // the figure piece it moves with (skins)
     ts::PartShape shape = ts::PartShape::Box;
     glm::vec3 at{0.0f}, size{1.0f}, rotation{0.0f};
     glm::vec4 color{1.0f};
+    int segments = 16;       // round shapes
+    float topRatio = 0.0f;   // cones: top radius over bottom radius
+    bool faceted = false;    // flat-shaded facets
+    float roundness = 0.35f; // rounded boxes: corner radius over the smallest side
 };
 
 struct ShopFigureColors {
     glm::vec4 skin{1.0f}, top{1.0f}, bottom{1.0f}, shoes{1.0f}, hair{1.0f};
 };
 
+// The bill kinds in the order a look lists them (and HitCheck shows them).
+inline const char* const kBillKindNames[] = {"cash", "gold", "gem"};
+
+// How a currency look draws one bill kind: a registered model by name, or its own parts.
+struct ShopBillKind {
+    std::string model;
+    std::vector<ShopModelPart> parts;
+};
+
 struct ShopEntry {
     std::string id, name, icon, falseImage;
     ShopFigureColors colors;          // skins
     std::vector<ShopModelPart> parts;  // skins
-    glm::vec4 color{1.0f}, mark{1.0f};  // currency looks: the bill and its print
+    std::array<ShopBillKind, 3> kinds;  // currency looks: cash, gold, gem
 };
 
 class ShopContent {
@@ -49,9 +61,12 @@ public:
 
     const std::vector<ShopEntry>& skins() const { return skins_; }
     const std::vector<ShopEntry>& currencies() const { return currencies_; }
+    // The look the levels' bills are built with ("" when the catalogue names none).
+    const std::string& standardCurrency() const { return standardCurrency_; }
 
 private:
     std::vector<ShopEntry> skins_, currencies_;
+    std::string standardCurrency_;
 };
 
 // The catalogue of the content folder, read once per file.

@@ -2,6 +2,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
+#include "scenes/UiShopTabs.h"
 #include "screens/DataManager.h"
 #include "screens/ShopManager.h"
 
@@ -64,6 +65,43 @@ ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Pl
     return data;
 }
 
+// A page's buttons in a grid of three columns above the banner, in `entries`' order.
+template <class Entry>
+void page(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& prefix, ts::GameObject& page,
+          std::vector<ts::Ref<ButtonData>>& buttons, void (ShopManager::*onTap)(ButtonData&)) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3),
+                             kBannerSpace + 350.0f - 340.0f * static_cast<float>(i / 3)};
+        buttons.push_back(&entryButton(prefix + entries[i]->ID, &page.transform(), at(kBottom, cell, {310, 310}),
+                                       *entries[i], [onTap](ButtonData& b) { (ShopManager::Instance()->*onTap)(b); }));
+    }
+}
+
+// SKINS and MONEY on a dark strip above the grid; a tap opens the page and puts its
+// chosen entry on the stand.
+void tabs(ts::GameObject& screen, std::array<ts::GameObject*, 2> pages) {
+    static const struct {
+        const char* name;
+        const char* caption;
+        void (ShopManager::*onShow)();
+    } kTabs[] = {{"ShowSkinPage", "SKINS", &ShopManager::ShowSkinPage},
+                 {"ShowCurrencyPage", "MONEY", &ShopManager::ShowCurrencyPage}};
+    ts::GameObject& strip = rect("shopTabs", &screen.transform(), at(kBottom, {0, kBannerSpace + 700}, {660, 140}));
+    image(strip, color::panel, 40);
+    auto& tabs = screen.addComponent<UiShopTabs>();
+    for (size_t i = 0; i < tabs.tabs.size(); ++i) {
+        ts::Ref<UiShopTabs> self(&tabs);
+        const auto onShow = kTabs[i].onShow;
+        ts::Button& tab = button(kTabs[i].name, &strip.transform(), at(kCenter, {i == 0 ? -162.0f : 162.0f, 0}, {316, 120}),
+                                 color::white, kTabs[i].caption, 56, [self, i, onShow] {
+                                     if (self) self->show(i);
+                                     (ShopManager::Instance()->*onShow)();
+                                 });
+        tabs.tabs[i] = {pages[i], tab.gameObject().getComponent<ts::Image>(),
+                        tab.gameObject().getComponentInChildren<ts::TextLabel>(true)};
+    }
+}
+
 }  // namespace
 
 void buildShopScreen(GameUi& g) {
@@ -84,35 +122,10 @@ void buildShopScreen(GameUi& g) {
 
     ts::GameObject& skinPage = stretch("skinPage", s);
     ts::GameObject& currencyPage = stretch("currencyPage", s, false);
-    ts::Ref<ts::GameObject> skins(&skinPage), looks(&currencyPage);
-    button("ShowSkinPage", s, at(kBottom, {-170, kBannerSpace + 720}, {300, 120}), color::blue, "SKINS", 56, [skins, looks] {
-        skins->setActive(true);
-        looks->setActive(false);
-    });
-    button("ShowCurrencyPage", s, at(kBottom, {170, kBannerSpace + 720}, {300, 120}), color::blue, "MONEY", 56, [skins, looks] {
-        skins->setActive(false);
-        looks->setActive(true);
-    });
+    tabs(screen, {&skinPage, &currencyPage});
 
-    // Buttons in shop order, named after the skin each shows at this scene's start.
-    const auto ordered = g.catalogue.GetOrderedSkinsDatas();
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3),
-                             kBannerSpace + 350.0f - 340.0f * static_cast<float>(i / 3)};
-        shop.skinButtons.push_back(&entryButton("skin:" + ordered[i]->ID, &skinPage.transform(),
-                                                at(kBottom, cell, {310, 310}), *ordered[i],
-                                                [](ButtonData& b) { ShopManager::Instance()->SkinButtonClick(b); }));
-    }
-
-    // The currency page shows the looks; choosing one is not offered yet, so the first
-    // reads as the one in use and the others as locked until their level.
-    shop.CurrencyOrderedData = g.catalogue.GetOrderedCurrencyList();
-    for (size_t i = 0; i < shop.CurrencyOrderedData.size(); ++i) {
-        CurrencyData& look = *shop.CurrencyOrderedData[i];
-        look.status = ts::Prefs().getInt(look.ID, i == 0 ? 3 : 0);
-        const glm::vec2 cell{-200.0f + 400.0f * static_cast<float>(i % 2),
-                             kBannerSpace + 300.0f - 380.0f * static_cast<float>(i / 2)};
-        shop.currencyButtons.push_back(&entryButton("currency:" + look.ID, &currencyPage.transform(),
-                                                    at(kBottom, cell, {340, 340}), look, [](ButtonData&) {}));
-    }
+    // Buttons in shop order, named after the entry each shows at this scene's start.
+    page(g.catalogue.GetOrderedSkinsDatas(), "skin:", skinPage, shop.skinButtons, &ShopManager::SkinButtonClick);
+    page(g.catalogue.GetShopCurrencyList(), "currency:", currencyPage, shop.currencyButtons,
+         &ShopManager::CurrencyButtonClick);
 }

@@ -1,5 +1,6 @@
 #include "screens/DataManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "services/DesignParams.h"
@@ -55,4 +56,16 @@ std::vector<std::shared_ptr<SkinsData>> DataManager::GetOrderedSkinsDatas() cons
 
 std::vector<std::shared_ptr<CurrencyData>> DataManager::GetOrderedCurrencyList() const {
     return ordered(CurrencyDatas, ts::Prefs().getString("CurrencyOrder", "gem,abc"));
+}
+
+std::vector<std::shared_ptr<CurrencyData>> DataManager::GetShopCurrencyList() const {
+    std::vector<std::shared_ptr<CurrencyData>> looks = GetOrderedCurrencyList();
+    if (StandardCurrencyID.empty()) return looks;
+    const auto standard = [this](const std::shared_ptr<CurrencyData>& look) {
+        return look && look->ID == StandardCurrencyID;
+    };
+    if (std::any_of(looks.begin(), looks.end(), standard)) return looks;
+    const auto it = std::find_if(CurrencyDatas.begin(), CurrencyDatas.end(), standard);
+    if (it != CurrencyDatas.end()) looks.insert(looks.begin(), *it);
+    return looks;
 }

@@ -19,9 +19,14 @@ public:
     std::vector<std::shared_ptr<SkinsData>> SkinsDatas;
     std::vector<int> CurrencyOfferLevels;  // element 0 is always 0
     std::vector<int> SkinOfferLevels;      // element 0 is always 0
+    // The look the levels' bills are built with, filled in the scene; "" when there is none.
+    std::string StandardCurrencyID;
 
     void onCreate() override;
 
     std::vector<std::shared_ptr<SkinsData>> GetOrderedSkinsDatas() const;
     std::vector<std::shared_ptr<CurrencyData>> GetOrderedCurrencyList() const;
+    // The money page in offer order: the standard look, then the looks of "CurrencyOrder".
+    // An order that names the standard look itself puts it where it names it.
+    std::vector<std::shared_ptr<CurrencyData>> GetShopCurrencyList() const;
 };
