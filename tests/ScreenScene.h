@@ -43,10 +43,14 @@ public:
 };
 
 inline const char* const kSkins[] = {"ch_banker", "ch_vampire", "ch_lady", "ch_rapper", "ch_footballer", "ch_santa"};
+// Currency looks in catalogue order; "cash" is the standard look, so the money page reads
+// cash, gem, abc with the default order "gem,abc".
+inline const char* const kLooks[] = {"abc", "gem", "cash"};
 
 struct ScreenScene : EngineTest {
     std::vector<std::unique_ptr<EX_Level>> levelAssets;
     int levelCount = 30;
+    std::string standardLook = "cash";  // the look the level's bills are built with
 
     FakeAds* ads = nullptr;
 
@@ -64,11 +68,18 @@ struct ScreenScene : EngineTest {
         ADManager::Instance = &adManager;
         for (int i = 0; i < 200; ++i) levelAssets.push_back(std::make_unique<EX_Level>());
         // Models under the catalogue's paths: an empty object named after the path.
+        auto named = [this](const std::string& path) {
+            engine.resources().add(path, ts::Prefab(path, [path](ts::Transform* parent) -> ts::GameObject& {
+                                       return ts::GameObject::create(path, parent);
+                                   }));
+        };
         for (const char* id : kSkins) {
-            for (const std::string& path : {std::string("Shop/SkinPacks/") + id, std::string("Shop/ShowRoom/") + id + "_dummy"})
-                engine.resources().add(path, ts::Prefab(path, [path](ts::Transform* parent) -> ts::GameObject& {
-                                           return ts::GameObject::create(path, parent);
-                                       }));
+            named(std::string("Shop/SkinPacks/") + id);
+            named(std::string("Shop/ShowRoom/") + id + "_dummy");
+        }
+        for (const char* id : kLooks) {
+            named(std::string("Shop/CurrencyPacks/") + id);
+            named(std::string("Shop/ShowRoom/") + id + "_dummy");
         }
         engine.scenes().registerScene(0, "Start", [] {});
         engine.scenes().registerScene(1, "Game", [this] { build(); });
@@ -111,6 +122,21 @@ private:
     static ts::Ref<ts::GameObject> hidden(const std::string& name, ts::Transform* parent) {
         return &make(name, parent, false);
     }
+    // A shop button with its face, pictures, labels and the four marks.
+    static ButtonData& shopButton(const std::string& name, ts::Transform* root) {
+        ts::GameObject& b = make(name, root);
+        b.addComponent<ts::Image>();
+        auto& data = b.addComponent<ButtonData>();
+        data.name = &make("name", &b.transform()).addComponent<ts::TextLabel>();
+        data.icon = &make("icon", &b.transform()).addComponent<ts::Image>();
+        data.falseImage = &make("falseImage", &b.transform()).addComponent<ts::Image>();
+        data.lockedLevelText = &make("lockedLevelText", &b.transform()).addComponent<ts::TextLabel>();
+        data.lockedInd = hidden("lockedInd", &b.transform());
+        data.rewardedInd = hidden("rewardedInd", &b.transform());
+        data.useInd = hidden("useInd", &b.transform());
+        data.selectedInd = hidden("selectedInd", &b.transform());
+        return data;
+    }
 
     void build() {
         ts::GameObject::create("DPManager").addComponent<DPManager>();
@@ -128,11 +154,13 @@ private:
             s->icon = std::string("icon/") + id;
             catalogue.SkinsDatas.push_back(s);
         }
-        for (const char* id : {"abc", "gem"}) {
+        for (const char* id : kLooks) {
             auto c = std::make_shared<CurrencyData>();
             c->ID = id;
+            c->Name = std::string("Name of ") + id;
             catalogue.CurrencyDatas.push_back(c);
         }
+        catalogue.StandardCurrencyID = standardLook;
 
         ts::GameObject& canvas = make("Canvas", nullptr);
         ts::Transform* root = &canvas.transform();
@@ -150,20 +178,9 @@ private:
         shop.selectedButtonImage = "face/selected";
         shop.defaultButtonImage = "face/default";
         shop.FactoryButton = &make("FactoryButton", root);
-        for (const char* id : kSkins) {
-            ts::GameObject& b = make(std::string("skin:") + id, root);
-            b.addComponent<ts::Image>();
-            auto& data = b.addComponent<ButtonData>();
-            data.name = &make("name", &b.transform()).addComponent<ts::TextLabel>();
-            data.icon = &make("icon", &b.transform()).addComponent<ts::Image>();
-            data.falseImage = &make("falseImage", &b.transform()).addComponent<ts::Image>();
-            data.lockedLevelText = &make("lockedLevelText", &b.transform()).addComponent<ts::TextLabel>();
-            data.lockedInd = hidden("lockedInd", &b.transform());
-            data.rewardedInd = hidden("rewardedInd", &b.transform());
-            data.useInd = hidden("useInd", &b.transform());
-            data.selectedInd = hidden("selectedInd", &b.transform());
-            shop.skinButtons.push_back(&data);
-        }
+        for (const char* id : kSkins) shop.skinButtons.push_back(&shopButton(std::string("skin:") + id, root));
+        for (const char* id : {"cash", "gem", "abc"})
+            shop.currencyButtons.push_back(&shopButton(std::string("currency:") + id, root));
 
         auto& ui = ts::GameObject::create("EX_UIManager").addComponent<EX_UIManager>();
         ui.playUi = &make("playUi", root);

@@ -101,3 +101,30 @@ TEST_F(Catalogue, LoadersFindTheModelsUnderTheirPathsAndNothingForAnUnknownId) {
     unknown.ID = "ch_nobody";
     EXPECT_EQ(unknown.GetSkinPrefab(), nullptr);
 }
+
+namespace {
+struct MoneyPageCase {
+    const char* standard;  // the catalogue's standard look
+    const char* order;     // "CurrencyOrder"
+    std::vector<std::string> page;
+};
+struct MoneyPageOrder : Catalogue, ::testing::WithParamInterface<MoneyPageCase> {};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, MoneyPageOrder,
+    ::testing::Values(MoneyPageCase{"cash", "gem,abc", {"cash", "gem", "abc"}},
+                      MoneyPageCase{"cash", "abc,cash,gem", {"abc", "cash", "gem"}},  // the order places it
+                      MoneyPageCase{"cash", "gem,nothing", {"cash", "gem"}},
+                      MoneyPageCase{"", "gem,abc", {"gem", "abc"}},
+                      MoneyPageCase{"missing", "gem,abc", {"gem", "abc"}}));
+
+TEST_P(MoneyPageOrder, TheStandardLookLeadsTheOrdersLooksUnlessTheOrderPlacesIt) {
+    const MoneyPageCase c = GetParam();
+    engine.prefs().setString("CurrencyOrder", c.order);
+    load();
+    DataManager::Instance()->StandardCurrencyID = c.standard;
+    std::vector<std::string> ids;
+    for (const auto& look : DataManager::Instance()->GetShopCurrencyList()) ids.push_back(look->ID);
+    EXPECT_EQ(ids, c.page);
+}

@@ -166,3 +166,62 @@ TEST(ShopCatalogueText, ACatalogueNestedFiftyThousandDeepIsRefusedWithItsPlace) 
                              "column 97); the shop offers nothing");
     EXPECT_TRUE(content.skins().empty());
 }
+
+namespace {
+struct LookCase {
+    std::string catalogue;            // after {"skins": [],
+    std::vector<std::string> faults;  // after "catalogue.json: "
+    size_t looks;
+    std::string standard;
+};
+const std::string kBuiltIn = R"("cash": "bill", "gold": "goldbar", "gem": "gem")";
+std::string looks(const std::string& entry, const std::string& rest = "") {
+    return R"("currencies": [)" + entry + "]" + rest + "}";
+}
+std::string partKind(const std::string& fields) {
+    return looks(R"({"id": "gem", "kinds": {"gold": "goldbar", "gem": "gem", "cash": [{"shape": "cone", "at": [0, 0, 0],
+                 "size": [0.2, 0.1, 0.2], "color": "#00ff00")" +
+                 fields + "}]}}");
+}
+const std::string kSkipped = "; the look is skipped";
+}  // namespace
+
+TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBackToItsDefault) {
+    ts::Engine engine;
+    const LookCase cases[] = {
+        {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": "gem")"), {}, 1, "gem"},
+        {looks(R"({"id": "gem"})"),
+         {"currencies[0].kinds: needs an object of the kinds cash, gold and gem" + kSkipped}, 0, ""},
+        {looks(R"({"id": "gem", "kinds": {"cash": "bill", "gold": "nope", "gem": "gem"}})"),
+         {"currencies[0].kinds.gold: \"nope\" is no model" + kSkipped}, 0, ""},
+        {looks(R"({"id": "gem", "kinds": {"cash": "bill", "gold": "goldbar", "gem": 5}})"),
+         {"currencies[0].kinds.gem: needs a model's name or a list of parts" + kSkipped}, 0, ""},
+        {looks(R"({"id": "gem", "kinds": {"cash": [{"shape": "pyramid"}], "gold": "goldbar", "gem": "gem"}})"),
+         {"currencies[0].kinds.cash[0].shape: needs one of box, rounded_box, cylinder, cone, sphere; skipped",
+          "currencies[0].kinds.cash: has no part to draw" + kSkipped},
+         0, ""},
+        {partKind(R"(, "segments": 2)"),
+         {"currencies[0].kinds.cash[0].segments: needs a whole number from 3 to 64; 16 is used"}, 1, ""},
+        {partKind(R"(, "topRatio": 1.5)"), {"currencies[0].kinds.cash[0].topRatio: needs a number from 0 to 1; 0 is used"},
+         1, ""},
+        {partKind(R"(, "faceted": "yes")"), {"currencies[0].kinds.cash[0].faceted: needs true or false; false is used"}, 1,
+         ""},
+        {partKind(R"(, "roundness": 0.9)"),
+         {"currencies[0].kinds.cash[0].roundness: needs a number from 0 to 0.5; 0.35 is used"}, 1, ""},
+        {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": "cash")"),
+         {"standardCurrency: \"cash\" is no currency look; the money page offers the looks of the order alone"}, 1, ""},
+        {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": 5)"),
+         {"standardCurrency: needs a look's id; the money page offers the looks of the order alone"}, 1, ""},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        ShopContent content;
+        engine.log().take();
+        EXPECT_TRUE(content.read(R"({"skins": [], )" + c.catalogue, "catalogue.json"));
+        std::vector<std::string> faults;
+        for (const auto& line : engine.log().take()) faults.push_back(line.text.substr(std::string("catalogue.json: ").size()));
+        EXPECT_EQ(faults, c.faults);
+        EXPECT_EQ(content.currencies().size(), c.looks);
+        EXPECT_EQ(content.standardCurrency(), c.standard);
+    }
+}

@@ -6,9 +6,11 @@ using screentest::kSkins;
 namespace {
 struct Shop : ScreenScene {
     ButtonData& button(const std::string& id) { return *object("skin:" + id).getComponent<ButtonData>(); }
+    ButtonData& look(const std::string& id) { return *object("currency:" + id).getComponent<ButtonData>(); }
+    std::string mark(const std::string& id) { return markOf(button(id)); }
+    std::string lookMark(const std::string& id) { return markOf(look(id)); }
     // Which of the four marks is up: "locked", "rewarded", "use", "selected", or "" for none.
-    std::string mark(const std::string& id) {
-        ButtonData& b = button(id);
+    static std::string markOf(ButtonData& b) {
         std::string m;
         if (b.lockedInd->activeSelf()) m += "locked";
         if (b.rewardedInd->activeSelf()) m += "rewarded";
@@ -17,6 +19,19 @@ struct Shop : ScreenScene {
         return m;
     }
     std::string face(const std::string& id) { return object("skin:" + id).getComponent<ts::Image>()->sprite; }
+    std::string lookFace(const std::string& id) { return object("currency:" + id).getComponent<ts::Image>()->sprite; }
+    // The stored statuses of the money page, in its order: cash, gem, abc.
+    std::vector<int> storedLooks() {
+        std::vector<int> out;
+        for (const char* id : {"cash", "gem", "abc"}) out.push_back(engine.prefs().getInt(id, -1));
+        return out;
+    }
+    // The look the run's bills are made of now.
+    static std::string worn() { return game().cashHolderPrefab ? game().cashHolderPrefab->name() : "the level's own"; }
+    bool previewing(const std::string& path) {
+        ts::GameObject* go = ts::Scenes().findByName(path);
+        return go && !go->pendingDestroy();
+    }
     std::vector<std::string> showroom() {
         std::vector<std::string> names;
         for (const char* id : kSkins) {
@@ -168,4 +183,110 @@ TEST_F(Shop, InputLockSwitchesTheDispatcher) {
     EXPECT_FALSE(inputOn());
     shop().ESON();
     EXPECT_TRUE(inputOn());
+}
+
+// ---- The money page: currency looks follow the skins' rules.
+
+namespace {
+struct LookOffer {
+    int level;
+    std::vector<int> stored;         // cash, gem, abc
+    std::vector<std::string> marks;  // the same, on the buttons
+};
+struct MoneyPage : Shop, ::testing::WithParamInterface<LookOffer> {};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ByLevel, MoneyPage,
+                         ::testing::Values(LookOffer{0, {3, 0, 0}, {"selected", "locked", "locked"}},
+                                           LookOffer{1, {3, 1, 0}, {"selected", "rewarded", "locked"}},
+                                           LookOffer{2, {3, 1, 1}, {"selected", "rewarded", "rewarded"}},
+                                           LookOffer{9, {3, 1, 1}, {"selected", "rewarded", "rewarded"}}));
+
+TEST_P(MoneyPage, TheStandardLookLeadsSelectedAndTheOrdersLooksOpenAtTheirLevels) {
+    const LookOffer c = GetParam();
+    load(c.level);
+    EXPECT_EQ(storedLooks(), c.stored);
+    shop().OpenShop();
+    shop().SetCurrencyButtons();
+    EXPECT_EQ((std::vector<std::string>{lookMark("cash"), lookMark("gem"), lookMark("abc")}), c.marks);
+    EXPECT_EQ(look("gem").lockedLevelText->text, "LEVEL 1");
+    EXPECT_EQ(look("abc").lockedLevelText->text, "LEVEL 2");
+    EXPECT_EQ(look("abc").name->text, "Name of abc");
+    EXPECT_EQ(lookFace("cash"), "face/selected");
+    EXPECT_EQ(lookFace("gem"), "face/default");
+    EXPECT_EQ(worn(), "the level's own") << "the standard look is what the level's bills are";
+}
+
+TEST_F(Shop, AClaimedLookIsChosenStoredAndWornAndTheSkinsStayAsTheyWere) {
+    load(1);
+    shop().OpenShop();
+    shop().SetCurrencyButtons();
+    engine.services().analytics.take();
+    shop().CurrencyButtonClick(look("gem"));
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(requestedVideo(), ADManager::Buttons::ShopClaim);
+    std::vector<std::string> claims;
+    for (const auto& e : engine.services().analytics.take())
+        if (e.name == "rw_ShopClaim_Tapped") claims.push_back(e.data.value_or(""));
+    EXPECT_EQ(claims, std::vector<std::string>{"gem"});
+    frame();
+    EXPECT_TRUE(previewing("Shop/ShowRoom/gem_dummy"));
+
+    shop().RewardedSuccess();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(storedLooks(), (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(lookMark("gem"), "selected");
+    EXPECT_EQ(lookMark("cash"), "use");
+    EXPECT_EQ(storedStatuses(), (std::vector<int>{3, 0, 0, 0, 0, 0})) << "a look's claim is no skin's";
+    EXPECT_EQ(shop().currentSkinsData->ID, "ch_banker");
+    shop().CloseShop();
+    EXPECT_EQ(worn(), "Shop/CurrencyPacks/gem");
+
+    load(1);  // the next scene start wears it from the start
+    EXPECT_EQ(shop().currentCurrencyData->ID, "gem");
+    EXPECT_EQ(worn(), "Shop/CurrencyPacks/gem");
+    EXPECT_EQ(storedLooks(), (std::vector<int>{2, 3, 0}));
+}
+
+TEST_F(Shop, ALooksSkippedVideoLeavesItClaimableAndAnOwnedLookIsChosenAtOnce) {
+    engine.prefs().setInt("abc", 2);
+    load(1);
+    shop().OpenShop();
+    shop().SetCurrencyButtons();
+    shop().CurrencyButtonClick(look("gem"));
+    shop().RewardedFail();
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(storedLooks(), (std::vector<int>{3, 1, 2}));
+
+    shop().CurrencyButtonClick(look("abc"));
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(storedLooks(), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(lookMark("abc"), "selected");
+    EXPECT_EQ(lookFace("abc"), "face/selected");
+    EXPECT_EQ(lookFace("cash"), "face/default");
+    EXPECT_EQ(worn(), "the level's own") << "worn when the shop closes";
+
+    // Back to the standard look: the bills are the level's own kind again.
+    shop().CurrencyButtonClick(look("cash"));
+    shop().CloseShop();
+    EXPECT_EQ(storedLooks(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(worn(), "the level's own");
+}
+
+TEST_F(Shop, ARewardForASkinClaimStillGoesToTheSkins) {
+    load(4);
+    shop().OpenShop();
+    shop().SkinButtonClick(button("ch_vampire"));
+    shop().RewardedSuccess();
+    EXPECT_EQ(storedStatuses(), (std::vector<int>{2, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(storedLooks(), (std::vector<int>{3, 1, 1}));
+}
+
+TEST_F(Shop, WithoutAStandardLookTheOrdersFirstLookIsSelectedAndWornFromTheStart) {
+    standardLook = "";
+    load(0);
+    EXPECT_EQ(engine.prefs().getInt("gem", -1), 3);
+    EXPECT_EQ(engine.prefs().getInt("abc", -1), 0);
+    EXPECT_FALSE(engine.prefs().hasKey("cash")) << "a look outside the order is never offered";
+    EXPECT_EQ(worn(), "Shop/CurrencyPacks/gem");
 }
