@@ -132,7 +132,9 @@ struct Played {
     }
 };
 
-Played playWithBot(int level, const std::string& look) {
+// The level played by the bot in `look` ("" the standard one), chosen before the scene
+// starts, or in the shop after it started when `inTheShop`.
+Played playWithBot(int level, const std::string& look, bool inTheShop = false) {
     ts::UiSystem ui;
     ts::Engine engine;
     engine.random().setSeed(1);
@@ -140,13 +142,30 @@ Played playWithBot(int level, const std::string& look) {
     ui.install(engine);
     registerGameScenes(engine);
     engine.prefs().setInt("level", level);
+    engine.prefs().setFloat("IncStackLevel", 1.0f);  // a starting stack in the hand
     if (!look.empty()) {
-        engine.prefs().setInt("cash", 2);
-        engine.prefs().setInt(look, 3);
+        engine.prefs().setInt("cash", inTheShop ? 3 : 2);
+        engine.prefs().setInt(look, inTheShop ? 2 : 3);
     }
     engine.scenes().loadSceneNow(1);
     LevelBot bot;
     bot.setMode(LevelBot::Mode::Steer);
+    if (inTheShop) {
+        // As a script does: the bot looks at the new level, then waits while the player shops.
+        engine.frame(1.0f / 60.0f);
+        bot.afterFrame(engine);
+        bot.setMode(LevelBot::Mode::Off);
+        for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+        auto tap = [](const std::string& name) {
+            ts::Scenes().findByName(name)->getComponent<ts::Button>()->click();
+            for (int i = 0; i < 30; ++i) ts::Engine::get().frame(1.0f / 60.0f);
+        };
+        tap("OpenShop");
+        tap("ShowCurrencyPage");
+        tap("currency:" + (look.empty() ? std::string("cash") : look));
+        tap("CloseShop");
+        bot.setMode(LevelBot::Mode::Steer);
+    }
     Played p;
     for (int frame = 0; frame < 60 * 90; ++frame) {
         engine.frame(1.0f / 60.0f);
@@ -166,15 +185,19 @@ Played playWithBot(int level, const std::string& look) {
 }  // namespace
 
 // Gates, ATMs and obstacles all come by the third level.
-TEST(MoneyPageRuns, TheBotsFirstThreeLevelsPayTheSameInEveryLook) {
+TEST(MoneyPageRuns, TheBotsFirstThreeLevelsPayTheSameInEveryLookChosenAtTheStartOrInTheShop) {
     for (int level = 0; level < 3; ++level) {
-        const Played standard = playWithBot(level, "");
-        EXPECT_TRUE(standard.won) << level;
-        for (const char* look : {"gem", "abc"}) {
-            const Played dressed = playWithBot(level, look);
-            EXPECT_TRUE(dressed == standard) << "level " << level + 1 << " in " << look << ": hand score "
-                                             << dressed.handScore << " vs " << standard.handScore << ", ATM "
-                                             << dressed.atmMoney << " vs " << standard.atmMoney;
-        }
+        // Time passes in the shop (moving props move on): the standard run visits it too.
+        const Played standard[] = {playWithBot(level, ""), playWithBot(level, "", true)};
+        EXPECT_TRUE(standard[0].won && standard[1].won) << level;
+        for (const char* look : {"gem", "abc"})
+            for (const bool inTheShop : {false, true}) {
+                const Played dressed = playWithBot(level, look, inTheShop);
+                const Played& plain = standard[inTheShop];
+                EXPECT_TRUE(dressed == plain)
+                    << "level " << level + 1 << " in " << look << (inTheShop ? " chosen in the shop" : "")
+                    << ": hand score " << dressed.handScore << " vs " << plain.handScore << ", ATM "
+                    << dressed.atmMoney << " vs " << plain.atmMoney;
+            }
     }
 }
