@@ -120,8 +120,9 @@ TEST_F(RunLook, AFixedRunThroughBillsAGateACardAndAnAtmPaysTheSameInTheLook) {
         EXPECT_TRUE(runUntil([] { return player().transform().position().z > 38.0f; }, 10.0f));
         RunOutcome out{game().handScore, 0.0f, {}};
         for (const auto& b : game().moneys) out.row.push_back(kind(*b));
-        if (inTheLook)
+        if (inTheLook) {
             for (ts::GameObject* b : bills()) EXPECT_EQ(b->sourcePrefab(), &look) << b->transform().position().z;
+        }
         EXPECT_TRUE(runUntil([] { return game().moneys.empty(); }, 6.0f));
         out.atmMoney = game().atmCollectedMoney;
         release();

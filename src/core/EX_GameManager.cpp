@@ -60,46 +60,6 @@ void setFirstChildText(ts::GameObject* holder, float amount) {
         label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(amount), "$");
 }
 
-// The copy of a bill in another look takes over everything that makes it that bill: kind,
-// carried or loose, its collider and body as they stand, size. False when the copy is no bill.
-bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
-    HitCheck* to = bill.getComponent<HitCheck>();
-    ts::Collider* box = bill.getComponent<ts::Collider>();
-    if (!to || !box) return false;
-    bill.setName(old.name());
-    bill.setTag(old.tag());
-    bill.transform().setLocalScale(old.transform().localScale());
-    if (const HitCheck* from = old.getComponent<HitCheck>()) {
-        to->hit = from->hit;
-        to->goldCheck = from->goldCheck;
-        to->gemCheck = from->gemCheck;
-        to->change = from->change;
-        to->main = from->main;
-        to->setEnabled(from->enabled());
-        const std::pair<const ts::Ref<ts::GameObject>*, const ts::Ref<ts::GameObject>*> kinds[] = {
-            {&to->cash, &from->cash}, {&to->gold, &from->gold}, {&to->gem, &from->gem}};
-        for (const auto& [mine, theirs] : kinds)
-            if (ts::GameObject* model = mine->get()) {
-                const ts::GameObject* was = theirs->get();
-                model->setActive(was && was->activeSelf());
-                if (was) model->transform().setLocalScale(was->transform().localScale());
-            }
-    }
-    if (const auto* from = old.getComponent<ts::Collider>()) {
-        box->center = from->center;
-        box->size = from->size;
-        box->isTrigger = from->isTrigger;
-        box->setEnabled(from->enabled());
-    }
-    auto* body = bill.getComponent<ts::Rigidbody>();
-    const auto* was = old.getComponent<ts::Rigidbody>();
-    if (body && was) {
-        body->isKinematic = was->isKinematic;
-        body->velocity = was->velocity;
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- scene start and first tap
@@ -375,6 +335,45 @@ void EX_GameManager::InitCharacter(const ts::Prefab* _characterPrefab) {
                                   spawn ? spawn->rotation() : glm::quat(1, 0, 0, 0), player->characterSkinParent.get());
     player->ChangeSkin();
 }
+
+namespace {
+
+// The copy of a bill in another look takes over everything that makes it that bill: kind,
+// carried or loose, its collider and body as they stand. It starts at rest: a pulse or a
+// pop under way dies with the old bill. False when the copy is no bill.
+bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
+    HitCheck* to = bill.getComponent<HitCheck>();
+    ts::Collider* box = bill.getComponent<ts::Collider>();
+    if (!to || !box) return false;
+    bill.setName(old.name());
+    bill.setTag(old.tag());
+    if (const HitCheck* from = old.getComponent<HitCheck>()) {
+        to->hit = from->hit;
+        to->goldCheck = from->goldCheck;
+        to->gemCheck = from->gemCheck;
+        to->main = from->main;
+        to->setEnabled(from->enabled());
+        const std::pair<const ts::Ref<ts::GameObject>*, const ts::Ref<ts::GameObject>*> kinds[] = {
+            {&to->cash, &from->cash}, {&to->gold, &from->gold}, {&to->gem, &from->gem}};
+        for (const auto& [mine, theirs] : kinds)
+            if (ts::GameObject* model = mine->get()) model->setActive(theirs->get() && theirs->get()->activeSelf());
+    }
+    if (const auto* from = old.getComponent<ts::Collider>()) {
+        box->center = from->center;
+        box->size = from->size;
+        box->isTrigger = from->isTrigger;
+        box->setEnabled(from->enabled());
+    }
+    auto* body = bill.getComponent<ts::Rigidbody>();
+    const auto* was = old.getComponent<ts::Rigidbody>();
+    if (body && was) {
+        body->isKinematic = was->isKinematic;
+        body->velocity = was->velocity;
+    }
+    return true;
+}
+
+}  // namespace
 
 void EX_GameManager::InitCurrency(const ts::Prefab* _currencyprefab) {
     if (!_currencyprefab) return;

@@ -70,6 +70,9 @@ public:
     void DestroyGroundMoney();
     void SetBalance();
     void InitCharacter(const ts::Prefab* _characterPrefab);
+    // Every bill tagged "Cash" (on the track and in the row) swapped for a copy of the
+    // look's bill, which takes over its kind, collider and place: the money is the same.
+    // The starting stack is built of it from then on.
     void InitCurrency(const ts::Prefab* _currencyprefab);
     void CharacterRagdoll(ts::Transform& characterParent);
     void CharacterUnRagdoll(ts::Transform& characterParent);
