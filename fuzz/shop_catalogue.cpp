@@ -1,5 +1,6 @@
 // The shop catalogue (docs/shop.md): whatever the text, the reader keeps only entries with a
-// usable, unique id and parts on a real figure piece, and names each bad piece in one log line.
+// usable id unique to the whole catalogue, skin parts on a real figure piece and currency
+// looks that draw all three bill kinds, and names each bad piece in one log line.
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -8,9 +9,8 @@
 
 namespace {
 
-void checkEntries(const std::vector<ShopEntry>& entries) {
+void checkEntries(const std::vector<ShopEntry>& entries, std::set<std::string>& ids) {
     static const std::set<std::string> pieces{"body", "torso", "head", "armL", "armR", "legL", "legR"};
-    std::set<std::string> ids;
     for (const ShopEntry& e : entries) {
         fuzz::check(!e.id.empty(), "an entry without an id was kept");
         fuzz::check(ids.insert(e.id).second, "the id \"" + e.id + "\" was kept twice");
@@ -27,8 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(fuzz::asText(data, size));
     ShopContent content;
     content.read(text, "catalogue.json");
-    checkEntries(content.skins());
-    checkEntries(content.currencies());
+    std::set<std::string> ids;
+    checkEntries(content.skins(), ids);
+    checkEntries(content.currencies(), ids);
+    for (const ShopEntry& look : content.currencies())
+        for (const ShopBillKind& kind : look.kinds)
+            fuzz::check(!kind.model.empty() || !kind.parts.empty(), "the look \"" + look.id + "\" draws a kind with nothing");
+    const std::string& standard = content.standardCurrency();
+    fuzz::check(standard.empty() || ids.count(standard) == 1, "the standard look \"" + standard + "\" is no look");
     fuzz::check(fuzz::oneLinePerLogMessage(), "a log message spans lines:\n" + fuzz::logText());
     return 0;
 }

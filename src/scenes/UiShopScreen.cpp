@@ -67,12 +67,12 @@ ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Pl
 
 // A page's buttons in a grid of three columns above the banner, in `entries`' order.
 template <class Entry>
-void page(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& prefix, ts::GameObject& page,
+void page(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& prefix, ts::GameObject& holder,
           std::vector<ts::Ref<ButtonData>>& buttons, void (ShopManager::*onTap)(ButtonData&)) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3),
                              kBannerSpace + 350.0f - 340.0f * static_cast<float>(i / 3)};
-        buttons.push_back(&entryButton(prefix + entries[i]->ID, &page.transform(), at(kBottom, cell, {310, 310}),
+        buttons.push_back(&entryButton(prefix + entries[i]->ID, &holder.transform(), at(kBottom, cell, {310, 310}),
                                        *entries[i], [onTap](ButtonData& b) { (ShopManager::Instance()->*onTap)(b); }));
     }
 }
