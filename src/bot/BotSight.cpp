@@ -52,7 +52,6 @@ void addZones(const char* tag, BotZone::Kind kind, std::vector<BotZone>& out) {
 
 void BotSight::gather() {
     zones_.clear();
-    bills_.clear();
     addZones("CreditCard", BotZone::Obstacle, zones_);
     addZones("hand", BotZone::Obstacle, zones_);
     // ATMs only matter to the runner itself, and only when they push it back.
@@ -63,6 +62,11 @@ void BotSight::gather() {
     addZones("Change", BotZone::Upgrade, zones_);
     addZones("ChangeLow", BotZone::Downgrade, zones_);
     std::sort(zones_.begin(), zones_.end(), [](const BotZone& a, const BotZone& b) { return a.minZ < b.minZ; });
+    gatherBills();
+}
+
+void BotSight::gatherBills() {
+    bills_.clear();
     for (HitCheck* hc : ts::Scenes().findObjectsOfType<HitCheck>())
         if (!hc->atm) bills_.emplace_back(hc);
 }

@@ -21,6 +21,8 @@ class BotSight {
 public:
     // Looks at the scene of a freshly loaded level.
     void gather();
+    // Looks at the bills again: the shop's currency looks swap them for new ones.
+    void gatherBills();
     const std::vector<BotZone>& zones() const { return zones_; }  // by ascending minZ
     // The loose bills lying between z `from` and `to`.
     void looseBills(float from, float to, std::vector<BotBill>& out) const;

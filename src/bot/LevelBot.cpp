@@ -52,7 +52,7 @@ void LevelBot::afterFrame(ts::Engine& engine) {
             if (botLinks::closeFactoryView(engine)) return;
             // A tap: down one frame, up the next.
             if (!tapping_) {
-                sight_.gather();  // the shop may have dressed the bills anew since the scene started
+                sight_.gatherBills();  // the shop may have dressed the bills anew since the scene started
                 press(engine, kTapPoint);
                 tapping_ = true;
             } else {
