@@ -203,6 +203,7 @@ void EX_GameManager::TakeCash(ts::GameObject& other) {
     if (auto* c = other.getComponent<ts::Collider>()) c->isTrigger = true;
     moneys.push_back(&other);
     SnakeEffect();
+    moments.Picked(other, BillValue(other));
 }
 
 void EX_GameManager::SnakeEffect() {
@@ -269,6 +270,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
                     inner->emit(1);
         }
         atmCollectedObjCount += 1.0f;
+        moments.Deposited(target, value);
     }
     setCollider(cash, false);
     followDelay -= kFollowPerBill;
@@ -385,6 +387,7 @@ void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
     if (it != moneys.end()) {
         finishAtmMoney_ += BillValue(cash);
         moneys.erase(it);
+        moments.Deposited(target, BillValue(cash));
     }
 }
 

@@ -14,7 +14,10 @@ struct RunCharacter {
     ts::GameObject* cashBase = nullptr;
     ts::GameObject* multiplierTrigger = nullptr;
     ts::GameObject* moneyBadge = nullptr;       // the hand score over the head during the run
-    ts::GameObject* finishMoneyBadge = nullptr; // the counting total while the column rises
+    ts::TextLabel* moneyText = nullptr;         // its label
+    ts::GameObject* finishMoneyBadge = nullptr; // the column's counter, counting while it rises
+    ts::TextLabel* finishMoneyText = nullptr;
+    ts::Transform* finishPlate = nullptr;       // the counter's plate, widened to its number
     ts::GameObject* scoreGroup = nullptr;       // both badges: hidden when the level is won
 };
 

@@ -3,6 +3,7 @@
 #include "meta/FactoryManager.h"
 #include "meta/IncrementalManager.h"
 #include "platform/render/Animator.h"
+#include "scenes/UiGiveWay.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
@@ -172,4 +173,12 @@ void buildPlayScreen(GameUi& g) {
     image(rect("coinIcon", &pill.transform(), at(kLeft, {12, 0}, {86, 86})), color::white, 0, "coin");
     g.wallet.coinText.push_back(&label(rect("coinText0", &pill.transform(), at(kRight, {-26, 0}, {180, 90})), "0", 64,
                                        color::white, ts::TextAlign::Right));
+
+    // The top row gives way to the money column while it rises (its counter is up then).
+    auto& giveWay = ts::GameObject::create("topRowGiveWay").addComponent<UiGiveWay>();
+    giveWay.whileShown = run.finishMultiplyMoneyIndicator;
+    for (ts::GameObject* top : {&level.gameObject(), &pill}) {
+        top->addComponent<UiMotion>();
+        giveWay.objects.push_back(top);
+    }
 }

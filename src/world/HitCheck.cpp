@@ -94,6 +94,7 @@ void HitCheck::ChangeToGold() {
     show(cash, false);
     show(gold, true);
     pop(gold.get());
+    game().moments.Changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeToGem() {
@@ -104,6 +105,7 @@ void HitCheck::ChangeToGem() {
     show(gold, false);
     show(gem, true);
     pop(gem.get());
+    game().moments.Changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeGoldToCash() {
@@ -114,6 +116,7 @@ void HitCheck::ChangeGoldToCash() {
     show(gold, false);
     pop(cash.get());
     burst(goldParticle);
+    game().moments.Changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeGemToGold() {
@@ -125,6 +128,7 @@ void HitCheck::ChangeGemToGold() {
     show(gem, false);
     pop(gold.get());
     burst(gemParticle);
+    game().moments.Changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeToMoney() {
