@@ -24,7 +24,7 @@ ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
     ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", score);
     go.transform().setLocalPosition({-2.25f, -0.7f, -0.6f});  // at the runner's head, from the picture's left edge
     out.finishMoneyText = &RunLook::worldText("finishMultiplyMoneyIndicatorText", &go.transform(), "", vec3(0.0f),
-                                              64.0f, RunLook::kGold);
+                                              64.0f, RunLook::kGold);  // the column's counter sizes its figures
     ts::GameObject& plate = RunLook::mesh("counterPlate", &go.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.1f},
                                           {1.2f, 0.86f, 0.1f}, {0.13f, 0.15f, 0.26f, 1.0f});
     RunLook::mesh("counterRim", &plate.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.6f}, {1.06f, 1.16f, 0.8f},

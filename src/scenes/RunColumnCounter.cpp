@@ -22,15 +22,18 @@ RunPopups::Look factorLook() {
     RunPopups::Look l;
     l.name = "factorTag";
     l.color = RunLook::kWhite;
-    l.size = 64.0f;
-    l.offset = {0.8f, 1.25f, -0.3f};  // over the counter's left half
+    l.size = 52.0f;
+    l.offset = {0.75f, 1.2f, -0.3f};  // over the counter's left half, left of the steps
     l.hold = 0.5f;
     return l;
 }
 
-// The plate fits its number: about 0.7 em a character, with a margin.
+// The plate fits its number (about 0.7 em a character, with a margin) up to the width left of
+// the steps' labels.
+constexpr float kCounterSize = 64.0f;
+constexpr float kEmPerChar = 0.7f;
 constexpr float kPlateMin = 1.2f;
-constexpr float kPlateEmPerChar = 0.7f;
+constexpr float kPlateMax = 2.0f;
 constexpr float kPlateMargin = 0.4f;
 constexpr float kCounterPopIn = 0.35f;
 
@@ -81,8 +84,10 @@ void RunColumnCounter::handOver(ts::GameObject& c) {
 void RunColumnCounter::fitPlate(ts::TextLabel& label) {
     ts::Transform* p = plate.get();
     if (!p) return;
-    const float chars = static_cast<float>(label.text.size());
-    const float width = std::max(kPlateMin, chars * kPlateEmPerChar * label.fontSize / 100.0f + kPlateMargin);
+    // Long amounts get smaller figures rather than a plate that reaches the steps' labels.
+    const float chars = static_cast<float>(std::max<size_t>(label.text.size(), 1));
+    label.fontSize = std::min(kCounterSize, (kPlateMax - kPlateMargin) * 100.0f / (chars * kEmPerChar));
+    const float width = std::max(kPlateMin, chars * kEmPerChar * label.fontSize / 100.0f + kPlateMargin);
     glm::vec3 s = p->localScale();
     if (s.x == width) return;
     s.x = width;

@@ -13,8 +13,7 @@ constexpr float kAway = 0.35f;   // then rises and fades
 constexpr float kRise = 0.7f;
 constexpr float kFlash = 0.25f;
 constexpr float kFly = 0.4f;
-const char* const kFree = "popup";
-const char* const kFlashName = "flash";
+const char* const kFree = "text";
 
 double now() { return ts::Time().time(); }
 
@@ -36,8 +35,8 @@ void RunPopups::onCreate() {
     ts::Transform* t = &transform();
     for (int i = 0; i < kSize; ++i) {
         Entry& e = entries_[i];
-        ts::GameObject& root = ts::GameObject::create(kFree, t);
-        ts::TextLabel& label = RunLook::worldText("text", &root.transform(), "", glm::vec3(0.0f), 60.0f, RunLook::kWhite);
+        ts::GameObject& root = ts::GameObject::create("popup", t);
+        ts::TextLabel& label = RunLook::worldText(kFree, &root.transform(), "", glm::vec3(0.0f), 60.0f, RunLook::kWhite);
         ts::GameObject& flash = RunLook::mesh("flash", &root.transform(), ts::MeshShape::Sphere, glm::vec3(0.0f),
                                               glm::vec3(1.0f), {1.0f, 1.0f, 1.0f, 0.0f});
         auto* glow = flash.getComponent<ts::MeshRenderer>();
@@ -48,7 +47,10 @@ void RunPopups::onCreate() {
         e.label = &label;
         e.flash = &flash;
         e.glow = glow;
-        root.setActive(false);
+        // Only the leaves are switched on and off: switching an object with children on
+        // allocates, and a streak of moments should not.
+        label.gameObject().setActive(false);
+        flash.setActive(false);
         ids_[i] = "popup" + std::to_string(i);
     }
 }
@@ -92,10 +94,20 @@ void RunPopups::Flash(ts::Transform& over, const Look& look) {
     });
 }
 
+bool RunPopups::Holding(ts::ObjectId group, const Look& look) const {
+    const int i = ofGroup(group, look);
+    return i >= 0 && now() <= entries_[i].holdUntil;
+}
+
+int RunPopups::ofGroup(ts::ObjectId group, const Look& look) const {
+    if (group == ts::ObjectId{}) return -1;
+    for (int i = 0; i < kSize; ++i)
+        if (entries_[i].busy && entries_[i].group == group && entries_[i].groupLook == &look) return i;
+    return -1;
+}
+
 int RunPopups::forGroup(ts::ObjectId group, const Look& look, ts::Transform& over, bool& again) {
-    int i = -1;
-    for (int k = 0; k < kSize && i < 0; ++k)
-        if (entries_[k].busy && entries_[k].group == group && entries_[k].groupLook == &look) i = k;
+    int i = ofGroup(group, look);
     again = i >= 0 && now() <= entries_[i].holdUntil;
     if (again) {
         Entry& e = entries_[i];
@@ -178,8 +190,7 @@ void RunPopups::show(int i, ts::Transform* over, const Look& look, bool text, bo
     e.shownAt = now();
     e.over = over;
     e.offset = look.offset;
-    root->setName(text ? look.name : kFlashName);
-    root->setActive(true);
+    textGo->setName(text ? look.name : kFree);
     if (over) root->transform().setPosition(over->position() + look.offset);
 
     textGo->setActive(text);
@@ -236,10 +247,11 @@ void RunPopups::release(int i) {
     e.over.reset();
     e.group = {};
     e.groupLook = nullptr;
-    if (ts::GameObject* root = e.root.get()) {
-        root->setName(kFree);
-        root->setActive(false);
+    if (ts::GameObject* text = e.text.get()) {
+        text->setName(kFree);
+        text->setActive(false);
     }
+    if (ts::GameObject* flash = e.flash.get()) flash->setActive(false);
 }
 
 ts::TweenHandle RunPopups::start(int i, const ts::TweenDef& def) {

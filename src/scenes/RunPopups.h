@@ -2,9 +2,8 @@
 // The run's pop-ups: short-lived world labels over what just happened (a pickup's "+N", a
 // gate's "x2", an ATM's deposit). Made once with the scene and reused, so a streak of
 // moments makes no objects; tweens do the motion, and while a pop-up shows it follows what
-// it hangs over. A pop-up in use is named after what it shows (its look's name), so the
-// automation's `object NAME` finds it (a bare flash is named "flash"); a free one is hidden
-// and named "popup".
+// it hangs over. The text of a pop-up in use is named after what it shows (its look's name),
+// so the automation's `object NAME` finds it with its text; a free one is hidden.
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
@@ -20,7 +19,7 @@ public:
     static constexpr int kSize = 24;  // gate tags of a long row passing a gate, and then some
 
     struct Look {
-        const char* name = "popup";  // the object's name while it shows (kept short: no allocation)
+        const char* name = "popup";  // the text's name while it shows (kept short: no allocation)
         glm::vec4 color{1.0f};
         float size = 60.0f;          // world text size (100 = 1 m per em)
         glm::vec3 offset{0.0f};      // from what it hangs over
@@ -34,6 +33,8 @@ public:
     void Count(ts::ObjectId group, ts::Transform& over, float amount, const Look& look);
     // `text` over `over`; a group's tag is one tag too, which jumps again at every repeat.
     void Tag(ts::ObjectId group, ts::Transform& over, const char* text, const Look& look);
+    // Whether the group's pop-up (`group` shown with `look`) still holds.
+    bool Holding(ts::ObjectId group, const Look& look) const;
     // Only the look's flash, on `over`.
     void Flash(ts::Transform& over, const Look& look);
     // `text` at `from`, flying into `to` and shrinking away there with a flash.
@@ -61,6 +62,7 @@ private:
     // The entry to show a group's moment in: its pop-up when it holds (`again` set), else a
     // fresh one (its pop-up still rising away, or a free one).
     int forGroup(ts::ObjectId group, const Look& look, ts::Transform& over, bool& again);
+    int ofGroup(ts::ObjectId group, const Look& look) const;  // -1: none showing
     void show(int i, ts::Transform* over, const Look& look, bool text, bool flash);
     void punch(int i, float from);
     void leave(int i, float after);
