@@ -4,29 +4,11 @@
 // run a little (the pool and the tween slots are made once).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the benchmark program; the moments read the count around them.
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,9 +39,9 @@ void momentsOfTheRow(benchmark::State& state, Moment moment) {
     size_t next = 0;
     auto once = [&] {
         ts::GameObject* bill = gm.moneys[next++ % gm.moneys.size()].get();
-        const uint64_t before = allocations.load(std::memory_order_relaxed);
+        const uint64_t before = allocationCount();
         moment(gm, *bill);
-        return allocations.load(std::memory_order_relaxed) - before;
+        return allocationCount() - before;
     };
     for (int i = 0; i < 200; ++i) {  // warm: the tween slots and the texts' capacity
         once();

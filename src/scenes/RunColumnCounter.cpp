@@ -35,7 +35,7 @@ constexpr float kEmPerChar = 0.7f;
 constexpr float kPlateMin = 1.2f;
 constexpr float kPlateMax = 2.0f;
 constexpr float kPlateMargin = 0.4f;
-constexpr float kCounterPopIn = 0.35f;
+constexpr float kCounterPopIn = 0.3f;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void RunColumnCounter::handOver(ts::GameObject& c) {
     t.setLocalScale(glm::vec3(0.2f));
     ts::TweenDef grow = ts::TweenDef::scale(t, glm::vec3(1.0f), kCounterPopIn);
     grow.ease = ts::Ease::OutBack;
-    grow.delay = 0.2f;
+    grow.delay = 0.15f;
     ts::Tweens().start(grow);
 }
 

@@ -21,9 +21,11 @@ RunPopups::Look gateLook(KindStep step) {
     l.name = "gateTag";
     const bool up = step == KindStep::Up;
     l.color = up ? RunLook::kGold : glm::vec4(1.0f, 0.62f, 0.58f, 1.0f);
-    l.flashColor = up ? glm::vec4(1.0f, 0.93f, 0.5f, 0.9f) : glm::vec4(1.0f, 0.4f, 0.38f, 0.85f);
+    l.flashColor = up ? glm::vec4(1.0f, 0.88f, 0.35f, 1.0f) : glm::vec4(1.0f, 0.35f, 0.32f, 1.0f);
     l.size = 72.0f;
-    l.offset = {1.4f, 0.3f, 0.0f};  // beside the row rather than over it
+    // Beside the row rather than over it, and a step nearer the camera than the bill, so the
+    // gate's posts do not cover it.
+    l.offset = {1.0f, 0.3f, -1.0f};
     l.hold = 0.35f;
     return l;
 }

@@ -11,7 +11,9 @@ constexpr float kPopIn = 0.18f;  // grows in with a little overshoot
 constexpr float kPunch = 0.15f;  // a count that grows jumps and settles
 constexpr float kAway = 0.35f;   // then rises and fades
 constexpr float kRise = 0.7f;
-constexpr float kFlash = 0.25f;
+constexpr float kFlash = 0.25f;  // a ball of light round a bill, growing as it fades
+constexpr float kFlashFrom = 0.6f;
+constexpr float kFlashTo = 2.6f;
 constexpr float kFly = 0.4f;
 const char* const kFree = "text";
 
@@ -152,9 +154,9 @@ void RunPopups::Fly(const std::string& text, glm::vec3 from, glm::vec3 to, const
     // It lands with a flash.
     flashGo->setActive(true);
     flashGo->transform().setLocalPosition(glm::vec3(0.0f));
-    flashGo->transform().setLocalScale(glm::vec3(0.5f));
+    flashGo->transform().setLocalScale(glm::vec3(kFlashFrom));
     if (ts::MeshRenderer* glow = e.glow.get()) glow->material().color = {glm::vec3(look.flashColor), 0.0f};
-    ts::TweenDef burst = ts::TweenDef::scale(flashGo->transform(), glm::vec3(2.0f), kFlash);
+    ts::TweenDef burst = ts::TweenDef::scale(flashGo->transform(), glm::vec3(kFlashTo), kFlash);
     burst.delay = kFly;
     start(i, burst);
     ts::TweenDef dim = fade(e.glow, meshColor, 0.0f, kFlash);
@@ -207,9 +209,9 @@ void RunPopups::show(int i, ts::Transform* over, const Look& look, bool text, bo
     if (!flash) return;
     // The flash lights what the pop-up hangs over, not the text above it.
     flashGo->transform().setLocalPosition(-look.offset);
-    flashGo->transform().setLocalScale(glm::vec3(0.5f));
+    flashGo->transform().setLocalScale(glm::vec3(kFlashFrom));
     if (ts::MeshRenderer* glow = e.glow.get()) glow->material().color = look.flashColor;
-    start(i, ts::TweenDef::scale(flashGo->transform(), glm::vec3(2.0f), kFlash));
+    start(i, ts::TweenDef::scale(flashGo->transform(), glm::vec3(kFlashTo), kFlash));
     start(i, fade(e.glow, meshColor, 0.0f, kFlash));
 }
 
