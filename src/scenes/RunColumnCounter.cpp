@@ -74,10 +74,9 @@ void RunColumnCounter::handOver(ts::GameObject& c) {
         shown->Fly(tag->text, tag->transform().position() + front, runner->position() + front, kFlight);
     }
     // The counter pops up as the amount lands in the column.
-    t.setLocalScale(glm::vec3(0.2f));
+    t.setLocalScale(glm::vec3(0.5f));
     ts::TweenDef grow = ts::TweenDef::scale(t, glm::vec3(1.0f), kCounterPopIn);
     grow.ease = ts::Ease::OutBack;
-    grow.delay = 0.15f;
     ts::Tweens().start(grow);
 }
 
