@@ -339,8 +339,11 @@ void UIManager<T>::revealStar(int i) {
 template <class T>
 void UIManager<T>::ActivateNextLevelButton() {
     show(nextLevelButton, true);
+    const float score = EX_GameManager::Instance()->handScore;
     if (ts::TextLabel* label = claim3xtext.get())
-        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(EX_GameManager::Instance()->handScore, 3), "$");
+        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 3), "$");
+    if (ts::TextLabel* label = claim1xtext.get())
+        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 1), "$");
     ts::Ref<T> self(static_cast<T*>(this));
     EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
         // Not over a claim that is already paying.
