@@ -7,7 +7,8 @@ void WelcomeBackPanel::Offer() {
     if (!f) return;
     // Time away counted from a stamp older than this run of the game: the game was closed (or
     // the clock moved on) for part of it.
-    const bool wasClosed = static_cast<double>(f->offlineTimeSpent.count()) > ts::Time().unscaledTime();
+    const bool wasClosed =
+        static_cast<double>(f->offlineTimeSpent.count()) > ts::Time().unscaledTime() + kClosedAtLeastSeconds;
     if (!wasClosed || !(f->atmMoney >= f->AtmMaxLimit() * kWorthwhileShare)) return;
     showAmount(*f);
     gameObject().setActive(true);

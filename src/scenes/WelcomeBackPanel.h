@@ -13,6 +13,9 @@ class WelcomeBackPanel : public ts::Behaviour {
 public:
     // A quarter of the capacity is worth a stop on the way to the next run.
     static constexpr float kWorthwhileShare = 0.25f;
+    // Time away must reach back this far before the game started: "LastTime" is kept to the
+    // second, so a stamp from the first moments of this run can look a little older.
+    static constexpr double kClosedAtLeastSeconds = 5.0;
 
     ts::Ref<FactoryManager> factory;
     ts::Ref<ts::TextLabel> amountText;  // what the ATM holds
@@ -24,6 +27,8 @@ public:
     void Collect();
 
     void onUpdate() override;
+    // Gone with the factory view (or the run's start): the next opening decides afresh.
+    void onDisable() override { gameObject().setActive(false); }
 
 private:
     float shownAmount_ = -1.0f;
