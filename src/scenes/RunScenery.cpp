@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "scenes/RunLook.h"
+#include "scenes/RunParts.h"
+
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+using ts::MeshShape;
+
+// The shores on both sides of the water, far enough out that a phone held upright sees
+// them only near the horizon while a wide window sees them beside the road.
+constexpr float kShoreEdge = 26.0f;
+constexpr float kShoreWidth = 80.0f;
+constexpr float kShoreTop = -1.6f;
+constexpr float kBehind = 90.0f, kAhead = 160.0f;  // beyond the road's ends, into the fog
+constexpr float kBlockEvery = 18.0f, kTreeEvery = 7.0f;
+// The factory stands on its island left of the start: its view looks across this stretch of
+// the left shore, which keeps to trees so the skyline does not crowd the factory.
+constexpr float kFactoryFrom = -25.0f, kFactoryTo = 35.0f;
+
+const vec4 kGrass{0.62f, 0.82f, 0.55f, 1.0f};
+const vec4 kQuay{0.93f, 0.89f, 0.80f, 1.0f};
+const vec4 kGlass{0.58f, 0.74f, 0.94f, 1.0f};
+const vec4 kTrunk{0.55f, 0.40f, 0.30f, 1.0f};
+const vec4 kLeaves[] = {{0.36f, 0.70f, 0.40f, 1.0f}, {0.46f, 0.78f, 0.42f, 1.0f}};
+// Soft pastels next to the road's lilac and the kerb's pink.
+const vec4 kWalls[] = {{0.98f, 0.82f, 0.72f, 1.0f}, {0.80f, 0.85f, 0.98f, 1.0f}, {0.99f, 0.93f, 0.76f, 1.0f},
+                       {0.76f, 0.90f, 0.86f, 1.0f}, {0.94f, 0.79f, 0.88f, 1.0f}, {0.86f, 0.83f, 0.96f, 1.0f}};
+
+// The same layout on every run and platform: an integer hash, not the game's random numbers
+// (which the seed and the run's own draws own).
+float hash01(uint32_t i, uint32_t salt) {
+    uint32_t h = i * 0x9E3779B1u ^ salt * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
+}
+float between(float lo, float hi, uint32_t i, uint32_t salt) { return lo + (hi - lo) * hash01(i, salt); }
+
+ts::GameObject& part(const char* name, ts::Transform* parent, MeshShape shape, vec3 pos, vec3 size, vec4 color,
+                     vec3 euler = vec3(0.0f)) {
+    ts::GameObject& go = RunLook::mesh(name, parent, shape, pos, size, color, euler);
+    go.getComponent<ts::MeshRenderer>()->castShadow = false;  // far away: not worth a shadow each
+    return go;
+}
+
+// A block of flats: walls, a band of windows per floor, a roof; a bank now and then shows a
+// gold coin to the road.
+void building(ts::Transform* parent, float side, float x, float z, float height, uint32_t i) {
+    const float w = between(6.0f, 9.0f, i, 1), d = between(6.0f, 10.0f, i, 2);
+    const vec4 wall = kWalls[i % std::size(kWalls)];
+    part("walls", parent, MeshShape::Box, {x, kShoreTop + height * 0.5f, z}, {w, height, d}, wall);
+    const int floors = std::min(static_cast<int>((height - 1.5f) / 2.8f), 6);
+    for (int f = 0; f < floors; ++f)
+        part("windows", parent, MeshShape::Box, {x, kShoreTop + 1.8f + 2.8f * static_cast<float>(f), z},
+             {w + 0.1f, 0.9f, d + 0.1f}, kGlass);
+    const float top = kShoreTop + height;
+    part("roof", parent, MeshShape::Box, {x, top + 0.2f, z}, {w + 0.4f, 0.4f, d + 0.4f}, wall * vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    if (i % 5 == 2)
+        part("bankCoin", parent, MeshShape::Cylinder, {x, top + 2.0f, z}, {3.0f, 0.4f, 3.0f}, RunLook::kGold,
+             {0.0f, 0.0f, 90.0f * side});
+}
+
+void tree(ts::Transform* parent, float x, float z, uint32_t i) {
+    const float size = between(1.6f, 2.4f, i, 3);
+    part("trunk", parent, MeshShape::Cylinder, {x, kShoreTop + 0.6f, z}, {0.35f, 1.2f, 0.35f}, kTrunk);
+    part("leaves", parent, MeshShape::Sphere, {x, kShoreTop + 1.1f + size * 0.5f, z}, vec3(size, size * 1.1f, size),
+         kLeaves[i % 2]);
+}
+
+}  // namespace
+
+void buildScenery(float trackLength) {
+    ts::GameObject& root = ts::GameObject::create("Scenery");
+    ts::Transform* t = &root.transform();
+    const float from = -kBehind, to = trackLength + kAhead, mid = (from + to) * 0.5f, length = to - from;
+    for (float side : {-1.0f, 1.0f}) {
+        const uint32_t salt = side < 0.0f ? 0u : 1000u;
+        part("shore", t, MeshShape::Box, {side * (kShoreEdge + kShoreWidth * 0.5f), kShoreTop - 0.5f, mid},
+             {kShoreWidth, 1.0f, length}, kGrass);
+        part("quay", t, MeshShape::Box, {side * (kShoreEdge + 1.5f), kShoreTop - 0.45f, mid}, {3.0f, 1.0f, length},
+             kQuay);
+        uint32_t n = salt;
+        for (float z = from; z < to; z += kTreeEvery, ++n)
+            if (hash01(n, 4) < 0.8f) tree(t, side * between(kShoreEdge + 4.0f, kShoreEdge + 6.0f, n, 5), z + between(-2, 2, n, 6), n);
+        for (float z = from; z < to; z += kBlockEvery, ++n) {
+            const bool byFactory = side < 0.0f && z > kFactoryFrom && z < kFactoryTo;
+            if (!byFactory)
+                building(t, side, side * between(kShoreEdge + 12.0f, kShoreEdge + 15.0f, n, 7), z, between(5.0f, 13.0f, n, 8), n);
+            building(t, side, side * between(kShoreEdge + 26.0f, kShoreEdge + 32.0f, n, 9), z + kBlockEvery * 0.5f,
+                     between(byFactory ? 8.0f : 12.0f, byFactory ? 14.0f : 30.0f, n, 10), n + 500u);
+        }
+    }
+}
