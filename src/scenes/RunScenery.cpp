@@ -16,7 +16,7 @@ using ts::MeshShape;
 constexpr float kShoreEdge = 26.0f;
 constexpr float kShoreWidth = 80.0f;
 constexpr float kShoreTop = -1.6f;
-constexpr float kBehind = 90.0f, kAhead = 160.0f;  // beyond the road's ends, into the fog
+constexpr float kBehind = 50.0f, kAhead = 140.0f;  // beyond the road's ends, into the fog
 constexpr float kBlockEvery = 18.0f, kTreeEvery = 7.0f;
 // The factory stands on its island left of the start: its view looks across this stretch of
 // the left shore, which keeps to trees so the skyline does not crowd the factory.
@@ -57,7 +57,7 @@ void building(ts::Transform* parent, float side, float x, float z, float height,
     const float w = between(6.0f, 9.0f, i, 1), d = between(6.0f, 10.0f, i, 2);
     const vec4 wall = kWalls[i % std::size(kWalls)];
     part("walls", parent, MeshShape::Box, {x, kShoreTop + height * 0.5f, z}, {w, height, d}, wall);
-    const int floors = std::min(static_cast<int>((height - 1.5f) / 2.8f), 6);
+    const int floors = std::min(static_cast<int>((height - 1.5f) / 2.8f), 4);
     for (int f = 0; f < floors; ++f)
         part("windows", parent, MeshShape::Box, {x, kShoreTop + 1.8f + 2.8f * static_cast<float>(f), z},
              {w + 0.1f, 0.9f, d + 0.1f}, kGlass);
