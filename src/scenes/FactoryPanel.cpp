@@ -113,10 +113,12 @@ void buildFactoryPanel(FactoryManager& factory, ts::Transform* parent) {
     ts::Button& collect = button("CollectMoney", p, at(kBottom, {0, 400}, {440, 140}), color::green, "COLLECT", 60,
                                  [] { FactoryManager::Instance()->CollectMoney(); });
     factory.introDeactivateObjects.push_back(&collect.gameObject());
-    factory.introDeactivateObjects.push_back(&factory.atmTxt->gameObject());
+    // The ATM's and the spawner's signs (plate and text) wait for the line to be built.
+    for (ts::TextLabel* label : {factory.atmTxt.get(), factory.spawnRateTexts.at(0).get()})
+        factory.introDeactivateObjects.push_back(&label->transform().parent()->gameObject());
 
     ts::Ref<FactoryObject> spawner = factory.spawner;
-    ts::Button& build = button("IntroBuildButton", p, at(kBottom, {0, 600}, {620, 180}), color::green,
+    ts::Button& build = button("IntroBuildButton", p, at(kBottom, {0, 600}, {780, 180}), color::green,
                                "BUILD THE MONEY MAKER", 52,
                                [spawner] {
                                    if (FactoryObject* o = spawner.get()) o->IntroBuildButton();

@@ -19,7 +19,7 @@ constexpr float kShoreTop = -1.6f;
 constexpr float kBehind = 50.0f, kAhead = 140.0f;  // beyond the road's ends, into the fog
 constexpr float kBlockEvery = 18.0f, kTreeEvery = 7.0f;
 // The factory stands on its island left of the start: its view looks across this stretch of
-// the left shore, which keeps to trees so the skyline does not crowd the factory.
+// the left shore, which keeps to grass and low blocks so nothing crowds the factory.
 constexpr float kFactoryFrom = -25.0f, kFactoryTo = 35.0f;
 
 const vec4 kGrass{0.62f, 0.82f, 0.55f, 1.0f};
@@ -87,15 +87,17 @@ void buildScenery(float trackLength) {
              {kShoreWidth, 1.0f, length}, kGrass);
         part("quay", t, MeshShape::Box, {side * (kShoreEdge + 1.5f), kShoreTop - 0.45f, mid}, {3.0f, 1.0f, length},
              kQuay);
+        auto byFactory = [side](float z) { return side < 0.0f && z > kFactoryFrom && z < kFactoryTo; };
         uint32_t n = salt;
         for (float z = from; z < to; z += kTreeEvery, ++n)
-            if (hash01(n, 4) < 0.8f) tree(t, side * between(kShoreEdge + 4.0f, kShoreEdge + 6.0f, n, 5), z + between(-2, 2, n, 6), n);
+            if (!byFactory(z) && hash01(n, 4) < 0.8f)
+                tree(t, side * between(kShoreEdge + 4.0f, kShoreEdge + 6.0f, n, 5), z + between(-2, 2, n, 6), n);
         for (float z = from; z < to; z += kBlockEvery, ++n) {
-            const bool byFactory = side < 0.0f && z > kFactoryFrom && z < kFactoryTo;
-            if (!byFactory)
+            const bool nearFactory = byFactory(z);
+            if (!nearFactory)
                 building(t, side, side * between(kShoreEdge + 12.0f, kShoreEdge + 15.0f, n, 7), z, between(5.0f, 13.0f, n, 8), n);
             building(t, side, side * between(kShoreEdge + 26.0f, kShoreEdge + 32.0f, n, 9), z + kBlockEvery * 0.5f,
-                     between(byFactory ? 8.0f : 12.0f, byFactory ? 14.0f : 30.0f, n, 10), n + 500u);
+                     between(nearFactory ? 8.0f : 12.0f, nearFactory ? 14.0f : 30.0f, n, 10), n + 500u);
         }
     }
 }
