@@ -79,10 +79,12 @@ void welcomeBack(FactoryManager& factory, ts::Transform* parent) {
     text("line", p, at(kTop, {0, -112}, {780, 52}), "Your factory kept working:", 44);
     ts::GameObject& row = rect("amount", p, at(kTop, {0, -176}, {780, 110}));
     ts::Transform* r = &row.transform();
-    image(rect("coin", r, at(kCenter, {-170, 0}, {100, 100})), color::white, 0, "coin");
-    offer.amountText = &text("welcomeBackAmount", r, at(kCenter, {30, 0}, {280, 110}), "0", 100, color::white,
+    // The coin and the amount start left of the middle, so a short amount stays about centred;
+    // a full ATM holds a round capacity (at most "100K"), which leaves room for the FULL tag.
+    image(rect("coin", r, at(kCenter, {-100, 0}, {100, 100})), color::white, 0, "coin");
+    offer.amountText = &text("welcomeBackAmount", r, at(kCenter, {108, 0}, {280, 110}), "0", 100, color::white,
                              ts::TextAlign::Left);
-    ts::GameObject& full = rect("welcomeBackFull", r, at(kCenter, {270, 0}, {150, 64}), false);
+    ts::GameObject& full = rect("welcomeBackFull", r, at(kCenter, {292, 0}, {130, 60}), false);
     image(full, color::red, 32);
     label(stretch("caption", &full.transform()), "FULL", 40);
     offer.fullMark = &full;

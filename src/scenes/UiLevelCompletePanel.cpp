@@ -97,7 +97,8 @@ void buildLevelCompletePanel(GameUi& g) {
     ts::Transform* n = &plain.transform();
     text("caption", n, at(kTop, {0, -12}, {440, 60}), "NO THANKS", 46);
     ts::GameObject& pays = rect("pays", n, at(kBottom, {0, 12}, {440, 66}));
-    image(rect("coin", &pays.transform(), at(kCenter, {-70, 0}, {56, 56})), color::white, 0, "coin");
-    ui.claim1xtext = &text("claim1xtext", &pays.transform(), at(kCenter, {50, 0}, {180, 66}), "0", 54, color::gold,
+    // The coin ends at the middle and the amount starts there: the pair stays about centred.
+    image(rect("coin", &pays.transform(), at(kCenter, {-34, 0}, {56, 56})), color::white, 0, "coin");
+    ui.claim1xtext = &text("claim1xtext", &pays.transform(), at(kCenter, {94, 0}, {180, 66}), "0", 54, color::gold,
                            ts::TextAlign::Left);
 }

@@ -27,7 +27,7 @@ void buildRunEndPanels(GameUi& g) {
     ts::Transform* o = &over.transform();
     // Both ways out sit in the card, clear of the runner standing at the finish below it.
     ts::GameObject& card = rect("card", o, at(kCenter, {0, 200}, {860, 800}));
-    image(card, color::panel, 48);
+    image(card, {0.07f, 0.09f, 0.16f, 0.95f}, 48);  // the finish's tower stays out of the text
     ts::Transform* c = &card.transform();
     text("title", c, at(kTop, {0, -70}, {800, 130}), "OUT OF CASH!", 96, color::red);
     text("hint", c, at(kTop, {0, -210}, {800, 80}), "Keep some bills to the finish", 50);
