@@ -163,13 +163,15 @@ TEST_F(FactoryArea, TheFactorySignsFaceTheCameraAndStayOnScreenAboveTheCards) {
         const auto card = find("canvas:building")->getComponent<ts::UiRect>()->canvasRect();
         const float cardsTop = (card.y + card.h) / canvas.size().y * 2.0f - 1.0f;  // in NDC
         const float aspect = static_cast<float>(screen.w) / static_cast<float>(screen.h);
-        for (const char* name : {"atmTxt", "caption", "spawnRateTexts0", "perSecond"}) {
-            SCOPED_TRACE(name);
-            ts::GameObject* go = name == std::string("caption") ? &find("AtmError")->transform().child(1).gameObject()
-                                                                : find(name);
-            ASSERT_NE(go, nullptr);
-            const ts::TextLabel& label = *go->getComponent<ts::TextLabel>();
-            const ts::Transform& at = go->transform();
+        const ts::TextLabel* labels[] = {find("atmTxt")->getComponent<ts::TextLabel>(),
+                                         find("AtmError")->getComponentInChildren<ts::TextLabel>(),
+                                         find("spawnRateTexts0")->getComponent<ts::TextLabel>(),
+                                         find("perSecond")->getComponent<ts::TextLabel>()};
+        for (const ts::TextLabel* shownLabel : labels) {
+            ASSERT_NE(shownLabel, nullptr);
+            const ts::TextLabel& label = *shownLabel;
+            SCOPED_TRACE(label.text);
+            const ts::Transform& at = label.transform();
             EXPECT_GT(glm::dot(at.rotation() * glm::vec3(0, 0, 1), fwd), 0.999f) << "turned away from the camera";
             std::vector<ts::GlyphQuad> glyphs;
             layoutText(font, label.text, label.fontSize / 100.0f, label.align, glyphs);
