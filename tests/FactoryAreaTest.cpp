@@ -275,3 +275,17 @@ TEST_F(FactoryArea, WelcomeBackShowsOncePerOpeningAndGoesWhenTheFactorysOwnColle
     EXPECT_EQ(CurrencyManager::Instance()->Currentcoin - before, 100);
     EXPECT_FALSE(shown("welcomeBackPanel"));
 }
+
+// A focus loss during the introduction stamps "LastTime", so the opening that ends it credits
+// the time since (the factory's rule); a line built a moment ago welcomes nobody back.
+TEST_F(FactoryArea, BuildingTheSpawnerShowsNoWelcomeBackThoughItsOpeningCreditsTimeAway) {
+    engine.prefs().setInt("level", 2);  // the factory's introduction, at the displayed level 3
+    savedSecondsAgo(7200);
+    load();
+    ASSERT_TRUE(shown("IntroBuildButton"));
+    click("IntroBuildButton");
+    frame();
+    EXPECT_EQ(engine.prefs().getInt("FactoryObjspawnerLevel", 0), 1);
+    EXPECT_EQ(factory().atmMoney, 100.0f);
+    EXPECT_FALSE(shown("welcomeBackPanel"));
+}

@@ -70,7 +70,7 @@ void welcomeBack(FactoryManager& factory, ts::Transform* parent) {
     ts::GameObject& panel = stretch("welcomeBackPanel", parent, false);
     image(panel, color::shade);
     auto& offer = panel.addComponent<WelcomeBackPanel>();
-    offer.factory = &factory;
+    offer.Watch(factory);
     // Above the screen's centre, where a tap starts the run.
     ts::GameObject& card = rect("card", &panel.transform(), at(kCenter, {0, 300}, {820, 470}));
     image(card, {0.07f, 0.09f, 0.16f, 0.97f}, 44);
@@ -92,9 +92,6 @@ void welcomeBack(FactoryManager& factory, ts::Transform* parent) {
     button("CollectMoney:welcomeBack", p, at(kBottom, {0, 26}, {420, 140}), color::green, "COLLECT", 64, [self] {
         if (WelcomeBackPanel* o = self.get()) o->Collect();
     });
-    factory.onOfflineEarnings = [self] {
-        if (WelcomeBackPanel* o = self.get()) o->Offer();
-    };
 }
 
 }  // namespace

@@ -2,9 +2,18 @@
 
 #include "platform/Engine.h"
 
+void WelcomeBackPanel::Watch(FactoryManager& f) {
+    factory_ = &f;
+    builtAtStart_ = ts::Prefs().getInt("FactoryObjspawnerLevel", 0) > 0;
+    ts::Ref<WelcomeBackPanel> self(this);
+    f.onOfflineEarnings = [self] {
+        if (WelcomeBackPanel* panel = self.get()) panel->Offer();
+    };
+}
+
 void WelcomeBackPanel::Offer() {
-    FactoryManager* f = factory.get();
-    if (!f) return;
+    FactoryManager* f = factory_.get();
+    if (!f || !builtAtStart_) return;
     // Time away counted from a stamp older than this run of the game: the game was closed (or
     // the clock moved on) for part of it.
     const bool wasClosed =
@@ -15,12 +24,12 @@ void WelcomeBackPanel::Offer() {
 }
 
 void WelcomeBackPanel::Collect() {
-    if (FactoryManager* f = factory.get()) f->CollectMoney();
+    if (FactoryManager* f = factory_.get()) f->CollectMoney();
     gameObject().setActive(false);
 }
 
 void WelcomeBackPanel::onUpdate() {
-    FactoryManager* f = factory.get();
+    FactoryManager* f = factory_.get();
     if (!f || f->atmMoney == 0.0f) {
         gameObject().setActive(false);  // collected at the factory's own button
         return;

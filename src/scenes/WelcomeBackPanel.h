@@ -17,10 +17,13 @@ public:
     // second, so a stamp from the first moments of this run can look a little older.
     static constexpr double kClosedAtLeastSeconds = 5.0;
 
-    ts::Ref<FactoryManager> factory;
     ts::Ref<ts::TextLabel> amountText;  // what the ATM holds
     ts::Ref<ts::GameObject> fullMark;   // shown when the ATM is full
 
+    // Listens to `f`'s openings. A scene that starts in the introduction builds the line: its
+    // first opening may credit time away (a focus loss stamps "LastTime"), but a line built a
+    // moment ago welcomes nobody back.
+    void Watch(FactoryManager& f);
     // Called by the factory at the end of an opening whose time away added money.
     void Offer();
     // The panel's COLLECT: the factory's CollectMoney, then the panel goes.
@@ -31,6 +34,8 @@ public:
     void onDisable() override { gameObject().setActive(false); }
 
 private:
+    ts::Ref<FactoryManager> factory_;
+    bool builtAtStart_ = false;
     float shownAmount_ = -1.0f;
     void showAmount(FactoryManager& f);
 };
