@@ -23,7 +23,7 @@ const Flag kFlags[] = {
     {"--headless", nullptr, "run without a window, 1/60 s per frame, driven by the automation protocol",
      &AppOptions::headless},
     {"--offscreen", nullptr, "headless, drawing offscreen so `screenshot FILE` can write PNGs", &AppOptions::offscreen},
-    {"--size", "WxH", "pixels of offscreen pictures and of the window, e.g. 1280x720 (default 720x1280, window 540x960)",
+    {"--size", "WxH", "pixels of offscreen pictures and of the window (default 720x1280, window 540x960)",
      &AppOptions::size},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",

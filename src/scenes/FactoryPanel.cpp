@@ -135,5 +135,6 @@ void buildFactoryPanel(FactoryManager& factory, ts::Transform* parent) {
     // The drag hint belongs to the track: it would only cover the factory.
     for (const char* name : {"dragToPlay", "dragHand", "TutorialHand"})
         if (ts::GameObject* go = ts::Scenes().findByName(name))
-            for (auto* list : {&factory.factoryDeactiveObjectsAb0, &factory.factoryDeactiveObjectsAb1}) list->push_back(go);
+            for (auto* list : {&factory.factoryDeactiveObjectsAb0, &factory.factoryDeactiveObjectsAb1})
+                list->push_back(go);
 }

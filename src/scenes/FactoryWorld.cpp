@@ -192,6 +192,7 @@ void buildFactoryWorld(FactoryManager& factory, const glm::quat& facing) {
 
     ts::Transform& rateSign = sign("rateSign", &factory.spawner->transform(), vec3(0.0f, 3.0f, 0.9f), facing);
     mesh("plate", &rateSign, MeshShape::RoundedBox, vec3(0.0f, 0.0f, 0.08f), vec3(1.9f, 0.8f, 0.1f), kPlate);
-    factory.spawnRateTexts.push_back(&worldText("spawnRateTexts0", &rateSign, "1.0", vec3(-0.25f, 0.0f, 0.0f), 60.0f, kWhite));
+    factory.spawnRateTexts.push_back(
+        &worldText("spawnRateTexts0", &rateSign, "1.0", vec3(-0.25f, 0.0f, 0.0f), 60.0f, kWhite));
     worldText("perSecond", &rateSign, "/s", vec3(0.55f, -0.04f, 0.0f), 44.0f, kWhite);
 }
