@@ -172,4 +172,5 @@ void buildPlayScreen(GameUi& g) {
     image(rect("coinIcon", &pill.transform(), at(kLeft, {12, 0}, {86, 86})), color::white, 0, "coin");
     g.wallet.coinText.push_back(&label(rect("coinText0", &pill.transform(), at(kRight, {-26, 0}, {180, 90})), "0", 64,
                                        color::white, ts::TextAlign::Right));
+    buildRunProgress(g, root);
 }
