@@ -154,6 +154,7 @@ void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
+    ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(static_cast<int32_t>(atmMoney));
     setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;

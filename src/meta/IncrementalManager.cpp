@@ -157,6 +157,7 @@ void press(IM& m, const Upgrade& u, const Upgrade& other) {
 }
 
 void raiseLevel(IM& m, const Upgrade& u) {
+    ts::Sound().play(ts::SoundId::Purchase);
     const float next = level(u) + 1.0f;
     ts::Prefs().setFloat(u.levelKey, next);
     storePrice(m, u, next);
