@@ -14,16 +14,24 @@ constexpr float kFadeSeconds = 0.006f;  // a note's end is faded, never cut (a c
 
 size_t samplesOf(float seconds) { return static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * kSoundRate)); }
 
+// sin(2 pi x) for x >= 0, by a polynomial within 2e-4 of it (inaudible) at a fraction of
+// std::sin's cost: the start-up renders over a million of them.
+float cycleSin(float x) {
+    float t = x - static_cast<float>(static_cast<int>(x)) - 0.5f;  // sin(2 pi x) = -sin(2 pi t), t in [-0.5, 0.5)
+    if (t > 0.25f) t = 0.5f - t;
+    else if (t < -0.25f) t = -0.5f - t;
+    const float a = kTwoPi * t, a2 = a * a;
+    return -a * (1.0f - a2 / 6.0f * (1.0f - a2 / 20.0f * (1.0f - a2 / 42.0f)));
+}
+
 float oscillator(Wave wave, float phase) {
     switch (wave) {
         case Wave::Sine:
-            return std::sin(kTwoPi * phase);
+            return cycleSin(phase);
         case Wave::Triangle:
             return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-        case Wave::Square: {
-            const float x = kTwoPi * phase;
-            return 1.1f * (std::sin(x) + std::sin(3.0f * x) / 3.0f + std::sin(5.0f * x) / 5.0f);
-        }
+        case Wave::Square:
+            return 1.1f * (cycleSin(phase) + cycleSin(3.0f * phase) / 3.0f + cycleSin(5.0f * phase) / 5.0f);
         case Wave::Noise:
             break;
     }
@@ -37,6 +45,7 @@ void addNote(std::vector<float>& out, size_t start, const SoundDef& def, float h
     if (count == 0 || out.empty()) return;
     const float rate = static_cast<float>(kSoundRate);
     const float fade = std::max(1.0f, std::min(kFadeSeconds * rate, static_cast<float>(count) / 2.0f));
+    const size_t fadeSamples = static_cast<size_t>(fade);
     const size_t attack = samplesOf(def.attack);
     // Per-sample factors: the pitch glides geometrically, the level falls exponentially.
     const float glide = std::exp(std::log(std::max(def.sweep, 1e-3f)) / static_cast<float>(count));
@@ -45,33 +54,39 @@ void addNote(std::vector<float>& out, size_t start, const SoundDef& def, float h
     const float noiseShare = def.wave == Wave::Noise ? 1.0f : def.noise;
     const float norm = def.gain / (def.wave == Wave::Noise ? 1.0f : 1.0f + def.shimmer + def.noise);
 
-    float f = hz, phase = 0.0f, level = 1.0f, bell = def.shimmer, lowpass = 0.0f;
+    float step = hz / rate, phase = 0.0f, level = 1.0f, bell = def.shimmer, lowpass = 0.0f, pole = 1.0f, poleGain = 0.5f;
+    size_t at = wrap ? start % out.size() : start;
+    if (at >= out.size()) return;
     uint32_t seed = 0x9E3779B9u ^ static_cast<uint32_t>(hz * 16.0f);
     for (size_t i = 0; i < count; ++i) {
         float s = oscillator(def.wave, phase);
-        if (bell > 1e-5f) s += bell * std::sin(kTwoPi * (2.0f * phase - std::floor(2.0f * phase)));
+        if (bell > 1e-5f) s += bell * cycleSin(2.0f * phase);
         if (noisy) {
             seed = seed * 1664525u + 1013904223u;
             const float white = static_cast<float>(seed >> 8) * (2.0f / 16777216.0f) - 1.0f;
             // One pole at the note's pitch; the gain brings its level back to that of white noise.
-            const float a = std::min(1.0f, 1.0f - std::exp(-kTwoPi * f / rate));
-            lowpass += a * (white - lowpass);
-            s += noiseShare * lowpass * std::sqrt((2.0f - a) / a) * 0.5f;
+            if (i == 0 || def.sweep != 1.0f) {
+                pole = std::min(1.0f, 1.0f - std::exp(-kTwoPi * step));
+                poleGain = std::sqrt((2.0f - pole) / pole) * 0.5f;
+            }
+            lowpass += pole * (white - lowpass);
+            s += noiseShare * lowpass * poleGain;
         }
         float env = i < attack ? static_cast<float>(i) / static_cast<float>(attack) : level;
-        env *= std::min(1.0f, static_cast<float>(count - i) / fade);
-        size_t at = start + i;
-        if (wrap) at %= out.size();
-        else if (at >= out.size()) break;
+        if (count - i < fadeSamples) env *= static_cast<float>(count - i) / fade;
         out[at] += norm * env * s;
+        if (++at == out.size()) {
+            if (!wrap) break;
+            at = 0;
+        }
 
         if (i >= attack) {
             level *= fall;
             bell *= fall;  // on top of the level: the partial dies twice as fast
         }
-        f *= glide;
-        phase += f / rate;
-        phase -= std::floor(phase);
+        step *= glide;
+        phase += step;
+        if (phase >= 1.0f) phase -= 1.0f;  // a step is under a cycle: pitches stay below the rate
     }
 }
 
