@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/Engine.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/audio/SoundSynth.h"
@@ -13,6 +18,33 @@
 namespace ts {
 
 namespace {
+
+// Without a sound card the system's sound libraries (ALSA, OpenAL Soft) print a dozen lines
+// to the console while the device opens; the game's one log line says it better, so the
+// console is muted meanwhile.
+class QuietConsole {
+public:
+#ifndef __EMSCRIPTEN__
+    QuietConsole() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietConsole() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+
+private:
+    int saved_;
+#endif
+};
 
 std::string alErrorText(ALenum e) {
     char text[16];
@@ -24,12 +56,15 @@ std::string alErrorText(ALenum e) {
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::open(std::string& why) {
     std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
-    out->device_ = alcOpenDevice(nullptr);
+    {
+        const QuietConsole quiet;
+        out->device_ = alcOpenDevice(nullptr);
+        if (out->device_) out->context_ = alcCreateContext(out->device_, nullptr);
+    }
     if (!out->device_) {
         why = "OpenAL found no output device";
         return nullptr;
     }
-    out->context_ = alcCreateContext(out->device_, nullptr);
     if (!out->context_ || !alcMakeContextCurrent(out->context_)) {
         why = "OpenAL cannot start the device";
         return nullptr;
