@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/App.h"
+#include "platform/audio/OpenAlOutput.h"
+#include "platform/web/WebAudioUnlock.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
@@ -33,6 +35,9 @@ int main() {
         ts::WebPlatform::showError(("The game could not start: " + why).c_str());
         return 2;
     }
+
+    ts::startSound(app.engine(), false);
+    ts::resumeAudioOnGestures();
 
     static ts::WebAutomationBridge automation(app.automation(), app.engine());
     platform.setFrameHooks([] { automation.beforeFrame(); }, [] { automation.afterFrame(); });
