@@ -39,6 +39,8 @@ describe("web build in a phone browser", () => {
     page.on("pageerror", (e) => pageErrors.push(e.message));
     await page.goto(url);
     await firstFrame();
+    // The page's audio starts a frame after the first picture.
+    await page.waitForFunction(() => Module.tallstackDebug.audio() !== "none");
     audioBeforeTouch = await page.evaluate(() => Module.tallstackDebug.audio());
   });
 
