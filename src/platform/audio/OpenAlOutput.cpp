@@ -24,7 +24,9 @@ namespace {
 // console is muted meanwhile.
 class QuietConsole {
 public:
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    QuietConsole() {}  // a browser's audio prints nothing
+#else
     QuietConsole() : saved_(::dup(STDERR_FILENO)) {
         std::fflush(stderr);
         const int null = ::open("/dev/null", O_WRONLY);

@@ -54,7 +54,7 @@ void addNote(std::vector<float>& out, size_t start, const SoundDef& def, float h
     const float noiseShare = def.wave == Wave::Noise ? 1.0f : def.noise;
     const float norm = def.gain / (def.wave == Wave::Noise ? 1.0f : 1.0f + def.shimmer + def.noise);
 
-    float step = hz / rate, phase = 0.0f, level = 1.0f, bell = def.shimmer, lowpass = 0.0f, pole = 1.0f, poleGain = 0.5f;
+    float increment = hz / rate, phase = 0.0f, level = 1.0f, bell = def.shimmer, lowpass = 0.0f, pole = 1.0f, poleGain = 0.5f;
     size_t at = wrap ? start % out.size() : start;
     if (at >= out.size()) return;
     uint32_t seed = 0x9E3779B9u ^ static_cast<uint32_t>(hz * 16.0f);
@@ -66,7 +66,7 @@ void addNote(std::vector<float>& out, size_t start, const SoundDef& def, float h
             const float white = static_cast<float>(seed >> 8) * (2.0f / 16777216.0f) - 1.0f;
             // One pole at the note's pitch; the gain brings its level back to that of white noise.
             if (i == 0 || def.sweep != 1.0f) {
-                pole = std::min(1.0f, 1.0f - std::exp(-kTwoPi * step));
+                pole = std::min(1.0f, 1.0f - std::exp(-kTwoPi * increment));
                 poleGain = std::sqrt((2.0f - pole) / pole) * 0.5f;
             }
             lowpass += pole * (white - lowpass);
@@ -84,9 +84,9 @@ void addNote(std::vector<float>& out, size_t start, const SoundDef& def, float h
             level *= fall;
             bell *= fall;  // on top of the level: the partial dies twice as fast
         }
-        step *= glide;
-        phase += step;
-        if (phase >= 1.0f) phase -= 1.0f;  // a step is under a cycle: pitches stay below the rate
+        increment *= glide;
+        phase += increment;
+        if (phase >= 1.0f) phase -= 1.0f;  // an increment is under a cycle: pitches stay below the rate
     }
 }
 
