@@ -37,7 +37,8 @@ static void BM_PreferenceParse200(benchmark::State& state) {
 }
 BENCHMARK(BM_PreferenceParse200);
 
-// A whole save as the frame makes it: serialize, temporary file, fsync, rename, folder fsync.
+// A whole save as the frame makes it: serialize, temporary file, fsync, the two renames (the
+// current file becomes the previous one), folder fsync.
 static void BM_PreferenceFlushToFile200(benchmark::State& state) {
     std::string dir = (std::filesystem::temp_directory_path() / "tallstack-prefs-bench-XXXXXX").string();
     if (!::mkdtemp(dir.data())) {

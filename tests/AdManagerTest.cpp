@@ -138,23 +138,53 @@ TEST_F(Rewarded, FactoryBuildingWithNoVideoGivesItsLevelUpButtonBack) {
     EXPECT_EQ(events(), (std::vector<std::string>{"rw_ad_impression", "rw_Factory_Building"}));
 }
 
-TEST_F(Rewarded, ARequestBeforeTheNetworkIsUpOnlyGivesInputBack) {
-    ts::TestAdPolicy never = adtest::quickAds();
-    never.initDelaySeconds = -1.0f;
-    launch(never);
-    run(8.1f);  // the start gives up waiting
-    ASSERT_EQ(scene(), 1);
-    events();
-    for (Buttons reason : kAllReasons) {
+// The start scene gives up on a network that never reports, and the game plays on without ads.
+struct GivenUp : Rewarded {
+    void SetUp() override {
+        ts::TestAdPolicy never = adtest::quickAds();
+        never.initDelaySeconds = -1.0f;
+        launch(never);
+        run(8.1f);
+        ASSERT_EQ(scene(), 1);
+        events();
+        engine.log().take();
+    }
+};
+
+TEST_F(GivenUp, ARequestGetsTheFailureHandlingOfNoVideoButSendsAndPulsesNothing) {
+    for (const Reason& r : kNoVideo) {
+        SCOPED_TRACE(static_cast<int>(r.reason));
         ShopManager::Instance()->ESOFF();
-        adManager().ShowRewardedAD(reason);
+        adManager().ShowRewardedAD(r.reason);
         EXPECT_TRUE(inputOn());
+        const auto handled = logLines("Rewarded ");
+        if (*r.noVideoHandling) {
+            ASSERT_EQ(handled.size(), 1u);
+            EXPECT_NE(handled[0].find(std::string("unavailable -> ") + r.noVideoHandling), std::string::npos)
+                << handled[0];
+        } else {
+            EXPECT_TRUE(handled.empty());
+        }
     }
     run(1.1f);
     EXPECT_TRUE(events().empty());
     EXPECT_TRUE(engine.services().haptics.take().empty());
     EXPECT_TRUE(logLines("Rewarded ").empty());
     EXPECT_EQ(ads->showing(), ts::TestAdNetwork::Showing::None);
+}
+
+TEST_F(GivenUp, EveryFactoryLevelUpButtonThatAskedForAVideoIsUsableAgain) {
+    FactoryManager& f = *FactoryManager::Instance();
+    const std::pair<FactoryObject*, void (FactoryObject::*)()> requests[] = {
+        {f.building.get(), &FactoryObject::BuildingRewarded},
+        {f.exchange.get(), &FactoryObject::ExchangeRewarded},
+        {f.atm.get(), &FactoryObject::AtmRewarded},
+        {f.spawner.get(), &FactoryObject::SpawnerRewarded}};
+    for (const auto& [object, request] : requests) {
+        ASSERT_NE(object, nullptr);
+        (object->*request)();
+        EXPECT_TRUE(object->levelUpButton->interactable) << object->gameObject().name();
+    }
 }
 
 TEST_F(Rewarded, TwoRequestsBeforeAResultRouteItToTheLatestOnly) {

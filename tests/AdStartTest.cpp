@@ -3,6 +3,8 @@
 // interstitial interval the surviving AdTimerManager keeps.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "AdScene.h"
 #include "screens/EX_UIManager.h"
 #include "services/AdTimerManager.h"
@@ -128,4 +130,16 @@ TEST_F(Start, TheIntervalCountsGameTimeAndFollowsTheCachedInterval) {
     EXPECT_FALSE(timer.canShowAD);
     run(1.1f);
     EXPECT_TRUE(timer.canShowAD);
+}
+
+TEST_F(Start, AnIntervalAsLargeAsTheKeyHoldsMeansNeverAndANegativeOneTheDefault) {
+    launchIntoGame();
+    AdTimerManager& timer = *AdTimerManager::Instance;
+    engine.prefs().setInt("Interval", INT_MAX);
+    timer.intervalReset();
+    run(60.0f);
+    EXPECT_FALSE(timer.canShowAD);
+    engine.prefs().setInt("Interval", -100);
+    timer.intervalReset();
+    EXPECT_FLOAT_EQ(timer.counter, 35.0f);
 }

@@ -106,6 +106,24 @@ TEST_F(RemoteConfig, ABrokenFileLoadsNothingAndTheCachedValuesStay) {
     EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "old");
 }
 
+TEST_F(RemoteConfig, AKeyThatWouldForgeALogLineIsQuotedAndANumberNoFloatHoldsIsLeftOut) {
+    startWith(R"({"x\n[error] forged": 1, "IncomeUpgradeValue": 1e300})");
+    const auto reports = logLines("remote configuration 'remote-config.json': ");
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "remote configuration 'remote-config.json': \"IncomeUpgradeValue\" is too large for a "
+                           "number; it is left out and its default is cached",
+                           "remote configuration 'remote-config.json': \"x\\n[error] forged\" is not a key the game "
+                           "reads; it has no effect"}));
+    EXPECT_EQ(engine.prefs().getFloat("IncomeUpgradeValue", -1.0f), 0.4f);
+}
+
+TEST_F(RemoteConfig, AFileNestedTooDeepLoadsNothing) {
+    cacheOldValues();
+    startWith(R"({"SkinsOrder": )" + std::string(100, '[') + std::string(100, ']') + "}");
+    EXPECT_EQ(logLines("nested deeper than 64 at line 1, column 79; nothing is loaded").size(), 1u);
+    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "old");
+}
+
 TEST_F(RemoteConfig, ATopLevelThatIsNotAnObjectLoadsNothing) {
     startWith("[1, 2, 3]");
     EXPECT_EQ(logLines("must be a JSON object").size(), 1u);

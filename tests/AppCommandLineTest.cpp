@@ -59,6 +59,8 @@ TEST(AppCommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     TempFolder tmp;
     const std::string data = tmp.file("data");
     const std::string aFile = tmp.write("plain-file", "x");
+    // Names from outside with a line break must not split the one line.
+    const std::string brokenSettings = tmp.write("settings.json", "{\"ads\\n[error] x\": {}}");
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},
         {"-x"},
@@ -77,6 +79,8 @@ TEST(AppCommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
         {"--headless", "--data-dir", data, "--levels", tmp.file("missing")},
         {"--headless", "--data-dir", data, "--settings", tmp.file("missing.json")},
         {"--headless", "--data-dir", aFile + "/sub"},
+        {"--headless", "--data-dir", aFile + "/two\nlines"},
+        {"--headless", "--data-dir", data, "--settings", brokenSettings},
     };
     for (const auto& args : cases) {
         std::string line;

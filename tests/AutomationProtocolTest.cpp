@@ -302,12 +302,15 @@ TEST(AutomationProtocol, ScenesFocusClockAndQuit) {
     rig.engine.scenes().registerScene(1, "Game", [&] { ++builds; });
     rig.engine.scenes().loadSceneNow(0);
 
-    EXPECT_EQ(rig.run("load 1\nstate\nreload\nclock -3600\nload 2\nload one\n"), 1);
+    EXPECT_EQ(rig.run("load 1\nstate\nreload\nclock -3600\nload 2\nload one\nclock -3.2e9\n"), 1);
     auto r = rig.replies();
-    ASSERT_EQ(r.size(), 3u);
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0]["scene"], 1);  // loaded before the next command
     EXPECT_EQ(r[1]["error"], "load: no scene 2 in the build (2 scenes)");
     EXPECT_EQ(builds, 2);
+    // More than a century back in all is refused, and the clock stays where it was.
+    EXPECT_EQ(r[3]["error"],
+              "clock: -3.2e9 s would take the clock more than 100 years from real time (it is -3600.0 s off now)");
     EXPECT_DOUBLE_EQ(rig.engine.services().clock.offsetSeconds(), -3600);
 
     rig.engine.prefs().setInt("level", 5);

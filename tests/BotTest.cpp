@@ -54,6 +54,16 @@ TEST(BotPlanner, DoesNotSweepTheRowThroughAnObstacleForAFewBills) {
     EXPECT_LT(x, -1.0f - 0.4f);
 }
 
+TEST(BotPlanner, AnAtmAheadOfTheRowBanksButOneItsFrontHasPassedCutsIt) {
+    // The row's front is at z 5: bills just beyond an ATM on the right.
+    const std::vector<BotBill> bills = {cash(1.5f, 9.0f), cash(1.5f, 9.5f), cash(1.5f, 10.0f)};
+    BotPlanner ahead;
+    EXPECT_GT(ahead.target(shortRow(), {zone(BotZone::Bank, 1.0f, 2.6f, 8.0f)}, bills), 0.7f);
+    // Passed by the front, only a bill further in can touch it: that bill cuts the row.
+    BotPlanner passed;
+    EXPECT_LT(passed.target(shortRow(), {zone(BotZone::Bank, 1.0f, 2.6f, 4.0f)}, bills), 1.0f - 0.4f);
+}
+
 TEST(BotPlanner, WindowGrowsWithTheRow) {
     BotView v = shortRow();
     const float ten = BotPlanner::windowEnd(v);
@@ -64,11 +74,12 @@ TEST(BotPlanner, WindowGrowsWithTheRow) {
     EXPECT_FLOAT_EQ(BotPlanner::windowEnd(v), 0.5f);
 }
 
-// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time.
+// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time,
+// the longest empty stretch and where it began.
 struct ReportRow {
     int level = 0;
     std::string finished;
-    float hand = 0, height = 0, multiplier = 0, seconds = 0;
+    float hand = 0, height = 0, multiplier = 0, seconds = 0, empty = 0, emptyZ = 0;
     int reward = 0, careless = 0;
     bool balanced = true;
 };
@@ -80,8 +91,8 @@ std::vector<ReportRow> parseReport(const std::string& out) {
         char finished[8] = {};
         // The name may hold spaces: it sits in a fixed 22-character column.
         if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &r.level) != 1) continue;
-        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs", finished, &r.hand, &r.height, &r.multiplier,
-                        &r.reward, &r.careless, &r.seconds) != 7)
+        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs %fs at z %f", finished, &r.hand, &r.height,
+                        &r.multiplier, &r.reward, &r.careless, &r.seconds, &r.empty, &r.emptyZ) != 9)
             continue;
         r.finished = finished;
         r.balanced = line.find("out of balance") == std::string::npos;
@@ -116,19 +127,48 @@ TEST_F(DesignedLevelsByBot, EveryLevelIsFinishedWithARewardAndTheMoneyBalanced) 
         EXPECT_GT(r.reward, 0) << "level " << r.level;
         EXPECT_TRUE(r.balanced) << "level " << r.level;
         EXPECT_GE(r.seconds, 20.0f) << "level " << r.level;
-        EXPECT_LE(r.seconds, 45.0f) << "level " << r.level;
+        EXPECT_LE(r.seconds, 35.0f) << "level " << r.level;
     }
+}
+
+// Something to pick up, steer for or avoid at least every 3 s; the ATM and the obstacle
+// come early enough to be learnt before the levels that build on them.
+TEST_F(DesignedLevelsByBot, PacingKeepsThePlayerBusyAndBringsTheIdeasInEarly) {
+    for (const ReportRow& r : *rows_)
+        EXPECT_LE(r.empty, 3.0f) << "level " << r.level << ": nothing to do from z " << r.emptyZ << "\n" << run_->out;
+    EXPECT_NE(run_->out.find("first ATM: level 2\n"), std::string::npos) << run_->out;
+    EXPECT_NE(run_->out.find("first obstacle: level 3\n"), std::string::npos) << run_->out;
 }
 
 TEST_F(DesignedLevelsByBot, AGoodEarlyRunPaysTheFirstUpgradeAndRewardsGrow) {
     ASSERT_GE(rows_->size(), 2u) << run_->out;
-    EXPECT_GE(std::max((*rows_)[0].reward, (*rows_)[1].reward), 200) << "the first upgrade costs 200 coins";
+    EXPECT_GE((*rows_)[0].reward, 200) << "the first upgrade costs 200 coins";
     for (size_t i = 1; i < rows_->size(); ++i)
         EXPECT_GT((*rows_)[i].reward, (*rows_)[i - 1].reward) << "level " << (*rows_)[i].level;
 }
 
 TEST_F(DesignedLevelsByBot, SteeringEarnsClearlyMoreThanRunningStraight) {
     for (const ReportRow& r : *rows_) EXPECT_GE(r.reward, 3 * r.careless / 2) << "level " << r.level;
+}
+
+// The measurement itself: a level whose bills end early leaves the rest of the run empty,
+// and the first ATM and obstacle are found wherever they come.
+TEST(BotReport, MeasuresTheEmptyStretchAndFindsTheFirstAtmAndObstacle) {
+    TempFolder dir;
+    dir.write("a.json", R"({ "trackLength": 200, "objects": [ { "type": "billLine", "x": 0, "z": 8, "count": 30 } ] })");
+    dir.write("b.json", R"({ "trackLength": 100, "objects": [ { "type": "billLine", "x": -2, "z": 8, "count": 60 },
+        { "type": "atm", "x": 1.8, "z": 40 }, { "type": "card", "x": 1.7, "z": 70 },
+        { "type": "upgradeGate", "x": -1.5, "z": 96, "width": 3 } ] })");
+    const TallstackRun run = runTallstack({"--bot-report", dir.path().string()});
+    const std::vector<ReportRow> rows = parseReport(run.out);
+    ASSERT_EQ(rows.size(), 2u) << run.out << run.err;
+    // Empty from the moment the front of the row passes the last bill (z 37), the runner
+    // some 15 units behind, to the finish line (z 204) at 8 units a second.
+    EXPECT_GT(rows[0].empty, (204.0f - 37.0f) / 8.0f) << run.out;
+    EXPECT_LT(rows[0].emptyZ, 60.0f) << run.out;
+    // Bills all the way, then the gate under the row until the runner passes it.
+    EXPECT_LE(rows[1].empty, 1.5f) << run.out;
+    EXPECT_NE(run.out.find("first ATM: level 2\nfirst obstacle: level 2\n"), std::string::npos) << run.out;
 }
 
 TEST(BotCommand, PlaysTheLoadedLevelToItsEnd) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "scenes/GameScenes.h"
 #include "services/DesignParams.h"
 #include "services/VantorSdk.h"
+#include "services/WholeNumbers.h"
 
 namespace {
 struct RemoteFixture : ::testing::Test {
@@ -34,7 +37,7 @@ TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
     EXPECT_EQ(prefs.getInt("Interval", 0), 45);
     EXPECT_EQ(prefs.getInt("PlayerSpeed", 0), 8);
     int written = 0;
-    for (const auto& p : VantorSdk::kCachedParams) written += prefs.hasKey(p.prefKey) ? 1 : 0;
+    for (const auto& p : kDesignParams) written += prefs.hasKey(p.prefKey) ? 1 : 0;
     EXPECT_EQ(written, 20);
     EXPECT_EQ(prefs.typeOf("IncomeUpgradeValue"), ts::PreferenceStore::Type::Float);
     EXPECT_EQ(prefs.typeOf("ContinueButtonDelay"), ts::PreferenceStore::Type::Int);
@@ -65,4 +68,82 @@ TEST(DesignParams, ARefreshInTheStartSceneLeavesNoManagerBehindForTheGameScene) 
     ASSERT_NE(DPManager::Instance(), nullptr);
     EXPECT_EQ(DPManager::Instance()->gameObject().name(), "DPManager");
     EXPECT_EQ(engine.scenes().findByName("DPManager (Singleton)"), nullptr);
+}
+
+namespace {
+struct IntRange {
+    const char* key;
+    int DPManager::*field;
+    int cached, read;
+};
+}  // namespace
+
+TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnce) {
+    const IntRange cases[] = {
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, -8, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 1000000, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 30, 30},
+        {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 800},
+        {"ContinueButtonDelay", &DPManager::buttoninterval, 3600, 2},
+        {"Interval", &DPManager::interstitialIntervarl, -1, 30},
+        {"Interval", &DPManager::interstitialIntervarl, INT_MAX, INT_MAX},  // "never" is meant
+        {"firstInterstitialLevel", &DPManager::firstInterstitialLevel, 0, 2},
+        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, INT_MAX, 15},
+        {"StackAmount", &DPManager::StackAmount, 0, 3},
+        {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 3, 0},
+        {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 2, 2},
+        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},
+        {"isBannerActive", &DPManager::banner, -1, 1},
+    };
+    for (const IntRange& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));
+        engine.prefs().setInt(c.key, c.cached);
+        engine.log().take();
+        EXPECT_EQ(designInt(c.key, c.field), c.read);
+        EXPECT_EQ(designInt(c.key, c.field), c.read);  // read every frame by some: named once
+        const auto lines = engine.log().take();
+        ASSERT_EQ(lines.size(), c.cached == c.read ? 0u : 1u);
+        if (!lines.empty()) {
+            EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
+            EXPECT_EQ(lines[0].text.rfind("Design parameter \"" + std::string(c.key) + "\" is " +
+                                              std::to_string(c.cached) + ", outside ",
+                                          0),
+                      0u)
+                << lines[0].text;
+        }
+        if (&c == &cases[0]) {
+            EXPECT_EQ(lines[0].text, "Design parameter \"PlayerSpeed\" is 0, outside 2 to 30; the default 8 is used");
+        }
+    }
+}
+
+TEST_F(RemoteFixture, AnIncomeStepThatIsNotPositiveOrIsHugeReadsAsTheDefault) {
+    for (float cached : {0.0f, -1.0f, 3e38f}) {
+        engine.prefs().setFloat("IncomeUpgradeValue", cached);
+        EXPECT_FLOAT_EQ(designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue), 0.4f) << cached;
+    }
+    engine.prefs().setFloat("IncomeUpgradeValue", 2.5f);
+    EXPECT_FLOAT_EQ(designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue), 2.5f);
+}
+
+TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {
+    const DPManager& dp = *DPManager::Instance();
+    for (const DesignParam& p : kDesignParams) {
+        SCOPED_TRACE(p.prefKey);
+        ASSERT_LE(p.lo, p.hi);
+        if (auto* i = std::get_if<int DPManager::*>(&p.field)) {
+            EXPECT_GE(dp.**i, p.lo);
+            EXPECT_LE(dp.**i, p.hi);
+        } else if (auto* f = std::get_if<float DPManager::*>(&p.field)) {
+            EXPECT_GE(dp.**f, p.lo);
+            EXPECT_LE(dp.**f, p.hi);
+        } else if (std::string(p.prefKey) != "SkinsOrder") {
+            std::vector<int64_t> list;
+            std::string fault;
+            EXPECT_TRUE(parseWholeNumbers(dp.*std::get<std::string DPManager::*>(p.field), static_cast<int64_t>(p.lo),
+                                          static_cast<int64_t>(p.hi), list, fault))
+                << fault;
+        }
+    }
 }

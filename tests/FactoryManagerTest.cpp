@@ -1,3 +1,8 @@
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+
 #include "FactoryScene.h"
 
 using metatest::FactoryScene;
@@ -53,6 +58,8 @@ TEST_P(FactoryOffline, OpeningCreditsTheTimeAwayAtTheLineRateUpToTheCapacity) {
     if (c.full) {
         EXPECT_EQ(text("atmTxt"), "100/100");
     }
+    // Stored at once: a reload, a kill or the home button cannot lose what the opening showed.
+    EXPECT_EQ(prefs().getInt("factory_moneyatm", -1), static_cast<int>(factory().atmMoney));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,17 +82,24 @@ TEST_F(Factory, NoSavedTimeCountsNoTimeAwayAndShowsTheStoredAmount) {
     EXPECT_TRUE(prefs().hasKey("LastTime"));
 }
 
-TEST_F(Factory, ClockSetBackCountsNoTimeAwayAndRestampsTheSave) {
-    builtLine(1, 0, 1, 40);
-    savedSecondsAgo(-3600);  // saved "an hour from now"
+TEST_F(Factory, AStampInTheFutureCountsNoTimeAndStaysUntilTheClockPassesIt) {
+    builtLine(1, 0, 3, 40);
+    savedSecondsAgo(-3600);  // saved "an hour from now": the clock was set back since
+    const std::string stamp = prefs().getString("LastTime");
     load(0);
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(factory().offlineTimeSpent.count(), 0);
+    factory().CollectMoney();
+    engine.setFocus(false);
+    EXPECT_EQ(prefs().getString("LastTime"), stamp);
 
-    LocalTimePoint saved;
-    ASSERT_TRUE(parseLocalTime(prefs().getString("LastTime"), saved));
-    EXPECT_LE(saved, engine.services().clock.now());
+    // Forward again: only the time past the stamp counts, not the hour the clock was behind.
+    awayFor(3600 + 30);
+    load(0);
+    factory().OpenFactory(false);
+    EXPECT_GE(factory().atmMoney, 30.0f);
+    EXPECT_LE(factory().atmMoney, 31.0f);
 }
 
 TEST_F(Factory, UnreadableSavedTimeIsReportedCountsNoTimeAwayAndIsRewritten) {
@@ -303,4 +317,120 @@ TEST_F(Factory, OpenFactoryEventSendsTheButtonEventWithTheShownLevel) {
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0].name, "Factory_Button_Open");
     EXPECT_EQ(recorded[0].level, 5);
+}
+
+namespace {
+
+// A stored value no healthy game writes, and what the ATM must make of it.
+struct DamageCase {
+    const char* name;
+    std::function<void(ts::PreferenceStore&)> damage;
+    // The ATM after 60 s away from 10 stored, capacity 100 unless damaged. None for a damaged
+    // income, which the design-parameter read may replace: only the ATM's own rules are checked.
+    std::optional<float> expected;
+    bool full;
+    const char* warning;  // a word the log names, or nullptr for none
+};
+
+struct FactoryDamage : Factory, ::testing::WithParamInterface<DamageCase> {};
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+}  // namespace
+
+TEST_P(FactoryDamage, ExtremeStoredValuesNeverMakeTheAtmNegativeNanOrPastItsCapacity) {
+    const DamageCase& c = GetParam();
+    prefs().setInt("Coin", 5);
+    builtLine(1, 0, 1, 10);
+    savedSecondsAgo(60);
+    c.damage(prefs());
+    load(0);
+    engine.log().take();
+    factory().OpenFactory(false);
+
+    const float atm = factory().atmMoney;
+    EXPECT_GE(atm, 0.0f);
+    EXPECT_LE(atm, factory().AtmMaxLimit());
+    if (c.expected) {
+        EXPECT_NEAR(atm, *c.expected, c.full ? 0.0f : 1.0f);
+        EXPECT_EQ(shown("AtmError"), c.full);
+    }
+    EXPECT_GE(prefs().getInt("factory_moneyatm", -1), 0);
+    if (c.warning) {
+        EXPECT_EQ(warningsMentioning(c.warning), 1);
+    }
+
+    // The line goes on without wrapping either: a spawned item adds a sane amount or nothing.
+    run(1.1f);
+    if (ts::GameObject* item = ts::Scenes().findByName("factoryMoney")) factory().MoneyEnter(*item);
+    EXPECT_GE(factory().atmMoney, atm);
+    EXPECT_LE(factory().atmMoney, factory().AtmMaxLimit());
+
+    const int inAtm = static_cast<int>(factory().atmMoney);
+    factory().CollectMoney();
+    EXPECT_EQ(wallet().Currentcoin, 5 + inAtm);
+    EXPECT_EQ(prefs().getInt("factory_moneyatm", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, FactoryDamage,
+    ::testing::Values(
+        DamageCase{"IncomeNaN", [](auto& p) { p.setFloat("IncomeValue", kNaN); }, std::nullopt, false, nullptr},
+        DamageCase{"IncomeNegative", [](auto& p) { p.setFloat("IncomeValue", -5.0f); }, std::nullopt, false, nullptr},
+        DamageCase{"IncomeInfinite", [](auto& p) { p.setFloat("IncomeValue", kInf); }, std::nullopt, false, nullptr},
+        // Infinite money a second for no time away would be NaN.
+        DamageCase{"IncomeInfiniteNoTimeAway",
+                   [](auto& p) {
+                       p.setFloat("IncomeValue", kInf);
+                       p.deleteKey("LastTime");
+                   },
+                   std::nullopt, false, nullptr},
+        DamageCase{"ExchangeLargestInt", [](auto& p) { p.setInt("FactoryObjexchangeLevel", INT32_MAX); }, 100.0f, true,
+                   nullptr},
+        DamageCase{"ExchangeNegative", [](auto& p) { p.setInt("FactoryObjexchangeLevel", -3); }, 10.0f, false, nullptr},
+        DamageCase{"IntervalZero", [](auto& p) { p.setFloat("FactoryMoneySpawnRate", 0.0f); }, 70.0f, false, nullptr},
+        DamageCase{"IntervalNaN", [](auto& p) { p.setFloat("FactoryMoneySpawnRate", kNaN); }, 70.0f, false, nullptr},
+        DamageCase{"IntervalHuge", [](auto& p) { p.setFloat("FactoryMoneySpawnRate", 1e30f); }, 70.0f, false, nullptr},
+        DamageCase{"IntervalTiny", [](auto& p) { p.setFloat("FactoryMoneySpawnRate", 1e-30f); }, 100.0f, true, nullptr},
+        DamageCase{"StoredAmountNegative", [](auto& p) { p.setInt("factory_moneyatm", -500); }, 60.0f, false,
+                   "factory_moneyatm"},
+        DamageCase{"StoredAmountLargestInt", [](auto& p) { p.setInt("factory_moneyatm", INT32_MAX); }, 100.0f, true,
+                   nullptr},
+        // An ATM level the table does not know leaves the stored capacity as it is.
+        DamageCase{"CapacityNaN",
+                   [](auto& p) {
+                       p.setInt("FactoryObjatmLevel", 9);
+                       p.setFloat("FactoryAtmMaxLimit", kNaN);
+                   },
+                   70.0f, false, "FactoryAtmMaxLimit"},
+        DamageCase{"CapacityPastAnyWallet",
+                   [](auto& p) {
+                       p.setInt("FactoryObjatmLevel", 9);
+                       p.setFloat("FactoryAtmMaxLimit", 3e38f);
+                       p.setInt("factory_moneyatm", INT32_MAX);
+                   },
+                   10000.0f, true, "FactoryAtmMaxLimit"},
+        DamageCase{"CapacityZero",
+                   [](auto& p) {
+                       p.setInt("FactoryObjatmLevel", 0);
+                       p.setFloat("FactoryAtmMaxLimit", 0.0f);
+                   },
+                   70.0f, false, "FactoryAtmMaxLimit"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Factory, ALevelUpStoresWhatTheLineMadeSoTheTimeBeforeIsNotCountedAgainAtTheNewCapacity) {
+    builtLine(1, 0, 1, 100);
+    load(0);
+    factory().OpenFactory(false);
+    ASSERT_TRUE(shown("AtmError"));  // full and stopped
+    awayFor(3600);                   // an hour in the game with the line stopped
+    factory().atm->AtmLevelUp();
+    EXPECT_EQ(prefs().getFloat("FactoryAtmMaxLimit", 0), 1000.0f);
+
+    // The game dies before any save; the next opening counts from the level-up only.
+    load(0);
+    factory().OpenFactory(false);
+    EXPECT_GE(factory().atmMoney, 100.0f);
+    EXPECT_LE(factory().atmMoney, 101.0f);
 }

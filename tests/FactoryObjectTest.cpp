@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "FactoryScene.h"
 #include "meta/FactoryExchange.h"
 #include "platform/render/MeshRenderer.h"
@@ -96,6 +98,17 @@ TEST_F(FactoryObjects, SpawnerRaisesTheExchangeAtItsLevelsTwoAndFour) {
     EXPECT_EQ(prefs().getInt("FactoryObjspawnerLevel", 0), 5);
     EXPECT_EQ(events(), std::vector<std::string>{"Factory_Speed_MaxLevel"});
     EXPECT_FALSE(shown("spawner.canvas"));
+}
+
+TEST_F(FactoryObjects, ADamagedStoresLargestLevelStaysThereInsteadOfWrappingNegative) {
+    prefs().setInt("FactoryObjspawnerLevel", 1);
+    prefs().setInt("FactoryObjexchangeLevel", INT32_MAX);
+    prefs().setInt("FactoryObjbuildingLevel", INT32_MAX);
+    load(0);
+    part("spawner").MoneySpawnerLevelUp();  // to 2: raises the exchange
+    part("building").LevelUp();
+    EXPECT_EQ(prefs().getInt("FactoryObjexchangeLevel", 0), INT32_MAX);
+    EXPECT_EQ(prefs().getInt("FactoryObjbuildingLevel", 0), INT32_MAX);
 }
 
 TEST_F(FactoryObjects, AtmLevelUpOnAFullAtmRaisesTheCapacityAndRestartsTheLine) {

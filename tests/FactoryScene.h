@@ -66,7 +66,7 @@ struct FactoryScene : EngineTest {
         const auto t = engine.services().clock.now() -
                        std::chrono::duration_cast<std::chrono::system_clock::duration>(
                            std::chrono::duration<double>(secondsAgo));
-        prefs().setString("LastTime", formatLocalTime(t));
+        prefs().setString("LastTime", formatLocalTime(std::chrono::floor<std::chrono::seconds>(t)));
     }
 
     static ts::GameObject& object(const std::string& name) {

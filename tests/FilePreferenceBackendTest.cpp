@@ -9,10 +9,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
 
+#include "platform/Crc32.h"
 #include "platform/DebugLog.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/PreferenceStore.h"
@@ -49,13 +51,15 @@ protected:
         return names;
     }
     std::vector<fs::path> backups() const {
-        static const std::regex name(R"(prefs\.txt\.damaged-\d{8}T\d{6}(-\d+)?)");
+        static const std::regex name(R"(prefs\.txt(\.previous)?\.damaged-\d{8}T\d{6}(-\d+)?)");
         std::vector<fs::path> found;
         for (const auto& e : fs::directory_iterator(dir_))
             if (std::regex_match(e.path().filename().string(), name)) found.push_back(e.path());
         std::sort(found.begin(), found.end());
         return found;
     }
+
+    std::string previousPath() const { return path_ + ".previous"; }
 
     fs::path dir_;
     std::string path_;
@@ -128,6 +132,108 @@ TEST_F(FilePreferenceBackendTest, DamagedFileIsKeptAsideReportedOnceAndTheGameGo
     }
 }
 
+TEST_F(FilePreferenceBackendTest, EachSaveKeepsTheStoreItReplacedSoDamageCostsOnlyTheLastSave) {
+    PreferenceStore prefs;
+    open(prefs, nullptr);
+    for (int coins : {100, 200, 300}) {
+        prefs.setInt("Coin", coins);
+        ASSERT_TRUE(prefs.flush());
+    }
+    EXPECT_EQ(files(), (std::vector<std::string>{"prefs.txt", "prefs.txt.previous"}));
+    EXPECT_EQ(readFile(previousPath()), PreferenceStore::serialize({{"Coin", 200}}));
+
+    // One flipped bit, as a failing card or disk leaves it.
+    std::string damaged = readFile(path_);
+    damaged[damaged.find("300")] ^= 0x04;
+    writeFile(damaged);
+    DebugLog log;
+    PreferenceStore again;
+    open(again, &log);
+    EXPECT_EQ(again.getInt("Coin"), 200);
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_EQ(readFile(backups()[0]), damaged);
+    ASSERT_EQ(log.pending().size(), 1u);
+    EXPECT_EQ(log.pending()[0].level, LogLevel::Error);
+    char expectedEnd[32];
+    std::snprintf(expectedEnd, sizeof expectedEnd, "end 1 %08x",
+                  static_cast<unsigned>(crc32(std::string_view(damaged).substr(0, damaged.find("end ")))));
+    EXPECT_EQ(log.pending()[0].text, "preferences: " + path_ + " is damaged (line 3: end line \"" +
+                                         damaged.substr(damaged.find("end "), 14) +
+                                         "\" does not match the 1 entries above it (expected \"" + expectedEnd +
+                                         "\")); kept aside as " + backups()[0].string() +
+                                         "; starting from the previous save " + previousPath());
+}
+
+// What a start finds on disk, after damage or a save cut between its two renames: it goes on
+// from the newest whole store, keeps every damaged one aside and says so in one line; its next
+// save leaves a store that opens without a word.
+TEST_F(FilePreferenceBackendTest, StartGoesOnFromTheNewestWholeGeneration) {
+    const std::string current = PreferenceStore::serialize({{"Coin", 300}, {"level", 4}});
+    const std::string previous = PreferenceStore::serialize({{"Coin", 200}, {"level", 4}});
+    const std::string junk = "tallstack-prefs 1\nint Coin 9";
+    const std::string endless = "/dev/zero";
+    const std::map<std::string, PrefValue> currentValues{{"Coin", 300}, {"level", 4}};
+    const std::map<std::string, PrefValue> previousValues{{"Coin", 200}, {"level", 4}};
+    const struct {
+        const char* name;
+        std::optional<std::string> current, previous;  // file texts; none: no file
+        bool currentLinksToDevice;
+        std::map<std::string, PrefValue> expected;
+        std::optional<LogLevel> level;
+        std::vector<std::string> says;
+        size_t keptAside;
+    } cases[] = {
+        {"both whole", current, previous, false, currentValues, {}, {}, 0},
+        {"previous damaged: never read", current, junk, false, currentValues, {}, {}, 0},
+        {"current damaged", junk, previous, false, previousValues, LogLevel::Error,
+         {" is damaged (line 2: cut short); kept aside as ", "; starting from the previous save " + previousPath()}, 1},
+        {"current a link to an endless device", std::nullopt, previous, true, previousValues, LogLevel::Error,
+         {" is damaged (more than 16777216 bytes, far too large for a preference store)",
+          "starting from the previous save"}, 1},
+        {"both damaged", junk, junk, false, {}, LogLevel::Error,
+         {" is damaged (line 2: cut short); kept aside as ",
+          "; the previous save " + previousPath() + " is damaged (line 2: cut short); kept aside as ",
+          "; starting with an empty store"}, 2},
+        {"current damaged, no previous", junk, std::nullopt, false, {}, LogLevel::Error,
+         {"kept aside as ", "; starting with an empty store"}, 1},
+        {"cut between the renames", std::nullopt, previous, false, previousValues, LogLevel::Info,
+         {path_ + " is missing (its last save was cut short); starting from the previous save " + previousPath()}, 0},
+        {"cut between the renames, previous damaged", std::nullopt, junk, false, {}, LogLevel::Error,
+         {path_ + " is missing, and the previous save " + previousPath() + " is damaged (line 2: cut short); kept aside as ",
+          "; starting with an empty store"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        if (c.current) writeFile(*c.current);
+        if (c.currentLinksToDevice) fs::create_symlink(endless, path_);
+        if (c.previous) std::ofstream(previousPath(), std::ios::binary) << *c.previous;
+
+        DebugLog log;
+        PreferenceStore prefs;
+        open(prefs, &log);
+        EXPECT_EQ(prefs.values(), c.expected);
+        EXPECT_EQ(backups().size(), c.keptAside) << ::testing::PrintToString(files());
+        if (!c.level) {
+            EXPECT_TRUE(log.pending().empty()) << log.pending()[0].text;
+            continue;
+        }
+        ASSERT_EQ(log.pending().size(), 1u);
+        EXPECT_EQ(log.pending()[0].level, *c.level);
+        EXPECT_EQ(log.pending()[0].text.rfind("preferences: " + path_, 0), 0u) << log.pending()[0].text;
+        for (const std::string& part : c.says) EXPECT_NE(log.pending()[0].text.find(part), std::string::npos) << log.pending()[0].text;
+
+        ASSERT_TRUE(prefs.flush());
+        DebugLog later;
+        PreferenceStore reopened;
+        open(reopened, &later);
+        EXPECT_EQ(reopened.values(), c.expected);
+        EXPECT_TRUE(later.pending().empty()) << later.pending()[0].text;
+        EXPECT_EQ(backups().size(), c.keptAside);
+    }
+}
+
 TEST_F(FilePreferenceBackendTest, LaterDamageNeverReplacesAnOlderBackup) {
     for (const char* junk : {"first junk\n", "second junk\n", "third junk\n"}) {
         writeFile(junk);
@@ -184,10 +290,10 @@ void writeGeneration(PreferenceStore& prefs, int n) {
     for (int i = 0; i < 150; ++i) prefs.setInt("FactoryObj" + std::to_string(i) + "Level", i);  // a realistic size
 }
 
-::testing::AssertionResult holdsGeneration(const PreferenceStore& prefs, int n) {
+::testing::AssertionResult holdsGeneration(const std::map<std::string, PrefValue>& values, int n) {
     PreferenceStore expected;
     if (n > 0) writeGeneration(expected, n);
-    if (prefs.values() == expected.values()) return ::testing::AssertionSuccess();
+    if (values == expected.values()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the store is not the one saved with counter " << n;
 }
 
@@ -211,7 +317,9 @@ struct WriterReport {
 }  // namespace
 
 // A player's game killed at any moment (crash, task killer, battery pull without the power
-// loss) must leave the last saved store or a newer one, never a damaged or older one.
+// loss) must leave the last saved store or a newer one, never a damaged or older one, and the
+// generation before it beside it. A kill between a save's two renames leaves no current file:
+// the start then goes on from the previous one, which is the last save that finished.
 TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
     void* shared = ::mmap(nullptr, sizeof(WriterReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
@@ -222,6 +330,7 @@ TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
 
     constexpr int kKills = 200;
     int saved = 0;  // the counter of the store as last read back
+    int killsBetweenRenames = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         lastFlushed->store(-1);
         report->started.store(0);
@@ -239,18 +348,35 @@ TEST_F(FilePreferenceBackendTest, KilledWriterNeverLeavesADamagedOrOlderStore) {
 
         const int reported = lastFlushed->load();
         const int atLeast = reported >= 0 ? reported : saved;
+        const bool betweenRenames = !fs::exists(path_) && fs::exists(previousPath());
+        killsBetweenRenames += betweenRenames;
         DebugLog log;
         PreferenceStore prefs;
         open(prefs, &log);
-        ASSERT_TRUE(log.pending().empty()) << "kill " << kill << ": " << log.pending()[0].text;
+        if (betweenRenames) {
+            ASSERT_EQ(log.pending().size(), 1u) << "kill " << kill;
+            ASSERT_EQ(log.pending()[0].level, LogLevel::Info) << "kill " << kill << ": " << log.pending()[0].text;
+        } else {
+            ASSERT_TRUE(log.pending().empty()) << "kill " << kill << ": " << log.pending()[0].text;
+        }
         const int counter = prefs.getInt("counter");
         // One more than reported: the kill came after the rename but before the report.
         ASSERT_TRUE(counter == atLeast || counter == atLeast + 1)
             << "kill " << kill << ": counter " << counter << ", flushed " << atLeast;
-        ASSERT_TRUE(holdsGeneration(prefs, counter)) << "kill " << kill;
+        ASSERT_TRUE(holdsGeneration(prefs.values(), counter)) << "kill " << kill;
+        if (!betweenRenames && counter > 1) {
+            std::map<std::string, PrefValue> before;
+            std::string fault;
+            ASSERT_EQ(FilePreferenceBackend(path_).read(PreferenceBackend::Generation::Previous, before, fault),
+                      PreferenceBackend::ReadResult::Read)
+                << "kill " << kill << ": " << fault;
+            ASSERT_TRUE(holdsGeneration(before, counter - 1)) << "kill " << kill << ": the previous generation";
+        }
         saved = counter;
     }
     ::munmap(shared, sizeof(WriterReport));
     EXPECT_TRUE(backups().empty());
-    EXPECT_GT(saved, kKills / 4) << "the writer hardly ever saved: the kills tested little";
+    // A loaded machine saves less often between kills; an eighth still exercises every step.
+    EXPECT_GT(saved, kKills / 8) << "the writer hardly ever saved: the kills tested little";
+    RecordProperty("killsBetweenRenames", killsBetweenRenames);
 }

@@ -111,7 +111,9 @@ TEST_F(Upgrades, AShortRemoteListKeepsTheLastPrice) {
 }
 
 TEST_F(Upgrades, DamagedPriceListsFallBackToTheBuiltInPricesWithOneMessage) {
-    for (const char* list : {"", "200,abc", "200,,550", "200,", "1.5,2", "-5,100", "99999999999"}) {
+    // A price of 0 would be a free upgrade; one beyond the largest balance can never be paid.
+    for (const char* list : {"", "200,abc", "200,,550", "200,", "1.5,2", "-5,100", "99999999999", "200,0,550",
+                             "200,2147483648"}) {
         SCOPED_TRACE(list);
         prefs().setString("IncStackPriceList", list);
         prefs().setFloat("IncStackLevel", 1);
@@ -229,4 +231,49 @@ TEST_F(Upgrades, ButtonsStayAsTheyWereAfterTheFirstTap) {
     wallet().AddCoin(5000);
     upgrades().UpdateIncrementals();
     EXPECT_EQ(look("stack"), "buy off");
+}
+
+// Variant 1, stack at its maximum: a skipped income video brings back the video looks, but
+// the maxed stack keeps its maximum look, and a stack video result arriving anyway (a
+// stale button, a late result) grants no level beyond the maximum.
+TEST_F(Upgrades, AMaxedUpgradeCannotBeBoughtByVideo) {
+    prefs().setInt("IncrementalRewardedAB", 1);
+    prefs().setFloat("IncStackLevel", 15);
+    prefs().setInt("Coin", 50);
+    load();
+    ASSERT_EQ(look("stack"), "max off");
+    ASSERT_EQ(look("income"), "rewarded on");
+    upgrades().IncomeButton();
+    upgrades().OnRewardedError();
+    EXPECT_EQ(look("stack"), "max off");
+    EXPECT_EQ(look("income"), "rewarded on");
+
+    upgrades().StackButton();
+    upgrades().StackRewardedClaim();
+    EXPECT_FLOAT_EQ(prefs().getFloat("IncStackLevel", 0), 15.0f);
+    EXPECT_EQ(carried(), (Stack{0, 0, 15}));
+    EXPECT_EQ(look("stack"), "max off");
+    EXPECT_EQ(warningsMentioning("\"IncStackLevel\" is at its maximum"), 1);
+}
+
+// Prices are whole coins compared and paid exactly; as floats, 2147483000 and 2147482999
+// are the same number, so one coin short bought it and left the wallet at -8.
+TEST_F(Upgrades, PricesAreComparedAndPaidToTheCoin) {
+    struct Case {
+        int coins;
+        bool buys;
+    };
+    for (const Case c : {Case{2147483000, true}, Case{2147482999, false}}) {
+        SCOPED_TRACE(c.coins);
+        prefs().setString("IncStackPriceList", "2147483000,2147483647");
+        prefs().setFloat("IncStackLevel", 0);
+        prefs().setInt("Coin", c.coins);
+        load();
+        EXPECT_EQ(text("stackPriceText"), "2147483000");
+        EXPECT_EQ(look("stack"), c.buys ? "buy on" : "buy off");
+        upgrades().StackButton();
+        EXPECT_EQ(prefs().getInt("Coin", -1), c.buys ? 0 : c.coins);
+        EXPECT_FLOAT_EQ(prefs().getFloat("IncStackLevel", -1), c.buys ? 1.0f : 0.0f);
+        EXPECT_EQ(text("stackPriceText"), c.buys ? "2147483647" : "2147483000");
+    }
 }

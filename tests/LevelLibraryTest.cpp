@@ -62,6 +62,22 @@ TEST_F(LevelFolderFixture, ValidatorPrintsEachFaultAndFailsOnAny) {
     EXPECT_EQ(bad.str().rfind((dir / "b_bad.json").string() + ":3: unknown type \"coin\"", 0), 0u) << bad.str();
 }
 
+// 100 KB nested 50,000 deep: refused by its line, in the validator and in the game, without
+// a recursion as deep as the file.
+TEST_F(LevelFolderFixture, AFileNestedFiftyThousandDeepIsAFaultOnItsLineAndTheOthersStillLoad) {
+    write("a_good.json", kGood);
+    // As the track length: its fault message used to quote the value by dumping it, recursively.
+    write("b_deep.json", "{ \"objects\": [],\n  \"trackLength\": " + std::string(50000, '[') + std::string(50000, ']') +
+                             "\n}");
+    std::ostringstream out;
+    EXPECT_EQ(validateLevels(dir.string(), out), 1);
+    EXPECT_NE(out.str().find((dir / "b_deep.json").string() + ":2: nested deeper than 64 levels"), std::string::npos)
+        << out.str();
+    LevelLibrary library;
+    EXPECT_EQ(library.load(dir.string()), 1u);
+    EXPECT_NE(logText().find((dir / "b_deep.json").string() + ":2: nested deeper than 64 levels"), std::string::npos);
+}
+
 TEST_F(LevelFolderFixture, ValidatorFailsOnAnEmptyFolder) {
     std::ostringstream out;
     EXPECT_EQ(validateLevels(dir.string(), out), 1);

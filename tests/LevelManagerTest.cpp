@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -63,6 +64,27 @@ TEST_F(LevelFixture, SavedLevelsPlayTheirDesignedLevelThenRandomOnes) {
         seen.insert(placed);
     }
     EXPECT_GT(seen.size(), 5u);  // drawn anew at every load
+}
+
+TEST_F(LevelFixture, ADamagedSavedLevelPlaysLevelOneWhenNegativeAndKeepsEveryPlusOneDefinedWhenHuge) {
+    makeLevels(3);
+    const struct {
+        int saved, number;
+    } cases[] = {{-1, 0}, {INT_MIN, 0}, {INT_MAX, INT_MAX - 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine.log().take();
+        loadWithSavedLevel(c.saved);
+        EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, c.number);
+        EXPECT_GE(placed, 0) << "a level is placed (beyond the designed ones, a random one)";
+        if (c.saved < 0) {
+            EXPECT_EQ(placed, 0);
+        }
+        const auto lines = engine.log().take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, "Saved level " + std::to_string(c.saved) + " is out of range; level " +
+                                     std::to_string(c.number + 1) + " is played");
+    }
 }
 
 TEST_F(LevelFixture, MilestonesFireAtTheirSavedLevelsOnly) {

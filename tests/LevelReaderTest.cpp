@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"unknown type", levelWith({kBill, R"({ "type": "coin", "x": 0, "z": 30 })"}), 5, "unknown type \"coin\""},
         BadLevel{"missing type", levelWith({R"({ "x": 0, "z": 30 })"}), 4, "missing \"type\""},
         BadLevel{"unknown field", levelWith({R"({ "type": "billLine", "z": 30, "cout": 5 })"}), 4, "unknown field \"cout\""},
+        BadLevel{"a field name that would break the line",
+                 levelWith({R"({ "type": "billLine", "z": 30, "co\nut\u0007": 5 })"}), 4,
+                 "unknown field \"co\\nut\\x07\" in billLine"},
+        BadLevel{"nested too deep", levelWith({kBill, "[" + std::string(70, '[') + std::string(71, ']')}), 5,
+                 "nested deeper than 64 levels"},
         BadLevel{"unknown bill kind", levelWith({R"({ "type": "bill", "z": 30, "kind": "silver" })"}), 4,
                  "unknown bill kind \"silver\""},
         BadLevel{"missing z", levelWith({R"({ "type": "atm", "x": 0 })"}), 4, "missing \"z\""},
@@ -68,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"moved out of the lane",
                  levelWith({R"({ "type": "card", "x": 0, "z": 30, "phases": [ { "mode": "move", "vector": [2, 0, 0], "time": 1 }, { "mode": "move", "vector": [-2, 0, 0], "time": 1 } ] })"}),
                  4, "outside the lane after move 1"},
+        BadLevel{"overshooting ease carries it out of the lane",
+                 levelWith({R"({ "type": "card", "x": -1.9, "z": 30, "phases": [ { "mode": "move", "vector": [3.8, 0, 0], "time": 1, "ease": "outBack" }, { "mode": "move", "vector": [-3.8, 0, 0], "time": 1, "ease": "linear" } ] })"}),
+                 4, "outside the lane during move 1"},
+        BadLevel{"turning card reaches before the start",
+                 levelWith({R"({ "type": "card", "x": 0, "z": 4.2, "phases": [ { "mode": "rotate", "vector": [0, 180, 0], "time": 1 } ] })"}),
+                 4, "too near the start while it turns"},
         BadLevel{"drifting obstacle",
                  levelWith({R"({ "type": "card", "x": 0, "z": 30, "phases": [ { "mode": "move", "vector": [0, 0, 5], "time": 1 } ] })"}),
                  4, "drifts by [0, 0, 5]"},
@@ -128,6 +139,16 @@ TEST(LevelReader, GatesSideBySideMayTouch) {
                                                            R"({ "type": "downgradeGate", "x": 1.5, "z": 40, "width": 3 })"}),
                                                 "x");
     EXPECT_TRUE(r.ok());
+}
+
+TEST(LevelReader, EveryFaultIsOneLineOfPrintableText) {
+    const LevelReadResult r = LevelReader::read(levelWith({R"({ "type": "caf\u00e9\n", "kind": "\u0000", "z": 30 })",
+                                                           R"({ "type": "bill", "z": 40, "kind": "\u00e9\t" })"}),
+                                                "x");
+    ASSERT_EQ(r.faults.size(), 2u);
+    for (const LevelFault& f : r.faults)
+        for (char c : f.text) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << f.text;
+    EXPECT_NE(r.faults[0].text.find(R"(unknown type "caf\u00e9\n")"), std::string::npos) << r.faults[0].text;
 }
 
 TEST(LevelReader, ReportsEveryFaultInLineOrder) {

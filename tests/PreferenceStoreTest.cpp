@@ -43,19 +43,25 @@ std::string sealed(const std::string& body, size_t entries) {
     return text + end;
 }
 
-// Reports damage like a file would, but has nowhere to keep it aside.
+// Reports its current store damaged, like a file would, but has nowhere to keep it aside.
 struct DamagedBackendWithoutBackup : PreferenceBackend {
     int* writes;  // outlives the backend, which the store may drop
     explicit DamagedBackendWithoutBackup(int* w) : writes(w) {}
-    bool read(Values&, std::string& fault) override {
+    ReadResult read(Generation generation, Values& out, std::string& fault) override {
+        if (generation == Generation::Previous) {
+            out = {{"level", 6}};
+            return ReadResult::Read;
+        }
         fault = "line 2: bad escape \"\\\\q\"";
-        return false;
+        return ReadResult::Damaged;
     }
     bool write(const Values&) override {
         ++*writes;
         return true;
     }
-    std::string describe() const override { return "damaged store"; }
+    std::string describe(Generation generation) const override {
+        return generation == Generation::Current ? "damaged store" : "backup";
+    }
 };
 
 }  // namespace
@@ -141,9 +147,12 @@ TEST(PreferenceStore, DamagedStoreThatCannotBeKeptAsideIsNeverOverwritten) {
 
     ASSERT_EQ(log.pending().size(), 1u);
     EXPECT_EQ(log.pending()[0].level, LogLevel::Error);
-    EXPECT_NE(log.pending()[0].text.find("damaged store is damaged (line 2: bad escape"), std::string::npos);
-    EXPECT_NE(log.pending()[0].text.find("could not be kept aside"), std::string::npos);
-    prefs.setInt("level", 1);
+    EXPECT_EQ(log.pending()[0].text,
+              "preferences: damaged store is damaged (line 2: bad escape \"\\\\q\") and could not be kept aside, so it "
+              "is left as it is; starting from the previous save backup; nothing is saved until the next start");
+    // The session still plays on from the previous generation, in memory only.
+    EXPECT_EQ(prefs.getInt("level"), 6);
+    prefs.setInt("level", 7);
     EXPECT_TRUE(prefs.flush());
     EXPECT_EQ(writes, 0);
 }
@@ -203,6 +212,8 @@ TEST(PreferenceText, AwkwardKeysAndValuesComeBackUnchanged) {
     EXPECT_TRUE(sameValues(values, back)) << text;
     // Escaping keeps every entry on its own line: header + entries + end line.
     EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), values.size() + 2);
+    // One text per store: what was read is written back byte for byte.
+    EXPECT_EQ(PreferenceStore::serialize(back), text);
 }
 
 TEST(PreferenceText, FloatsUseTheFewestDigitsThatReadBackExactly) {
@@ -304,6 +315,22 @@ TEST(PreferenceText, DamagedTextIsRefusedWithTheLineAndTheFault) {
         {"wrong count", sealed("int level 1\n", 2), "line 3: end line"},
         {"changed value", std::string(good).replace(good.find("Coin 5"), 6, "Coin 9"), "line 4: end line"},
         {"text after the end", good + "int extra 1\n", "line 4: text after the end line"},
+        // Readable, but not as the game writes it: each store has one text, so a file that
+        // differs was written by something else.
+        {"unsorted keys", sealed("int level 2\nint Coin 5\n", 2), "line 3: key \"Coin\" is out of order"},
+        {"a key twice, apart", sealed("int a 1\nint b 2\nint a 3\n", 3), "line 4: key \"a\" is out of order"},
+        {"quoted key that could be bare", sealed("int \"Coin\" 5\n", 1), "line 2: quoted key \"Coin\" should be bare"},
+        {"float not shortest", sealed("float IncomeValue 1.40\n", 1), "line 2: float value \"1.40\" should be written \"1.4\""},
+        {"float exponent", sealed("float x 1e2\n", 1), "line 2: float value \"1e2\" should be written \"100\""},
+        {"float hex", sealed("float x 0x1p3\n", 1), "should be written \"8\""},
+        {"float NaN spelling", sealed("float x NaN\n", 1), "should be written \"nan\""},
+        {"float infinity spelling", sealed("float x infinity\n", 1), "should be written \"inf\""},
+        {"int leading zero", sealed("int level 007\n", 1), "line 2: int value \"007\" should be written \"7\""},
+        {"int minus zero", sealed("int level -0\n", 1), "line 2: int value \"-0\" should be written \"0\""},
+        {"escape of a plain byte", sealed("string s \"\\x41\"\n", 1), "line 2: escape \"\\\\x41\" should be written \"A\""},
+        {"hex for a newline", sealed("string s \"\\x0a\"\n", 1), "should be written \"\\\\n\""},
+        {"upper-case hex", sealed("string s \"\\x1F\"\n", 1), "should be written \"\\\\x1f\""},
+        {"escape in a key", sealed("int \"a b\\x21\" 1\n", 1), "line 2: escape \"\\\\x21\" should be written \"!\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

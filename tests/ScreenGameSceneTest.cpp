@@ -183,6 +183,27 @@ TEST_F(GameSceneUi, DeveloperMenuOpensOnlyAfterALongPressOnTheLevelLabel) {
     EXPECT_FALSE(shown("developerMenu"));
 }
 
+TEST_F(GameSceneUi, TheDeveloperMenuSwitchesStepThroughEveryVariantAndStoreNoOtherValue) {
+    const struct {
+        const char* control;
+        const char* key;
+        int stored, next;
+    } cases[] = {{"IncClickbaitAB", "IncrementalRewardedAB", 0, 1}, {"IncClickbaitAB", "IncrementalRewardedAB", 1, 2},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 2, 0}, {"IncClickbaitAB", "IncrementalRewardedAB", -1, 1},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 7, 1}, {"FinishAnimAB", "FinishAnimationAB", 0, 1},
+                 {"FinishAnimAB", "FinishAnimationAB", 1, 0},       {"FinishAnimAB", "FinishAnimationAB", 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine.prefs().setInt(c.key, c.stored);
+        engine.scenes().loadSceneNow(1);
+        frame();
+        find("developerMenu")->setActive(true);
+        tap(c.control);
+        frame();
+        EXPECT_EQ(engine.prefs().getInt(c.key, -99), c.next);
+    }
+}
+
 namespace {
 struct ShopVariant {
     int variant;  // "FactoryButtonAB"

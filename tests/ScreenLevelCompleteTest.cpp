@@ -1,5 +1,8 @@
 #include "ScreenScene.h"
 
+#include <cmath>
+#include <optional>
+
 using screentest::ScreenScene;
 
 namespace {
@@ -20,6 +23,11 @@ struct LevelComplete : ScreenScene {
         return t;
     }
     bool reloaded(const ts::Ref<EX_UIManager>& before) const { return !before; }
+    // The reward the store keeps until a claim pays it; null when none waits.
+    std::optional<int> waiting() {
+        if (!engine.prefs().hasKey("PendingLevelReward")) return std::nullopt;
+        return engine.prefs().getInt("PendingLevelReward", 0);
+    }
 };
 
 struct OfferCase {
@@ -51,6 +59,18 @@ TEST_P(SkinProgress, WinningFillsTheNextSkinsBarAndOffersItOnItsLevel) {
     EXPECT_FLOAT_EQ(fillOf(c.skin), c.end);
     EXPECT_EQ(shown("newSkinClaim"), c.offersSkin);
     EXPECT_EQ(shown("nextLevelButton"), !c.offersSkin);
+}
+
+TEST_F(LevelComplete, AnOfferListWithABadPieceKeepsEverySkinOnItsOwnLevel) {
+    for (const auto& [won, skin] : {std::pair{7, "ch_lady"}, std::pair{11, "ch_rapper"}}) {
+        SCOPED_TRACE(skin);
+        engine.prefs().setString("SkinOfferLevels", "4,8x,12");
+        winLevel(won);
+        run(1.05f);
+        EXPECT_TRUE(shown(std::string("fillDatas:") + skin));
+        EXPECT_FLOAT_EQ(fillOf(skin), 1.0f);
+        EXPECT_TRUE(shown("newSkinClaim"));
+    }
 }
 
 TEST_F(LevelComplete, BeyondTheLastOfferThereIsNoBarAndTheCoinsAreOfferedAtOnce) {
@@ -95,6 +115,7 @@ TEST_F(LevelComplete, PlainClaimAppearsAfterTheDefaultTwoSecondsAndAConfiguredDe
 TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
     engine.prefs().setInt("Coin", 100);
     winLevel(25, 10.9f);
+    EXPECT_EQ(waiting(), 10);  // stored with the win, before any claim
     EXPECT_EQ(object("claim3xtext").getComponent<ts::TextLabel>()->text, "30");
     run(2.1f);
     ui().GetCoinNoThanksButton();
@@ -105,6 +126,7 @@ TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
     run(0.1f);
     EXPECT_EQ(wallet().Currentcoin, 110);
     EXPECT_EQ(engine.prefs().getInt("Coin", 0), 110);
+    EXPECT_EQ(waiting(), std::nullopt);  // off the store in the frame that paid
     EXPECT_FALSE(shown("CoinNoThanksButton"));
     ts::Ref<EX_UIManager> panel(&ui());
     run(2.4f);
@@ -122,8 +144,10 @@ TEST_F(LevelComplete, FinishedCoinVideoPaysThreeTimesTheTruncatedHandScore) {
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(requestedVideo(), ADManager::Buttons::Claim_x3);
     ui().GetCoinButtonSuccess();
+    EXPECT_EQ(waiting(), 30);  // the finished video has earned the tripled amount
     run(1.05f);
     EXPECT_EQ(wallet().Currentcoin, 130);
+    EXPECT_EQ(waiting(), std::nullopt);
     EXPECT_FALSE(inputOn());  // stays off until the reload
     ts::Ref<EX_UIManager> panel(&ui());
     run(1.5f);
@@ -227,4 +251,140 @@ TEST_F(LevelComplete, WithoutTheAdGlueAVideoRequestGivesInputBackAndTheOfferStay
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(shown("nextLevelButton"));
     EXPECT_EQ(wallet().Currentcoin, 0);
+}
+
+TEST_F(LevelComplete, ARewardLeftUnclaimedIsPaidAtTheNextStartWithTheCoinFlyAndOnlyThere) {
+    engine.prefs().setInt("Coin", 100);
+    winLevel(25, 10.9f);
+    engine.log().take();
+    load(26);  // the game closed on the panel: the win had stored level 26
+    EXPECT_EQ(wallet().Currentcoin, 110);
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 110);
+    EXPECT_EQ(waiting(), std::nullopt);
+    EXPECT_TRUE(shown("CoinParticle"));
+    int said = 0;
+    for (const auto& line : engine.log().take()) said += line.text.find("10 coins won but not claimed") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    run(2.0f);
+    EXPECT_EQ(coinLabel(), "110");
+
+    load(26);
+    EXPECT_EQ(wallet().Currentcoin, 110);
+    EXPECT_FALSE(shown("CoinParticle"));
+}
+
+// Replaying a won level steps the level back; the win was earned, so its plain reward is
+// paid as the replay starts, and the replay's own win pays its own reward.
+TEST_F(LevelComplete, ReplayAfterAWinPaysThatWinOnceAndTheReplaysWinAgain) {
+    engine.prefs().setInt("Coin", 100);
+    winLevel(25, 10.9f);
+    ui().ReplayButton();
+    frames(2);  // the reload, then the new scene's starts
+    ASSERT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 25);
+    EXPECT_EQ(wallet().Currentcoin, 110);
+    EXPECT_EQ(waiting(), std::nullopt);
+
+    game().handScore = 20.0f;
+    game().Win();
+    EXPECT_EQ(waiting(), 20);
+    run(2.1f);
+    ui().GetCoinNoThanksButton();
+    run(4.0f);
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
+    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 130);
+}
+
+namespace {
+struct ResultsCase {
+    const char* name;
+    std::vector<void (EX_UIManager::*)()> calls;  // on the coin offer, in this order
+    int paid;                                      // coins for a hand score of 10.9
+};
+struct LateResults : LevelComplete, ::testing::WithParamInterface<ResultsCase> {};
+}  // namespace
+
+// However results and taps pile up (an ad network that reports twice, a result after the
+// plain claim), a won level pays one claim.
+INSTANTIATE_TEST_SUITE_P(
+    LevelComplete, LateResults,
+    ::testing::Values(
+        ResultsCase{"TwoFinishedResults", {&EX_UIManager::GetCoinButtonSuccess, &EX_UIManager::GetCoinButtonSuccess}, 30},
+        ResultsCase{"ASkipAfterAFinishedVideo", {&EX_UIManager::GetCoinButtonSuccess, &EX_UIManager::GetCoinButtonSkip}, 30},
+        ResultsCase{"AFinishedVideoAfterThePlainClaim",
+                    {&EX_UIManager::GetCoinNoThanksButton, &EX_UIManager::GetCoinButtonSuccess}, 10},
+        ResultsCase{"ThePlainClaimTwice", {&EX_UIManager::GetCoinNoThanksButton, &EX_UIManager::GetCoinNoThanksButton}, 10}),
+    [](const ::testing::TestParamInfo<ResultsCase>& info) { return std::string(info.param.name); });
+
+TEST_P(LateResults, AWonLevelPaysOneClaim) {
+    winLevel(25, 10.9f);
+    for (auto call : GetParam().calls) {
+        (ui().*call)();
+        run(0.5f);
+    }
+    run(4.0f);
+    EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
+    EXPECT_EQ(engine.prefs().getInt("Coin", -1), GetParam().paid);
+    EXPECT_EQ(waiting(), std::nullopt);
+}
+
+// The decline controls come after a delay; a delayed step must not bring one back once
+// its offer has moved on.
+TEST_F(LevelComplete, TheSkinDeclineDoesNotReturnOverTheCoinOfferAfterAClaimEndedIt) {
+    winLevel(3);
+    run(1.05f);
+    ASSERT_TRUE(shown("newSkinClaim"));
+    ui().NewSkinClaimRwButton();
+    ui().NewSkinClaimFailed();  // before its delay of 2 s
+    run(2.5f);
+    EXPECT_TRUE(shown("CoinNoThanksButton"));
+    EXPECT_FALSE(shown("newSkinClaimNoThanks"));
+
+    // With no video to show the offer stays, and so must the way to decline it.
+    winLevel(3);
+    run(1.05f);
+    ADManager::Instance = nullptr;
+    ui().NewSkinClaimRwButton();
+    EXPECT_TRUE(inputOn());
+    run(2.1f);
+    EXPECT_TRUE(shown("newSkinClaimNoThanks"));
+}
+
+TEST_F(LevelComplete, ThePlainClaimDoesNotReturnOnceAClaimIsPaying) {
+    for (auto result : {&EX_UIManager::GetCoinButtonSkip, &EX_UIManager::GetCoinButtonSuccess}) {
+        winLevel(25, 10.9f);
+        ui().GetCoinButtonAD();
+        (ui().*result)();  // before the plain claim's delay of 2 s
+        run(2.5f);
+        EXPECT_FALSE(shown("CoinNoThanksButton"));
+    }
+}
+
+namespace {
+struct HandCase {
+    const char* name;
+    float hand;
+    const char* tripled;  // the claim's text
+    int balance;          // after the tripled claim, from 0 coins
+};
+struct ExtremeHands : LevelComplete, ::testing::WithParamInterface<HandCase> {};
+}  // namespace
+
+// The reward is whole coins of a 32-bit hand score, tripled in 64 bits; the wallet stops at
+// the largest int. No hand score shows or pays a debt.
+INSTANTIATE_TEST_SUITE_P(
+    LevelComplete, ExtremeHands,
+    ::testing::Values(HandCase{"Infinite", INFINITY, "6.4B", INT32_MAX}, HandCase{"NotANumber", NAN, "0", 0},
+                      HandCase{"BelowZero", -50.0f, "0", 0}, HandCase{"BeyondInt32", 3e9f, "6.4B", INT32_MAX},
+                      HandCase{"TripledBeyondInt32", 1e9f, "3B", INT32_MAX},
+                      HandCase{"TripledJustBelowTheTop", 715827840.0f, "2.1B", 2147483520}),
+    [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
+
+TEST_P(ExtremeHands, TheTripledClaimShowsAndPaysWithoutWrapping) {
+    const HandCase& c = GetParam();
+    winLevel(25, c.hand);
+    EXPECT_EQ(object("claim3xtext").getComponent<ts::TextLabel>()->text, c.tripled);
+    ui().GetCoinButtonAD();
+    ui().GetCoinButtonSuccess();
+    run(3.0f);
+    EXPECT_EQ(engine.prefs().getInt("Coin", -1), c.balance);
 }

@@ -5,6 +5,7 @@
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
 #include "core/EX_GameManager.h"
+#include "platform/SaturatingTruncate.h"
 #include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiAutomation.h"
@@ -117,17 +118,19 @@ TEST_F(ScreenScript, AScriptedWinOfLevelOneAndThePlainClaimReachLevelTwoWithTheN
 namespace {
 
 // The real binary from its start scene (ad glue and test ad network included): level 1 is
-// won straight down the middle, then `claim` takes the reward. Replies: the state at the
-// coin offer, then the coin label, the stored coins and the level label on level 2.
-std::vector<json> winLevelOneThen(const std::string& claim) {
+// won straight down the middle (`setup` may change the store first), then `claim` takes
+// the reward. Replies: the state at the coin offer, then the coin label, the stored coins
+// and the level label on level 2.
+std::vector<json> winLevelOneThen(const std::string& claim, const std::string& setup = "") {
     TempFolder tmp;
     const TallstackRun run = runTallstack(
         {"--headless", "--data-dir", tmp.file("data"), "--script",
          tmp.write("run.txt", "setpref int Coin 100\n"
-                              "setpref float IncStackLevel 1\n"
-                              "ad init\n"
-                              "wait 1.5\n"
-                              "tap FirstTap\n"
+                              "setpref float IncStackLevel 1\n" +
+                                  setup +
+                                  "ad init\n"
+                                  "wait 1.5\n"
+                                  "tap FirstTap\n"
                               "press 0.5 0.3\n"
                               "wait 30\n"
                               "release\n"
@@ -161,4 +164,27 @@ TEST(ScreenScriptRun, ThePlainClaimPaysTheHandScoreAndAFinishedVideoThreeTimesIt
     EXPECT_EQ(static_cast<int>(tripled[0]["handScore"].get<double>()), pay);  // the same run
     EXPECT_EQ(tripled[2]["value"], 100 + 3 * pay);
     EXPECT_EQ(tripled[1]["text"], EX_GameManager::prettyCurrency(100 + 3 * pay, "$"));
+}
+
+// Income values far beyond play make the hand score 5.5e9 or infinite. The money tag and
+// the tripled claim show positive amounts, and the wallet stops at the largest int,
+// saying so once, instead of wrapping to a debt.
+TEST(ScreenScriptRun, AnEnormousHandScoreShowsPositiveAmountsAndFillsTheWalletWithoutWrapping) {
+    for (const char* income : {"1e7", "3e38"}) {
+        SCOPED_TRACE(income);
+        const auto r = winLevelOneThen(
+            "object handscoreText\nobject claim3xtext\nad rewarded finished\ntap GetCoinButtonAD\nwait 8\nlog\n",
+            std::string("setpref int Coin 2000000000\nsetpref float IncomeValue ") + income + "\n");
+        ASSERT_EQ(r.size(), 7u);
+        ASSERT_EQ(r[0]["state"], "Win");
+        const double hand = r[0]["handScore"].is_null() ? INFINITY : r[0]["handScore"].get<double>();
+        EXPECT_GT(hand, 1e9);
+        EXPECT_EQ(r[1]["text"], EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(hand), "$"));
+        EXPECT_EQ(r[2]["text"], "6.4B");  // three times the largest int
+        int full = 0;
+        for (const json& line : r[3]) full += line["text"].get<std::string>().find("balance is full") != std::string::npos;
+        EXPECT_EQ(full, 1);
+        EXPECT_EQ(r[4]["text"], "2.1B");
+        EXPECT_EQ(r[5]["value"], INT32_MAX);
+    }
 }

@@ -20,36 +20,48 @@ struct Catalogue : ScreenScene {
 struct OfferLevelsCase {
     const char* stored;
     std::vector<int> levels;
-    std::vector<std::string> skipped;  // pieces reported
+    const char* fault;  // the warning's words after the key, "" when there is none
 };
 
 struct OfferLevels : Catalogue, ::testing::WithParamInterface<OfferLevelsCase> {};
+
+const std::vector<int> kDefaultOffers{0, 4, 8, 12, 16, 20};
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, OfferLevels,
-    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", {0, 4, 8, 12, 16, 20}, {}},
-                      OfferLevelsCase{"4,8", {0, 4, 8}, {}},
-                      OfferLevelsCase{" 4 ,+8,-2", {0, 4, 8, -2}, {}},
-                      OfferLevelsCase{"8,4,4", {0, 8, 4, 4}, {}},  // neither sorted nor deduplicated
-                      OfferLevelsCase{"4,,8", {0, 4, 8}, {""}},
-                      OfferLevelsCase{"4,8,", {0, 4, 8}, {""}},
-                      OfferLevelsCase{"4,abc,12", {0, 4, 12}, {"abc"}},
-                      OfferLevelsCase{"4x,1.5,16", {0, 16}, {"4x", "1.5"}},
-                      OfferLevelsCase{"99999999999,3", {0, 3}, {"99999999999"}},
-                      OfferLevelsCase{"", {0}, {""}}));
+    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""},
+                      OfferLevelsCase{"4,8", {0, 4, 8}, ""},
+                      OfferLevelsCase{" 4 ,+8", {0, 4, 8}, ""},
+                      OfferLevelsCase{"8,4,4", {0, 8, 4, 4}, ""},  // neither sorted nor deduplicated
+                      // One bad piece would shift every later skin onto another's level.
+                      OfferLevelsCase{"4,8x,12", kDefaultOffers, "piece 2 \"8x\" is not a whole number"},
+                      OfferLevelsCase{"4,,8", kDefaultOffers, "piece 2 \"\" is not a whole number"},
+                      OfferLevelsCase{"4,8,", kDefaultOffers, "piece 3 \"\" is not a whole number"},
+                      OfferLevelsCase{"", kDefaultOffers, "piece 1 \"\" is not a whole number"},
+                      OfferLevelsCase{"4,-2", kDefaultOffers, "piece 2 \"-2\" is outside 1 to 2147483647"},
+                      OfferLevelsCase{"99999999999,3", kDefaultOffers,
+                                      "piece 1 \"99999999999\" is outside 1 to 2147483647"}));
 
-TEST_P(OfferLevels, EachWholeNumberIsKeptAndEachBadPieceSkippedWithOneLineNamingKeyAndPiece) {
+TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLine) {
     const OfferLevelsCase c = GetParam();
     engine.prefs().setString("SkinOfferLevels", c.stored);
     load();
     EXPECT_EQ(DataManager::Instance()->SkinOfferLevels, c.levels);
     const std::vector<std::string> lines = warnings();
-    ASSERT_EQ(lines.size(), c.skipped.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_NE(lines[i].find("\"SkinOfferLevels\""), std::string::npos) << lines[i];
-        EXPECT_NE(lines[i].find("\"" + c.skipped[i] + "\""), std::string::npos) << lines[i];
+    if (*c.fault) {
+        EXPECT_EQ(lines, std::vector<std::string>{std::string("List \"SkinOfferLevels\": ") + c.fault +
+                                                   "; the default list is used"});
+    } else {
+        EXPECT_TRUE(lines.empty());
     }
+}
+
+TEST_F(Catalogue, ABadCurrencyOfferListGivesItsDefaultList) {
+    engine.prefs().setString("CurrencyOfferLevels", "1,two");
+    load();
+    EXPECT_EQ(DataManager::Instance()->CurrencyOfferLevels, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(warnings().size(), 1u);
 }
 
 TEST_F(Catalogue, DefaultsOfferTheSixSkinsAtZeroToTwentyAndTheCurrencyLooksAtZeroToThree) {

@@ -98,3 +98,68 @@ TEST_F(ShopFile, TheShippedCatalogueLoadsWithoutAComplaint) {
     for (const auto& line : engine.log().take()) EXPECT_NE(line.level, ts::LogLevel::Error) << line.text;
     EXPECT_EQ(content.skins().size(), 6u);
 }
+
+namespace {
+struct TypeCase {
+    std::string skin;     // the one skin entry
+    std::string fault;    // the one error, after "catalogue.json: "
+    size_t skins, parts;  // what still plays
+};
+const std::string kColors =
+    R"("colors": {"skin": "#ffffff", "top": "#000000", "bottom": "#111111", "shoes": "#222222", "hair": "#333333"})";
+std::string skin(const std::string& rest) {
+    return R"({"id": "ch_a", )" + kColors + (rest.empty() ? "" : ", " + rest) + "}";
+}
+std::string part(const std::string& fields) {
+    return skin(R"("parts": [{"shape": "box", "at": [0, 0, 0], "size": [1, 1, 1], "color": "#000000", )" + fields +
+                "}]");
+}
+const std::string kNoPiece = " is no figure piece (body, torso, head, armL, armR, legL, legR); skipped";
+}  // namespace
+
+TEST(ShopCatalogueText, AValueOfTheWrongTypeIsReportedWithItsPlaceAndOnlyItsPieceIsLeftOut) {
+    ts::Engine engine;
+    const TypeCase cases[] = {
+        {skin(R"("parts": "hat")"), "skins[0].parts: needs a list of parts; the skin has none", 1, 0},
+        {skin(R"("parts": {"name": "hat"})"), "skins[0].parts: needs a list of parts; the skin has none", 1, 0},
+        {skin(R"("parts": 5)"), "skins[0].parts: needs a list of parts; the skin has none", 1, 0},
+        {R"({"id": "ch_a", "colors": ["#ffffff"]})",
+         "skins[0].colors: needs an object of the colours skin, top, bottom, shoes, hair; white is used", 1, 0},
+        {skin(R"("name": 5)"), "skins[0].name: needs a text; left empty", 1, 0},
+        {"7", "skins[0]: an entry is an object; skipped", 0, 0},
+        {R"({"id": 5})", "skins[0].id: needs a name; skipped", 0, 0},
+        {part(R"("on": 5)"), "skins[0].parts[0].on: \"\"" + kNoPiece, 1, 0},
+        {part(R"("on": "ta\nil")"), "skins[0].parts[0].on: \"ta\\nil\"" + kNoPiece, 1, 0},
+        {part(R"("rotation": [1e300, 0, 0])"),
+         "skins[0].parts[0].rotation: needs three numbers (degrees); no rotation is used", 1, 1},
+        {skin(R"("parts": [{"shape": "box", "at": [0, 0, 1e39], "size": [1, 1, 1], "color": "#000000"}])"),
+         "skins[0].parts[0]: needs \"at\" and \"size\" as three numbers each, none beyond 1000; skipped", 1, 0},
+    };
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(c.skin);
+        ShopContent content;
+        engine.log().take();
+        EXPECT_TRUE(content.read(R"({"skins": [)" + c.skin + R"(], "currencies": []})", "catalogue.json"));
+        const auto lines = engine.log().take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, "catalogue.json: " + c.fault);
+        ASSERT_EQ(content.skins().size(), c.skins);
+        if (c.skins) {
+            EXPECT_EQ(content.skins()[0].parts.size(), c.parts);
+        }
+    }
+}
+
+TEST(ShopCatalogueText, ACatalogueNestedFiftyThousandDeepIsRefusedWithItsPlace) {
+    ts::Engine engine;
+    ShopContent content;
+    const std::string deep =
+        R"({"skins": [{"id": "ch_a", "parts": )" + std::string(50000, '[') + std::string(50000, ']') + "}]}";
+    engine.log().take();
+    EXPECT_FALSE(content.read(deep, "catalogue.json"));
+    const auto lines = engine.log().take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "catalogue.json: the shop catalogue is not a JSON object (nested deeper than 64 at line 1, "
+                             "column 97); the shop offers nothing");
+    EXPECT_TRUE(content.skins().empty());
+}

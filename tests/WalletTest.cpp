@@ -85,11 +85,73 @@ TEST_F(Wallet, PendingCoinsShowWithTheBalanceAndTransferOnce) {
     EXPECT_EQ(coinLabel(), "150");
 }
 
-TEST_F(Wallet, OverdrawnBalanceShowsAPlainNegativeNumber) {
-    engine.prefs().setInt("Coin", 1000);
+namespace {
+// What the log said since the last call, as "level: text" lines.
+std::vector<std::string> logged(ts::Engine& engine) {
+    std::vector<std::string> lines;
+    for (const ts::LogLine& l : engine.log().take()) lines.push_back(std::string(ts::logLevelName(l.level)) + ": " + l.text);
+    return lines;
+}
+
+struct BalanceCase {
+    const char* name;
+    int start;
+    void (*change)(CurrencyManager&);
+    int balance;        // after the change, stored and shown
+    const char* label;  // at rest
+    const char* said;   // part of the one log line, or "" for none
+};
+struct BalanceLimits : Wallet, ::testing::WithParamInterface<BalanceCase> {};
+}  // namespace
+
+// The balance never wraps and never goes below 0, whatever a caller asks.
+INSTANTIATE_TEST_SUITE_P(
+    Wallet, BalanceLimits,
+    ::testing::Values(
+        BalanceCase{"AddPastTheLargestIntStopsThere", 2147483000, [](CurrencyManager& w) { w.AddCoin(1000); },
+                    2147483647, "2.1B", "the balance is full at 2147483647 coins; 353 more"},
+        BalanceCase{"AnAmountBeyondInt32StopsThereToo", 5, [](CurrencyManager& w) { w.AddCoin(int64_t{3} << 40); },
+                    2147483647, "2.1B", "is full"},
+        BalanceCase{"TheFullBalanceSaysSoOnce", 2147483000,
+                    [](CurrencyManager& w) {
+                        w.AddCoin(1000);
+                        w.AddCoin(1000);
+                    },
+                    2147483647, "2.1B", "is full"},
+        BalanceCase{"RemovingMoreThanTheBalanceTakesNothing", 1000, [](CurrencyManager& w) { EXPECT_FALSE(w.RemoveCoin(2500)); },
+                    1000, "1K", "RemoveCoin(2500) refused: the balance is 1000"},
+        BalanceCase{"RemovingTheWholeBalanceLeavesZero", 1000, [](CurrencyManager& w) { EXPECT_TRUE(w.RemoveCoin(1000)); },
+                    0, "0", ""},
+        BalanceCase{"ANegativeAddTakesNothing", 1000, [](CurrencyManager& w) { w.AddCoin(-300); }, 1000, "1K",
+                    "AddCoin(-300) refused"},
+        BalanceCase{"ANegativeRemoveMintsNothing", 1000, [](CurrencyManager& w) { EXPECT_FALSE(w.RemoveCoin(-300)); },
+                    1000, "1K", "RemoveCoin(-300) refused"},
+        BalanceCase{"PendingCoinsStopAtTheLargestIntAsWell", 0,
+                    [](CurrencyManager& w) {
+                        w.AddPreCoin(2000000000);
+                        w.AddPreCoin(2000000000);
+                        w.TransferPreCoindToCurrency();
+                    },
+                    2147483647, "2.1B", ""},
+        BalanceCase{"AStoredDebtCountsAsEmpty", -1500, [](CurrencyManager&) {}, 0, "0", "\"Coin\" is -1500; stored as 0"}),
+    [](const ::testing::TestParamInfo<BalanceCase>& info) { return std::string(info.param.name); });
+
+TEST_P(BalanceLimits, BalanceStaysBetweenZeroAndTheLargestInt) {
+    const BalanceCase& c = GetParam();
+    engine.prefs().setInt("Coin", c.start);
     load();
-    wallet().RemoveCoin(2500);
-    run(1.0f);
-    EXPECT_EQ(coinLabel(), "-1500");
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), -1500);
+    c.change(wallet());
+    run(2.0f);
+    EXPECT_EQ(wallet().Currentcoin, c.balance);
+    EXPECT_EQ(engine.prefs().getInt("Coin", -1), c.balance);
+    EXPECT_EQ(coinLabel(0), c.label);
+    std::vector<std::string> said;
+    for (const std::string& line : logged(engine))
+        if (line.find("CurrencyManager") != std::string::npos || line.find("Coin") != std::string::npos) said.push_back(line);
+    if (*c.said == '\0') {
+        EXPECT_TRUE(said.empty()) << said.front();
+    } else {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+    }
 }

@@ -58,7 +58,11 @@ std::string App::start() {
         if (!scriptFile_) return "--script: cannot read '" + o.script + "'";
         script_ = &scriptFile_;
     }
+    AppServiceSetup services;
+    if (std::string why = readAppServiceSetup(o, services); !why.empty()) return why;
 
+    // Past every check: from here the start cannot fail, so the last session's log is only
+    // set aside for a session that really runs.
     openLogs();
     if (o.contentDir.empty()) {
         o.contentDir = defaultContentDir(builtWithContent_);
@@ -77,7 +81,7 @@ std::string App::start() {
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
-    if (std::string why = startAppServices(o, engine_, automation_, scenes); !why.empty()) return why;
+    startAppServices(std::move(services), engine_, automation_, scenes);
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

@@ -9,12 +9,14 @@
 #include "app/BotReport.h"
 #include "app/HeadlessRunner.h"
 #include "app/ValidateLevels.h"
+#include "platform/OneLineText.h"
 #include "platform/audio/OpenAlOutput.h"
 
 namespace {
 
+// One line, whatever a file or folder name in the message holds.
 int fail(const std::string& message) {
-    std::fprintf(stderr, "tallstack: %s\n", message.c_str());
+    std::fprintf(stderr, "tallstack: %s\n", ts::oneLineText(message).c_str());
     return 2;
 }
 

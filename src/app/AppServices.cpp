@@ -11,24 +11,28 @@
 #include "services/RemoteConfigFile.h"
 #include "services/SettingsFile.h"
 
-std::string startAppServices(const AppOptions& o, ts::Engine& engine, ts::AutomationProtocol& automation,
-                             GameSceneOptions& scenes) {
-    ServiceSettings settings;
+std::string readAppServiceSetup(const AppOptions& o, AppServiceSetup& setup) {
     if (!o.settingsFile.empty())
-        if (std::string why = readSettingsFile(o.settingsFile, settings); !why.empty()) return why;
-    scenes.milestoneTokens = settings.milestoneTokens;
+        if (std::string why = readSettingsFile(o.settingsFile, setup.settings); !why.empty()) return why;
+    // The file given on the command line must be there; the data folder's one may not be.
+    setup.remoteConfigFile = o.remoteConfigFile;
+    if (!o.remoteConfigFile.empty() && !std::ifstream(o.remoteConfigFile))
+        return "--remote-config: cannot read '" + o.remoteConfigFile + "'";
+    if (o.remoteConfigFile.empty() && std::ifstream(o.dataDir + "/remote-config.json"))
+        setup.remoteConfigFile = o.dataDir + "/remote-config.json";
+    return {};
+}
 
-    auto ads = std::make_unique<ts::TestAdNetwork>(settings.testAds);
+void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationProtocol& automation,
+                      GameSceneOptions& scenes) {
+    scenes.milestoneTokens = setup.settings.milestoneTokens;
+    auto ads = std::make_unique<ts::TestAdNetwork>(setup.settings.testAds);
     ads->attach(engine);
     ads->installHooks(automation.adHooks());
     engine.services().ads = std::move(ads);
-    ServiceSettings::use(std::move(settings));
+    ServiceSettings::use(std::move(setup.settings));
 
-    // The file given on the command line must be there; the data folder's one may not be.
-    std::string remote = o.remoteConfigFile;
-    if (!remote.empty() && !std::ifstream(remote)) return "--remote-config: cannot read '" + remote + "'";
-    if (remote.empty() && std::ifstream(o.dataDir + "/remote-config.json")) remote = o.dataDir + "/remote-config.json";
+    const std::string& remote = setup.remoteConfigFile;
     const bool loaded = !remote.empty() && loadRemoteConfigFile(remote, engine.services().analytics, engine.log());
     startAnalyticsSdk(engine, loaded);
-    return {};
 }

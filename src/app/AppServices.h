@@ -4,6 +4,8 @@
 // analytics SDK's own start.
 #include <string>
 
+#include "services/ServiceSettings.h"
+
 struct AppOptions;
 struct GameSceneOptions;
 namespace ts {
@@ -11,6 +13,15 @@ class AutomationProtocol;
 class Engine;
 }  // namespace ts
 
+// What the services start from. Read before the app writes anything, so a start refused here
+// leaves the data folder (the last session's log above all) as it was.
+struct AppServiceSetup {
+    ServiceSettings settings;
+    std::string remoteConfigFile;  // "" when there is none
+};
+
 // "" or the one-line start-up error (a bad setting is named, never shown).
-std::string startAppServices(const AppOptions& options, ts::Engine& engine, ts::AutomationProtocol& automation,
-                             GameSceneOptions& scenes);
+std::string readAppServiceSetup(const AppOptions& options, AppServiceSetup& setup);
+
+void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationProtocol& automation,
+                      GameSceneOptions& scenes);

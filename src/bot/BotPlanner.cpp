@@ -45,15 +45,19 @@ float BotPlanner::target(const BotView& v, const std::vector<BotZone>& zones, co
         const float i = std::max(0.0f, (z - v.runnerZ - 0.5f) / spacing);
         return 50.0f + 10.0f * std::max(0.0f, static_cast<float>(v.carried) - i + 1.0f);
     };
+    // Only the outermost bill goes into an ATM: once the front of the row is past one, a
+    // bill touching it cuts the row there like an obstacle.
+    const float front = v.runnerZ + 0.5f * static_cast<float>(v.carried);
     for (const BotZone& z : zones) {
         if (z.minZ > far) break;
         if (z.maxZ < near) continue;
         const bool body = z.kind == BotZone::BodyOnly;
         if (body && z.minZ > v.runnerZ + 3.0f) continue;
+        const BotZone::Kind kind = z.kind == BotZone::Bank && z.minZ < front ? BotZone::Obstacle : z.kind;
         const float cost = body ? 1000.0f : cutCost(std::max(z.minZ, v.runnerZ));
         for (int i = 0; i < kSteps; ++i) {
             const float x = xAt(i);
-            switch (z.kind) {
+            switch (kind) {
                 case BotZone::Obstacle:
                 case BotZone::BodyOnly:
                     if (x > z.minX - kBillHalf - kObstacleMargin && x < z.maxX + kBillHalf + kObstacleMargin) {

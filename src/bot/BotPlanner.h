@@ -4,9 +4,9 @@
 // point of the stretch the row covers (about half a unit per bill ahead of the runner):
 // everything in that window is "painted" by the hand's present x. The planner scores
 // every x across the lane for the window and a little beyond: bills and upgrade gates add,
-// downgrade gates and early banking take away, an obstacle costs the bills it would cut
-// off (so when the row cannot clear every obstacle it loses the fewest), and long or
-// obstacle-crossing moves cost too.
+// downgrade gates and early banking take away, an obstacle (or an ATM the front of the row
+// has passed) costs the bills it would cut off (so when the row cannot clear every obstacle
+// it loses the fewest), and long or obstacle-crossing moves cost too.
 #include <vector>
 
 #include "bot/BotSight.h"

@@ -1,7 +1,11 @@
 #include "bot/LevelRun.h"
 
+#include <algorithm>
+
+#include "bot/RunPacing.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/LevelReward.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
@@ -17,6 +21,15 @@ int balanceFaults(ts::DebugLog& log) {
     for (const ts::LogLine& line : log.take())
         if (line.text.rfind("Hand score out of balance", 0) == 0) ++n;
     return n;
+}
+
+void observe(RunPacing& pacing, const EX_GameManager& gm, const PlayerRunnerController& runner, float frameTime) {
+    const float runnerZ = runner.transform().position().z;
+    float front = runnerZ;
+    if (const ts::GameObject* hand = gm.cashBase.get()) front = hand->transform().position().z;
+    for (const ts::Ref<ts::GameObject>& ref : gm.moneys)
+        if (const ts::GameObject* bill = ref.get()) front = std::max(front, bill->transform().position().z);
+    pacing.observe(frameTime, runnerZ, front, static_cast<int>(gm.moneys.size()));
 }
 
 }  // namespace
@@ -38,6 +51,7 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
 
     LevelBot bot;
     bot.setMode(options.mode);
+    RunPacing pacing;
     double started = -1.0;
     const int limit = static_cast<int>(options.timeLimit / kFrame);
     for (; r.frames < limit; ++r.frames) {
@@ -47,7 +61,9 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
         EX_GameManager* gm = EX_GameManager::Instance();
         if (!gm) break;
         const PlayerRunnerController* runner = gm->playerRunnerController.get();
+        if (r.frames == 0) pacing.gather();
         if (started < 0.0 && gm->state == EX_GameManager::STATE::Play) started = engine.time().time();
+        if (started >= 0.0 && runner && !r.finished) observe(pacing, *gm, *runner, engine.time().deltaTime());
         if (runner && runner->finishLine && !r.finished) {
             r.finished = true;
             r.runSeconds = static_cast<float>(engine.time().time() - started);
@@ -56,10 +72,14 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
         if (gm->state == EX_GameManager::STATE::Win || gm->state == EX_GameManager::STATE::Lose) {
             r.won = gm->state == EX_GameManager::STATE::Win;
             r.multiplier = gm->multiply == 0.9f ? 1.0f : gm->multiply;
-            r.reward = r.won ? static_cast<int>(gm->handScore) : 0;
+            r.reward = r.won ? static_cast<int>(LevelReward::Of(gm->handScore, 1)) : 0;
             if (runner) r.pileHeight = runner->transform().position().y;
             break;
         }
     }
+    r.longestEmpty = pacing.longestEmpty();
+    r.longestEmptyZ = pacing.longestEmptyZ();
+    r.atms = pacing.atms();
+    r.obstacles = pacing.obstacles();
     return r;
 }

@@ -17,6 +17,10 @@ struct LevelRunResult {
     float runSeconds = 0.0f;  // from the first tap to the finish line
     int frames = 0;
     int balanceFaults = 0;    // frames whose hand score did not match the money
+    float longestEmpty = 0.0f;   // seconds of play with nothing to pick up, steer for or avoid (RunPacing)
+    float longestEmptyZ = 0.0f;  // where the front of the row was as it began
+    int atms = 0;                // on the track
+    int obstacles = 0;
 };
 
 struct LevelRunOptions {

@@ -1,12 +1,23 @@
 #include "core/CurrencyManager.h"
 
+#include <algorithm>
+
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
 #include "meta/IncrementalManager.h"
+#include "platform/SaturatingTruncate.h"
 
 namespace {
 constexpr float kAddDelaySeconds = 0.4f;
 constexpr float kCountSeconds = 0.9f;
+
+// Amounts given to the wallet are never negative: a sign error must neither take nor mint coins.
+bool refusedNegative(const char* operation, int64_t coin) {
+    if (coin >= 0) return false;
+    ts::Log().error(std::string("CurrencyManager: ") + operation + "(" + std::to_string(coin) +
+                    ") refused: the amount is negative");
+    return true;
+}
 }  // namespace
 
 void CurrencyManager::onCreate() {
@@ -14,11 +25,25 @@ void CurrencyManager::onCreate() {
     UpdateCoinTextsInstant();
 }
 
-void CurrencyManager::GetCoinsFromDataBase() { Currentcoin = ts::Prefs().getInt("Coin", 0); }
+void CurrencyManager::GetCoinsFromDataBase() {
+    Currentcoin = ts::Prefs().getInt("Coin", 0);
+    if (Currentcoin >= 0) return;
+    // Older builds could overdraw or wrap the balance: a debt reads as an empty wallet.
+    ts::Log().warning("CurrencyManager: the stored \"Coin\" is " + std::to_string(Currentcoin) + "; stored as 0");
+    Currentcoin = 0;
+    ts::Prefs().setInt("Coin", 0);
+}
 
-void CurrencyManager::AddCoin(int32_t coin) {
+void CurrencyManager::AddCoin(int64_t coin) {
+    if (refusedNegative("AddCoin", coin)) return;
     currentcointext = Currentcoin;
-    Currentcoin += coin;
+    const int64_t sum = static_cast<int64_t>(Currentcoin) + coin;
+    if (sum > kMaxCoins && !reportedFull_) {
+        reportedFull_ = true;
+        ts::Log().warning("CurrencyManager: the balance is full at " + std::to_string(kMaxCoins) + " coins; " +
+                          std::to_string(sum - kMaxCoins) + " more could not be kept");
+    }
+    Currentcoin = static_cast<int32_t>(std::min<int64_t>(sum, kMaxCoins));
     if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
     ts::Ref<CurrencyManager> self(this);
     EX_TimeManager::Delay(kAddDelaySeconds).onComplete([self] {
@@ -27,14 +52,24 @@ void CurrencyManager::AddCoin(int32_t coin) {
     ts::Prefs().setInt("Coin", Currentcoin);
 }
 
-void CurrencyManager::RemoveCoin(int32_t coin) {
+bool CurrencyManager::RemoveCoin(int64_t coin) {
+    if (refusedNegative("RemoveCoin", coin)) return false;
+    if (coin > Currentcoin) {
+        ts::Log().error("CurrencyManager: RemoveCoin(" + std::to_string(coin) + ") refused: the balance is " +
+                        std::to_string(Currentcoin));
+        return false;
+    }
     currentcointext = Currentcoin;
-    Currentcoin -= coin;
+    Currentcoin -= static_cast<int32_t>(coin);
     UpdateCoinTexts();
     ts::Prefs().setInt("Coin", Currentcoin);
+    return true;
 }
 
-void CurrencyManager::AddPreCoin(int32_t coin) { preCurrentCoin += coin; }
+void CurrencyManager::AddPreCoin(int64_t coin) {
+    if (refusedNegative("AddPreCoin", coin)) return;
+    preCurrentCoin = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(preCurrentCoin) + coin, kMaxCoins));
+}
 
 void CurrencyManager::TransferPreCoindToCurrency() {
     const int32_t c = preCurrentCoin;
@@ -51,7 +86,7 @@ void CurrencyManager::UpdateCoinTexts() {
         ts::TweenDef count = ts::TweenDef::intValue(
             [self] { return self ? static_cast<float>(self->currentcointext) : 0.0f; },
             [self](float v) {
-                if (self) self->currentcointext = static_cast<int32_t>(v);
+                if (self) self->currentcointext = ts::saturatingTruncate<int32_t>(v);
             },
             static_cast<float>(static_cast<int64_t>(Currentcoin) + preCurrentCoin), kCountSeconds, target);
         count.ease = ts::Ease::Linear;

@@ -1,6 +1,7 @@
 #pragma once
 // The coin wallet: the balance, saved on every change, and the coin labels that count
-// up or down to it together, driven by one shared value.
+// up or down to it together, driven by one shared value. The balance never goes below 0
+// and never wraps: it stops at the largest value the "Coin" key holds.
 #include <cstdint>
 #include <vector>
 
@@ -16,14 +17,21 @@ public:
 
     void onCreate() override;
 
+    static constexpr int32_t kMaxCoins = INT32_MAX;
+
     void GetCoinsFromDataBase();
-    void AddCoin(int32_t coin);
-    void RemoveCoin(int32_t coin);
-    void AddPreCoin(int32_t coin);
+    // A negative amount is refused; coins beyond kMaxCoins are not kept (logged once a scene).
+    void AddCoin(int64_t coin);
+    // Takes `coin` only when the balance covers it; false, with an error line, when it is
+    // refused (more than the balance, or negative).
+    bool RemoveCoin(int64_t coin);
+    void AddPreCoin(int64_t coin);
     void TransferPreCoindToCurrency();
     void UpdateCoinTexts();
     void UpdateCoinTextsInstant();
 
 private:
+    bool reportedFull_ = false;
+
     void showOnLabels(int64_t amount);
 };

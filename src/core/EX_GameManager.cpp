@@ -5,11 +5,13 @@
 
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/LevelReward.h"
 #include "core/StageUIManager.h"
 #include "platform/Collider.h"
 #include "platform/NumberText.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/Rigidbody.h"
+#include "platform/SaturatingTruncate.h"
 #include "platform/render/Animator.h"
 #include "meta/FactoryManager.h"
 #include "screens/ShopManager.h"
@@ -55,7 +57,7 @@ int pileSize(int h) {
 void setFirstChildText(ts::GameObject* holder, float amount) {
     if (!holder || holder->transform().childCount() == 0) return;
     if (auto* label = holder->transform().child(0).gameObject().getComponent<ts::TextLabel>())
-        label->text = EX_GameManager::prettyCurrency(static_cast<int64_t>(amount), "$");
+        label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(amount), "$");
 }
 
 }  // namespace
@@ -126,7 +128,7 @@ void EX_GameManager::onUpdate() {
 
     SetBalance();
 
-    const auto shown = static_cast<int64_t>(handScore);
+    const int64_t shown = ts::saturatingTruncate<int64_t>(handScore);
     if (auto* label = handscoreText.get(); label && shown != shownHandScore_) {
         label->text = prettyCurrency(shown, "$");
         shownHandScore_ = shown;
@@ -369,7 +371,7 @@ void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
     if (HitCheck* atm = target.getComponent<HitCheck>()) {
         atm->AtmAnim();
         if (ts::TextLabel* label = atm->scoreText.get())
-            label->text = prettyCurrency(static_cast<int64_t>(atmCollectedMoney), "$");
+            label->text = prettyCurrency(ts::saturatingTruncate<int64_t>(atmCollectedMoney), "$");
     }
     ts::Transform& tr = cash.transform();
     const ts::Transform& drop = target.transform().childCount() ? target.transform().child(0) : target.transform();
@@ -390,7 +392,7 @@ void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
 }
 
 void EX_GameManager::UpdateMoneyAtm() {
-    moneyHs = pileSize(static_cast<int>(handScore));
+    moneyHs = pileSize(ts::saturatingTruncate<int32_t>(handScore));
     ts::Log().info("MONEY HS = " + std::to_string(moneyHs));
     if (!cashGO) return;
     const int bills = std::min(moneyHs, kMaxPileBills);
@@ -404,7 +406,7 @@ void EX_GameManager::FinishAtmAnimStart() {
     if (atmCollectedMoney >= 15.0f) {
         finishAtmAnimLimit = 15;
     } else {
-        finishAtmAnimLimit = static_cast<int>(atmCollectedMoney);
+        finishAtmAnimLimit = ts::saturatingTruncate<int32_t>(atmCollectedMoney);
         ts::Log().info("girdi");
     }
     FinishAtmAnim();
@@ -593,6 +595,9 @@ void EX_GameManager::Win() {
     auto& analytics = ts::Engine::get().services().analytics;
     analytics.customEvent("atm_collected", shownLevel(), ts::formatNumber(atmCollectedObjCount));
     analytics.levelCompleted(shownLevel());
+    // Kept with the next level (the base stores it, this frame): a game closed on the
+    // level-complete panel is paid at its next start.
+    LevelReward::SetPending(LevelReward::Of(handScore, 1));
     GameManager::Win();
 }
 

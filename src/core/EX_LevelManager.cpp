@@ -1,7 +1,19 @@
 #include "core/EX_LevelManager.h"
 
+#include <algorithm>
+#include <climits>
+
+int EX_LevelManager::StoredLevel() {
+    const int stored = ts::Prefs().getInt("level", 0);
+    const int level = std::clamp(stored, 0, INT_MAX - 1);
+    if (level != stored)
+        ts::Log().warning("Saved level " + std::to_string(stored) + " is out of range; level " +
+                          std::to_string(level + 1) + " is played");
+    return level;
+}
+
 void EX_LevelManager::onCreate() {
-    currentLevelNumber = ts::Prefs().getInt("level", 0);
+    currentLevelNumber = StoredLevel();
 
     static constexpr int kMilestones[] = {9, 19, 29, 39, 49};
     for (int i = 0; i < 5; ++i)

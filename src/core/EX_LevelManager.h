@@ -14,6 +14,10 @@ public:
     std::array<std::string, 5> milestoneTokens;
 
     void onCreate() override;
+    // The saved "level", read so that every level number stays defined: a negative one
+    // (a damaged store) plays level 1, and the largest int is kept one short so that
+    // "+ 1" cannot wrap. Logged when it had to be changed.
+    static int StoredLevel();
     EX_Level* LoadLevel(int index) override { return LevelManager::LoadLevel(index); }
     void LevelCompleted() {}
 };

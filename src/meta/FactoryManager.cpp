@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -22,6 +24,10 @@ using ObjectList = std::vector<ts::Ref<ts::GameObject>>;
 const std::string kSpawnerLevel = "FactoryObjspawnerLevel";
 const std::string kSpawnRate = "FactoryMoneySpawnRate";
 
+const std::string kLastTime = "LastTime";
+const std::string kAtmAmount = "factory_moneyatm";
+const std::string kCapacity = "FactoryAtmMaxLimit";
+
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
 }
@@ -33,40 +39,51 @@ bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarc
 int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
 int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
-// Seconds between two items; a stored interval that is not positive would divide by zero.
+// Seconds between two items. The spawner's levels give at most 1; anything else stored (0 would
+// divide by zero, a huge one would stall the line) is damage and reads as the default.
 float storedInterval() {
     const float rate = ts::Prefs().getFloat(kSpawnRate, 1.0f);
-    return rate > 0.0f ? rate : 1.0f;
+    return rate > 0.0f && rate <= 1.0f ? rate : 1.0f;
 }
 
 // Value of one money item: the income per bill, times twice the exchange level once it is built.
-float itemValue() {
-    float v = designFloat("IncomeValue", &DPManager::IncomeValue);
+// Worked in double so extreme stored values give a large or odd number, never a wrapped one.
+double itemValue() {
+    double v = designFloat("IncomeValue", &DPManager::IncomeValue);
     const int exchange = ts::Prefs().getInt("FactoryObjexchangeLevel", 0);
-    if (exchange != 0) v *= 2.0f * static_cast<float>(exchange);
+    if (exchange != 0) v *= 2.0 * exchange;
     return v;
 }
 
+// Whole coins of an ATM amount, truncated toward zero: never negative, NaN-derived or wrapped.
+int32_t wholeCoins(double amount) {
+    if (!(amount >= 1.0)) return 0;
+    if (amount >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+    return static_cast<int32_t>(amount);
+}
+
 // "LastTime" is stamped to the second, so time away is measured between whole seconds.
-std::chrono::system_clock::time_point nowToTheSecond() {
+LocalTimePoint nowToTheSecond() {
     return std::chrono::floor<std::chrono::seconds>(ts::Engine::get().services().clock.now());
 }
 
-void stampLastTime() { ts::Prefs().setString("LastTime", formatLocalTime(nowToTheSecond())); }
-
-// Time since "LastTime"; none when it is missing, unreadable or later than now.
-std::chrono::seconds timeAway() {
-    const auto now = nowToTheSecond();
-    if (!ts::Prefs().hasKey("LastTime")) return std::chrono::seconds{0};
-    const std::string text = ts::Prefs().getString("LastTime");
-    LocalTimePoint saved;
-    if (!parseLocalTime(text, saved)) {
-        ts::Log().warning("FactoryManager: \"LastTime\" is \"" + text +
-                          "\", not a local date and time (YYYY-MM-DDThh:mm:ss); counting no time away");
-        return std::chrono::seconds{0};
+// Moves "LastTime" to now and returns the time it moved by. It never moves back: with the
+// clock set back, or a stamp from the future, no time passes and the stamp stays, so setting
+// the clock back and forward again cannot count the same hours twice. A missing stamp, or one
+// that cannot be read, counts no time and is replaced.
+std::chrono::seconds advanceLastTime() {
+    const LocalTimePoint now = nowToTheSecond();
+    LocalTimePoint saved = now;
+    if (ts::Prefs().hasKey(kLastTime)) {
+        const std::string text = ts::Prefs().getString(kLastTime);
+        if (!parseLocalTime(text, saved))
+            ts::Log().warning("FactoryManager: \"LastTime\" is \"" + text +
+                              "\", not a local date and time from 1970 on (YYYY-MM-DDThh:mm:ss);"
+                              " counting no time away");
     }
-    // A clock set back must not take money away.
-    return std::max(std::chrono::duration_cast<std::chrono::seconds>(now - saved), std::chrono::seconds{0});
+    if (saved > now) return std::chrono::seconds{0};
+    ts::Prefs().setString(kLastTime, formatLocalTime(now));
+    return now - saved;
 }
 
 }  // namespace
@@ -85,10 +102,7 @@ void FactoryManager::onUpdate() {
 }
 
 void FactoryManager::onFocus(bool focused) {
-    if (focused) return;
-    keepStoredAmount();
-    stampLastTime();
-    ts::Prefs().setInt("factory_moneyatm", static_cast<int>(atmMoney));
+    if (!focused) storeAtm(true);
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
@@ -138,9 +152,7 @@ void FactoryManager::CloseFactory(bool isDataClose) {
         setAll(ab0 ? factoryDeactiveObjectsAb0 : factoryDeactiveObjectsAb1, true);
     }
     run = false;
-    keepStoredAmount();
-    if (spawnerLevel() > 0) stampLastTime();
-    ts::Prefs().setInt("factory_moneyatm", static_cast<int>(atmMoney));
+    storeAtm(spawnerLevel() > 0);
     atmMoney = 0.0f;
     atmRestored_ = false;
     UpdateAtmText();
@@ -155,14 +167,13 @@ void FactoryManager::CollectMoney() {
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
     ts::Sound().play(ts::SoundId::FactoryCollect);
-    CurrencyManager::Instance()->AddCoin(static_cast<int32_t>(atmMoney));
+    CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
     setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;
     atmMoney = 0.0f;
     setActive(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
-    ts::Prefs().setInt("factory_moneyatm", 0);
-    stampLastTime();
+    storeAtm(true);
     UpdateAtmText();
 }
 
@@ -170,11 +181,9 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
     UpdateMaxLimit();
     ts::Scenes().destroy(money);
     if (!run) return;
-    atmMoney += itemValue();
-    if (atmMoney >= AtmMaxLimit()) {
+    if (fillAtm(itemValue())) {
         setActive(AtmError, true);
         run = false;
-        atmMoney = AtmMaxLimit();
     }
     UpdateAtmText();
 }
@@ -200,7 +209,20 @@ float FactoryManager::SpawnRate() {
     return interval;
 }
 
-float FactoryManager::AtmMaxLimit() { return ts::Prefs().getFloat("FactoryAtmMaxLimit", 10000.0f); }
+float FactoryManager::AtmMaxLimit() {
+    const float stored = ts::Prefs().getFloat(kCapacity, 10000.0f);
+    // Only the capacity table stores it; anything else would stall the line or pay more coins
+    // than a wallet holds.
+    if (stored > 0.0f && stored <= largestAtmCapacity()) return stored;
+    if (!capacityReported_) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(stored));
+        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + std::string(shown) +
+                          ", not an ATM capacity; using 10000");
+    }
+    capacityReported_ = true;
+    return 10000.0f;
+}
 
 void FactoryManager::UpdateMaxLimit() {
     storeAtmCapacity();
@@ -208,12 +230,12 @@ void FactoryManager::UpdateMaxLimit() {
 }
 
 std::string FactoryManager::GetAtmTextMoney() {
-    return EX_GameManager::prettyCurrency(static_cast<int64_t>(atmMoney), "$");
+    return EX_GameManager::prettyCurrency(wholeCoins(atmMoney), "$");
 }
 
 void FactoryManager::UpdateAtmText() {
-    const float capacity = ts::Prefs().getFloat("FactoryAtmMaxLimit", 0.0f);
-    if (atmTxt) atmTxt->text = GetAtmTextMoney() + "/" + EX_GameManager::prettyCurrency(static_cast<int64_t>(capacity), "$");
+    const float capacity = ts::Prefs().hasKey(kCapacity) ? AtmMaxLimit() : 0.0f;
+    if (atmTxt) atmTxt->text = GetAtmTextMoney() + "/" + EX_GameManager::prettyCurrency(wholeCoins(capacity), "$");
 
     const int atmLevel = ts::Prefs().getInt("FactoryObjatmLevel", 1);
     if (atmLevel < 1 || atmLevel > static_cast<int>(moneyStacks.size())) return;
@@ -227,20 +249,40 @@ void FactoryManager::UpdateAtmText() {
     for (size_t i = 0; i < bills; ++i) stack->child(i).gameObject().setActive(i < shownBills);
 }
 
+void FactoryManager::storeBeforeLevelUp() {
+    if (spawnerLevel() > 0) storeAtm(true);
+}
+
 void FactoryManager::restoreAtm() {
-    offlineTimeSpent = timeAway();
-    const float seconds = static_cast<float>(offlineTimeSpent.count());
-    const float perSecond = itemValue() / storedInterval();
-    atmMoney = static_cast<float>(ts::Prefs().getInt("factory_moneyatm", 0)) + perSecond * seconds;
+    offlineTimeSpent = advanceLastTime();
+    const int stored = ts::Prefs().getInt(kAtmAmount, 0);
+    if (stored < 0)
+        ts::Log().warning("FactoryManager: \"factory_moneyatm\" is " + std::to_string(stored) + "; counting 0");
     storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
-    if (atmMoney >= AtmMaxLimit()) {
+    atmMoney = 0.0f;
+    fillAtm(stored);
+    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
         setActive(AtmError, true);
-        atmMoney = AtmMaxLimit();
-    }
-    stampLastTime();
+    // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
+    ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
 }
 
 void FactoryManager::keepStoredAmount() {
     if (!atmRestored_ && spawnerLevel() > 0) restoreAtm();
+}
+
+void FactoryManager::storeAtm(bool stamp) {
+    keepStoredAmount();
+    if (stamp) advanceLastTime();
+    ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
+}
+
+bool FactoryManager::fillAtm(double amount) {
+    const double capacity = AtmMaxLimit();
+    double total = atmMoney;
+    if (amount > 0.0) total += amount;  // NaN fails the test too
+    if (total >= capacity) total = capacity;
+    atmMoney = static_cast<float>(total);
+    return total >= capacity;
 }

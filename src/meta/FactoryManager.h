@@ -48,13 +48,24 @@ public:
     void UpdateAtmText();
     std::string GetAtmTextMoney();
 
+    // A level-up changes the line's pace, value or capacity: what the line made until then is
+    // stored first, with the time it counts to, so no time is counted again at the new rate.
+    void storeBeforeLevelUp();
+
 private:
     // The ATM in memory holds the stored amount only after a restore in this scene and until
     // a close; a save before that restores first, so it never loses the stored money.
     bool atmRestored_ = false;
-    float shownInterval_ = 0.0f;  // the pace the rate labels show
-    bool introHidden_ = false;    // the introduction has hidden introDeactivateObjects
+    float shownInterval_ = 0.0f;    // the pace the rate labels show
+    bool introHidden_ = false;      // the introduction has hidden introDeactivateObjects
+    bool capacityReported_ = false; // a damaged stored capacity is logged once a scene
 
+    // Stored amount plus the time away at the line's rate, capped; stored at once with its stamp.
     void restoreAtm();
     void keepStoredAmount();
+    // "factory_moneyatm" from the ATM, after a restore if none happened; `stamp` moves "LastTime" too.
+    void storeAtm(bool stamp);
+    // Adds `amount` up to the capacity (an amount that is not a positive number adds nothing);
+    // true when the ATM is full.
+    bool fillAtm(double amount);
 };

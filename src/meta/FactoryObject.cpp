@@ -1,6 +1,7 @@
 #include "meta/FactoryObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "meta/AtmCapacity.h"
 #include "meta/FactoryManager.h"
@@ -11,6 +12,9 @@ namespace {
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
 }
+
+// One level up; a damaged store's largest level stays where it is instead of wrapping.
+int nextLevel(int level) { return level < INT32_MAX ? level + 1 : level; }
 
 }  // namespace
 
@@ -46,7 +50,7 @@ void FactoryObject::AtmRewarded() { requestVideo(ADManager::Buttons::Factory_Atm
 void FactoryObject::SpawnerRewarded() { requestVideo(ADManager::Buttons::Factory_Spawner); }
 
 void FactoryObject::LevelUp() {
-    storeLevel(storedLevel() + 1);
+    storeLevel(nextLevel(storedLevel()));
     buildEffect();
     Error();
     UpdateValues();
@@ -55,10 +59,11 @@ void FactoryObject::LevelUp() {
 void FactoryObject::ExchangeLevelUp() { LevelUp(); }
 
 void FactoryObject::MoneySpawnerLevelUp() {
-    const int level = storedLevel() + 1;
+    const int level = nextLevel(storedLevel());
     storeLevel(level);
     if (level == 2 || level == 4)
-        ts::Prefs().setInt("FactoryObjexchangeLevel", ts::Prefs().getInt("FactoryObjexchangeLevel", startLevel) + 1);
+        ts::Prefs().setInt("FactoryObjexchangeLevel",
+                           nextLevel(ts::Prefs().getInt("FactoryObjexchangeLevel", startLevel)));
     if (level == 5) sendLevelEvent("Factory_Speed_MaxLevel");
     buildEffect();
     Error();
@@ -67,7 +72,7 @@ void FactoryObject::MoneySpawnerLevelUp() {
 
 void FactoryObject::AtmLevelUp() {
     buildEffect();
-    const int level = storedLevel() + 1;
+    const int level = nextLevel(storedLevel());
     storeLevel(level);
     storeAtmCapacity();
     Error();
@@ -92,7 +97,10 @@ void FactoryObject::IntroBuildButton() {
 }
 
 int FactoryObject::storedLevel() const { return ts::Prefs().getInt("FactoryObj" + ID + "Level", startLevel); }
-void FactoryObject::storeLevel(int level) { ts::Prefs().setInt("FactoryObj" + ID + "Level", level); }
+void FactoryObject::storeLevel(int level) {
+    if (FactoryManager* factory = FactoryManager::Instance()) factory->storeBeforeLevelUp();
+    ts::Prefs().setInt("FactoryObj" + ID + "Level", level);
+}
 
 void FactoryObject::requestVideo(ADManager::Buttons reason) {
     // Stays off until the level-up or Error() turns it back on.

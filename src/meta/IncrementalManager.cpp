@@ -1,14 +1,13 @@
 #include "meta/IncrementalManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <limits>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
 #include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
+#include "platform/SaturatingTruncate.h"
 #include "services/ADManager.h"
 #include "services/DesignParams.h"
 #include "world/HitCheck.h"
@@ -47,11 +46,22 @@ const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", "IncIncomePriceList", 
                       &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
                       0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
 
-constexpr float kPriceDefault = 100.0f;
-
 float level(const Upgrade& u, float def = 0.0f) { return ts::Prefs().getFloat(u.levelKey, def); }
-float price(const Upgrade& u) { return ts::Prefs().getFloat(u.priceKey, kPriceDefault); }
-float coins() { return static_cast<float>(CurrencyManager::Instance()->Currentcoin); }
+
+// Entry `lvl` of the list, the last one once the level passes its end.
+size_t priceIndex(const std::vector<int32_t>& prices, float lvl) {
+    const int64_t last = static_cast<int64_t>(prices.size()) - 1;
+    return static_cast<size_t>(std::clamp<int64_t>(ts::saturatingTruncate<int64_t>(lvl), 0, last));
+}
+
+// Prices are whole coins from the list, compared and paid exactly: the stored float copy
+// cannot hold every price (2147483000 reads back as 2147483008). Before the start has read
+// the lists nothing is for sale.
+int64_t price(const IM& m, const Upgrade& u) {
+    const std::vector<int32_t>& prices = m.*u.prices;
+    return prices.empty() ? INT64_MAX : prices[priceIndex(prices, level(u))];
+}
+int64_t coins() { return CurrencyManager::Instance()->Currentcoin; }
 
 void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
     if (go) go->setActive(on);
@@ -78,55 +88,18 @@ void maxLook(IM& m, const Upgrade& u) {
     setActive(m.*u.maxLevelObj, true);
 }
 
-bool belowMax(IM& m, const Upgrade& u) { return m.*u.maxLevel < 0 || level(u) < static_cast<float>(m.*u.maxLevel); }
-bool qualifiesForRewarded(IM& m, const Upgrade& u) { return price(u) > coins() && belowMax(m, u); }
-
-// Entry `lvl` of the list, the last one once the level passes its end.
-void storePrice(IM& m, const Upgrade& u, float lvl) {
-    const std::vector<int32_t>& prices = m.*u.prices;
-    const auto last = static_cast<float>(prices.size() - 1);
-    const size_t index = lvl > 0.0f ? static_cast<size_t>(std::min(lvl, last)) : 0;
-    ts::Prefs().setFloat(u.priceKey, static_cast<float>(prices[index]));
+bool belowMax(const IM& m, const Upgrade& u, float levelDefault = 0.0f) {
+    return m.*u.maxLevel < 0 || level(u, levelDefault) < static_cast<float>(m.*u.maxLevel);
 }
+bool qualifiesForRewarded(IM& m, const Upgrade& u) { return price(m, u) > coins() && belowMax(m, u); }
 
-// A whole number (decimal digits, spaces around allowed) that fits a 32-bit int.
-bool parseWholeNumber(const std::string& piece, int32_t& out) {
-    size_t b = 0, e = piece.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(piece[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(piece[e - 1]))) --e;
-    if (b == e) return false;
-    int64_t v = 0;
-    for (size_t i = b; i < e; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;
-        v = v * 10 + (piece[i] - '0');
-        if (v > std::numeric_limits<int32_t>::max()) return false;
-    }
-    out = static_cast<int32_t>(v);
-    return true;
-}
+// The stored copy of the price, for the record; the game reads the list.
+void storePrice(IM& m, const Upgrade& u) { ts::Prefs().setFloat(u.priceKey, static_cast<float>(price(m, u))); }
 
-bool parsePriceList(const std::string& text, std::vector<int32_t>& out) {
-    out.clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        int32_t v = 0;
-        if (!parseWholeNumber(text.substr(start, comma - start), v)) return false;
-        out.push_back(v);
-        if (comma == std::string::npos) return true;
-        start = comma + 1;
-    }
-}
-
-// The remote list, or the built-in one when the remote one is empty or damaged.
+// The remote list, or the built-in one when a piece is not a price (logged by designList).
 std::vector<int32_t> priceList(const Upgrade& u) {
-    const std::string text = designString(u.listKey, u.defaultList);
-    std::vector<int32_t> prices;
-    if (parsePriceList(text, prices)) return prices;
-    ts::Log().warning(std::string("IncrementalManager: price list \"") + u.listKey + "\" is \"" + text +
-                      "\", not whole numbers separated by commas; using the built-in prices");
-    parsePriceList(DPManager::Instance()->*u.defaultList, prices);
-    return prices;
+    const std::vector<int64_t> prices = designList(u.listKey, u.defaultList);
+    return std::vector<int32_t>(prices.begin(), prices.end());
 }
 
 // Units per stack level; a value that is not positive would make the level count divide by zero.
@@ -139,15 +112,16 @@ int stackAmount() {
 }
 
 void press(IM& m, const Upgrade& u, const Upgrade& other) {
-    if (price(u) > coins()) {
+    // A maxed upgrade is bought neither with coins nor by video, whatever its button shows.
+    if (!belowMax(m, u, u.levelDefaultInBuyTest)) return;
+    if (price(m, u) > coins()) {
         if (ADManager* ads = ADManager::Instance.get()) ads->ShowRewardedAD(u.reason);
         setInteractable(m.*u.button, false);
         setInteractable(m.*other.button, false);
         return;
     }
-    if (m.*u.maxLevel >= 0 && level(u, u.levelDefaultInBuyTest) >= static_cast<float>(m.*u.maxLevel)) return;
+    if (!CurrencyManager::Instance()->RemoveCoin(price(m, u))) return;
     m.boughtOnce = true;
-    CurrencyManager::Instance()->RemoveCoin(static_cast<int32_t>(price(u)));
     sendLevelEvent(u.boughtEvent);
     m.lastPressed = u.pressedId;
     if (&u == &kStack)
@@ -158,9 +132,15 @@ void press(IM& m, const Upgrade& u, const Upgrade& other) {
 
 void raiseLevel(IM& m, const Upgrade& u) {
     ts::Sound().play(ts::SoundId::Purchase);
-    const float next = level(u) + 1.0f;
-    ts::Prefs().setFloat(u.levelKey, next);
-    storePrice(m, u, next);
+    ts::Prefs().setFloat(u.levelKey, level(u) + 1.0f);
+    storePrice(m, u);
+}
+
+// A video's level, unless the upgrade is maxed already (a late result, a stale button).
+bool grantsByVideo(const IM& m, const Upgrade& u) {
+    if (belowMax(m, u, u.levelDefaultInBuyTest)) return true;
+    ts::Log().warning(std::string("IncrementalManager: \"") + u.levelKey + "\" is at its maximum; the video grants nothing");
+    return false;
 }
 
 void refreshBaseLook(IM& m, const Upgrade& u) {
@@ -168,7 +148,7 @@ void refreshBaseLook(IM& m, const Upgrade& u) {
     if ((!u.maxLookNeedsPositiveMax || max > 0) && level(u) >= static_cast<float>(max))
         maxLook(m, u);
     else
-        buyLook(m, u, price(u) <= coins());
+        buyLook(m, u, price(m, u) <= coins());
 }
 
 // Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
@@ -178,7 +158,7 @@ std::string numberText(float v) {
 }
 
 void refreshLabels(IM& m, const Upgrade& u) {
-    if (auto* t = (m.*u.priceText).get()) t->text = numberText(price(u));
+    if (auto* t = (m.*u.priceText).get()) t->text = std::to_string(price(m, u));
     if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
 }
 
@@ -215,14 +195,24 @@ void IncrementalManager::onStart() {
 void IncrementalManager::GetPricesFromDatabase() {
     incomeLevelPricesInt = priceList(kIncome);
     stackLevelPricesInt = priceList(kStack);
-    storePrice(*this, kStack, level(kStack));
-    storePrice(*this, kIncome, level(kIncome));
+    storePrice(*this, kStack);
+    storePrice(*this, kIncome);
 }
 
 void IncrementalManager::StackButton() { press(*this, kStack, kIncome); }
 void IncrementalManager::IncomeButton() { press(*this, kIncome, kStack); }
-void IncrementalManager::StackRewardedClaim() { ClaimStack(); }
-void IncrementalManager::IncomeRewardedClaim() { ClaimIncome(); }
+void IncrementalManager::StackRewardedClaim() {
+    if (grantsByVideo(*this, kStack))
+        ClaimStack();
+    else
+        UpdateIncrementals();
+}
+void IncrementalManager::IncomeRewardedClaim() {
+    if (grantsByVideo(*this, kIncome))
+        ClaimIncome();
+    else
+        UpdateIncrementals();
+}
 
 void IncrementalManager::ClaimStack() {
     raiseLevel(*this, kStack);
@@ -240,13 +230,14 @@ void IncrementalManager::ClaimIncome() {
 
 void IncrementalManager::UpdateIncrementals() {
     if (EX_GameManager::Instance()->state != EX_GameManager::STATE::Pause) return;
+    if (stackLevelPricesInt.empty() || incomeLevelPricesInt.empty()) return;  // the start refreshes
     refreshBaseLook(*this, kStack);
     refreshBaseLook(*this, kIncome);
 
     switch (rewardedVariant()) {
         case 0:
             // Once per scene, after a first coin purchase, when neither upgrade is affordable.
-            if (price(kStack) > coins() && price(kIncome) > coins() && boughtOnce && !doRwOnce) {
+            if (price(*this, kStack) > coins() && price(*this, kIncome) > coins() && boughtOnce && !doRwOnce) {
                 for (const Upgrade* u : {&kStack, &kIncome})
                     if (belowMax(*this, *u)) rewardedLook(*this, *u);
                 doRwOnce = true;
@@ -269,17 +260,27 @@ void IncrementalManager::UpdateIncrementals() {
 }
 
 void IncrementalManager::OnRewardedError() {
+    // A maxed upgrade keeps its maximum look in every variant: re-enabling it as a video
+    // offer would sell a level beyond the maximum.
+    auto restore = [this](const Upgrade& u, bool rewarded) {
+        if (!belowMax(*this, u))
+            refreshBaseLook(*this, u);
+        else if (rewarded)
+            rewardedLook(*this, u);
+        else
+            buyLook(*this, u, false);
+    };
     switch (rewardedVariant()) {
         case 0:
-            buyLook(*this, kStack, false);
-            buyLook(*this, kIncome, false);
+            restore(kStack, false);
+            restore(kIncome, false);
             break;
         case 1:
-            rewardedLook(*this, kStack);
-            rewardedLook(*this, kIncome);
+            restore(kStack, true);
+            restore(kIncome, true);
             break;
         case 2:
-            if (const Upgrade* u = lastPressedUpgrade(*this)) buyLook(*this, *u, false);
+            if (const Upgrade* u = lastPressedUpgrade(*this)) restore(*u, false);
             break;
         default:
             break;

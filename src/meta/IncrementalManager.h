@@ -3,6 +3,7 @@
 // then gold, then gem) and the income per bill. Prices follow remotely set lists; when
 // coins are short a button can offer the level for a rewarded video ("IncrementalRewardedAB").
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"

@@ -1,9 +1,14 @@
 #include "meta/LocalTimeText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace {
+
+using Seconds = long long;  // since 1970-01-01T00:00:00, UTC or local
+constexpr Seconds kDay = 86400;
 
 bool digits(const std::string& s, size_t at, size_t n, int& out) {
     out = 0;
@@ -14,15 +19,37 @@ bool digits(const std::string& s, size_t at, size_t n, int& out) {
     return true;
 }
 
+Seconds daysSinceEpoch(const std::chrono::year_month_day& date) {
+    return std::chrono::sys_days(date).time_since_epoch().count();
+}
+
+// How far the device's zone is ahead of UTC at `utc`. The C library knows the zone's rules
+// only inside its time_t, so outside it the offset at the nearest moment it knows serves.
+Seconds utcOffsetAt(Seconds utc) {
+    using Limits = std::numeric_limits<std::time_t>;
+    const std::time_t at = static_cast<std::time_t>(
+        std::clamp<Seconds>(utc, static_cast<Seconds>(Limits::min()), static_cast<Seconds>(Limits::max())));
+    std::tm local{};
+    if (!localtime_r(&at, &local)) return 0;
+    const std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
+                                           std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                           std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    const Seconds wall = daysSinceEpoch(date) * kDay + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return wall - static_cast<Seconds>(at);
+}
+
 }  // namespace
 
 std::string formatLocalTime(LocalTimePoint t) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[80];  // room for any int the compiler can imagine in each field
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    const Seconds utc = t.time_since_epoch().count();
+    const Seconds wall = utc + utcOffsetAt(utc);
+    const Seconds days = wall / kDay - (wall % kDay < 0);
+    const Seconds ofDay = wall - days * kDay;
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(days))};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), ofDay / 3600,
+                  ofDay / 60 % 60, ofDay % 60);
     return text;
 }
 
@@ -34,18 +61,24 @@ bool parseLocalTime(const std::string& text, LocalTimePoint& out) {
     if (!digits(text, 0, 4, year) || !digits(text, 5, 2, month) || !digits(text, 8, 2, day) ||
         !digits(text, 11, 2, hour) || !digits(text, 14, 2, minute) || !digits(text, 17, 2, second))
         return false;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59) return false;
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;  // let the zone rules say whether summer time applied then
-    const std::time_t seconds = std::mktime(&local);
-    // mktime rolls a day past the month's end into the next month: such a date is not real.
-    if (seconds == static_cast<std::time_t>(-1) || local.tm_mday != day || local.tm_mon != month - 1) return false;
-    out = std::chrono::system_clock::from_time_t(seconds);
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (year < 1970 || !date.ok() || hour > 23 || minute > 59 || second > 59) return false;
+    const Seconds wall = daysSinceEpoch(date) * kDay + hour * 3600 + minute * 60 + second;
+
+    // The moments this wall time names are those whose zone offset, added, gives it back. A
+    // zone changes its offset at most once within a day or so, so the offsets a day either
+    // side are the only candidates.
+    bool found = false;
+    Seconds utc = 0;
+    for (const Seconds side : {-kDay, kDay}) {
+        const Seconds candidate = wall - utcOffsetAt(wall + side);
+        if (candidate + utcOffsetAt(candidate) == wall && (!found || candidate > utc)) {
+            utc = candidate;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    out = LocalTimePoint(std::chrono::seconds(utc));
     return true;
 }

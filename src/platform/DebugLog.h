@@ -1,6 +1,7 @@
 #pragma once
 // The game's debug log: info, warning and error lines, kept for the automation
-// protocol and mirrored to a file and (for warnings and errors) to stderr.
+// protocol and mirrored to a file and (for warnings and errors) to stderr. A message's
+// control bytes are escaped (\n, \xHH...), so each message is exactly one line.
 #include <cstdio>
 #include <string>
 #include <vector>

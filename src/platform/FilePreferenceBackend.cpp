@@ -14,7 +14,7 @@ namespace ts {
 namespace {
 
 // A few hundred keys make a few kilobytes; anything this big is not ours.
-constexpr off_t kMaxBytes = 16 * 1024 * 1024;
+constexpr size_t kMaxBytes = 16 * 1024 * 1024;
 
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -37,66 +37,68 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Fills `fault` when it fails.
+// Fills `fault` when it fails. The bytes read are counted, not the size the file reports: a
+// store that is a link to a device or a growing file is refused, not read without end.
 bool readAll(int fd, std::string& text, std::string& fault) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        fault = std::string("cannot read: ") + std::strerror(errno);
-        return false;
-    }
-    if (st.st_size > kMaxBytes) {
-        fault = "file of " + std::to_string(st.st_size) + " bytes is far too large for a preference store";
-        return false;
-    }
-    text.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
+    text.clear();
+    char chunk[16384];
     for (;;) {
-        if (got == text.size()) text.resize(got + 4096);  // the file may have grown since fstat
-        const ssize_t n = ::read(fd, &text[got], text.size() - got);
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
             fault = std::string("cannot read: ") + std::strerror(errno);
             return false;
         }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
+        if (n == 0) return true;
+        if (text.size() + static_cast<size_t>(n) > kMaxBytes) {
+            fault = "more than " + std::to_string(kMaxBytes) + " bytes, far too large for a preference store";
+            return false;
+        }
+        text.append(chunk, static_cast<size_t>(n));
     }
-    text.resize(got);
-    return true;
 }
 
 }  // namespace
 
 FilePreferenceBackend::FilePreferenceBackend(std::string path)
-    : path_(std::move(path)), tempPath_(path_ + ".tmp"), folder_(folderOf(path_)) {}
+    : path_(std::move(path)), previousPath_(path_ + ".previous"), tempPath_(path_ + ".tmp"), folder_(folderOf(path_)) {}
 
-bool FilePreferenceBackend::read(std::map<std::string, PrefValue>& out, std::string& fault) {
+std::string FilePreferenceBackend::describe(Generation generation) const {
+    return generation == Generation::Current ? path_ : previousPath_;
+}
+
+PreferenceBackend::ReadResult FilePreferenceBackend::read(Generation generation,
+                                                          std::map<std::string, PrefValue>& out, std::string& fault) {
     out.clear();
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(describe(generation).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return true;  // first launch
+        if (errno == ENOENT) return ReadResult::Missing;
         fault = std::string("cannot open: ") + std::strerror(errno);
-        return false;
+        return ReadResult::Damaged;
     }
     std::string text;
     const bool ok = readAll(fd, text, fault);
     ::close(fd);
-    return ok && PreferenceStore::parse(text, out, fault);
+    return ok && PreferenceStore::parse(text, out, fault) ? ReadResult::Read : ReadResult::Damaged;
 }
 
 bool FilePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
     const std::string text = PreferenceStore::serialize(values);
     const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failWrite("cannot create");
+    if (fd < 0) return failWrite("cannot create", tempPath_);
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         errno = err;
-        return failWrite("cannot write");
+        return failWrite("cannot write", tempPath_);
     }
-    if (::close(fd) != 0) return failWrite("cannot write");
-    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) return failWrite("cannot rename");
-    // Until the folder is synced the rename itself may not survive a power loss.
+    if (::close(fd) != 0) return failWrite("cannot write", tempPath_);
+    // From here on one of the two names always holds a whole store. No current file (a first
+    // save, or the damaged one was kept aside) leaves the previous one as it is.
+    if (::rename(path_.c_str(), previousPath_.c_str()) != 0 && errno != ENOENT)
+        return failWrite("cannot rename", path_);
+    if (::rename(tempPath_.c_str(), path_.c_str()) != 0) return failWrite("cannot rename", tempPath_);
+    // Until the folder is synced the renames themselves may not survive a power loss.
     if (!syncFolder()) {
         writeFault_ = std::string("cannot sync folder ") + folder_ + ": " + std::strerror(errno);
         return false;
@@ -105,8 +107,8 @@ bool FilePreferenceBackend::write(const std::map<std::string, PrefValue>& values
     return true;
 }
 
-bool FilePreferenceBackend::failWrite(const char* step) {
-    writeFault_ = std::string(step) + " " + tempPath_ + ": " + std::strerror(errno);
+bool FilePreferenceBackend::failWrite(const char* step, const std::string& path) {
+    writeFault_ = std::string(step) + " " + path + ": " + std::strerror(errno);
     ::unlink(tempPath_.c_str());
     return false;
 }
@@ -122,18 +124,19 @@ bool FilePreferenceBackend::syncFolder() const {
     return ok;
 }
 
-std::string FilePreferenceBackend::keepAside() {
+std::string FilePreferenceBackend::keepAside(Generation generation) {
     char stamp[32] = "unknown-time";
     const std::time_t now = std::time(nullptr);
     std::tm utc {};
     if (::gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
-    const std::string base = path_ + ".damaged-" + stamp;
+    const std::string& path = describe(generation);
+    const std::string base = path + ".damaged-" + stamp;
     // The game is the only writer in its data folder, so a free name stays free until the rename.
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
-        if (errno != ENOENT || ::rename(path_.c_str(), aside.c_str()) != 0) return {};
+        if (errno != ENOENT || ::rename(path.c_str(), aside.c_str()) != 0) return {};
         syncFolder();
         return aside;
     }

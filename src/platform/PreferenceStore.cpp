@@ -6,16 +6,18 @@
 //   string "Skin Pack" "line one\nsays \"hi\""
 //   end 3 fdb9f7ca
 //
-// After the header, one entry a line, sorted by key: type, key, value, one space apart.
+// After the header, one entry a line, sorted by key (bytewise): type, key, value, one space apart.
 // - A key stands bare when it is non-empty and has no byte <= 0x20, no 0x7f, no '"' and no
 //   '\'; otherwise it is quoted. String values are always quoted. Inside quotes: \\ \" \n \r \t,
-//   \xHH (two hex digits) for every other byte below 0x20 and for 0x7f; all other bytes, UTF-8
-//   included, stand as they are.
+//   \xHH (two lowercase hex digits) for every other byte below 0x20 and for 0x7f; all other
+//   bytes, UTF-8 included, stand as they are.
 // - int: decimal, within 32 bits. float: the fewest digits (at most 9) that read back to the
 //   same bits, '.' as the decimal point whatever the locale; inf, -inf, nan.
 // - The end line holds the number of entries and the CRC-32 (8 lowercase hex digits) of every
 //   byte before it. A store cut short or changed behind our back is refused whole, never half
-//   read: the caller keeps it aside and starts empty.
+//   read: the caller keeps it aside and starts from the previous generation.
+// - A store has exactly one text. Anything else (unsorted entries, a quoted key that could be
+//   bare, "\x41" for "A", "1.40" for 1.4, "007") was not written by the game and is refused.
 #include "platform/PreferenceStore.h"
 
 #include <charconv>
@@ -26,6 +28,7 @@
 #include "platform/Crc32.h"
 #include "platform/DebugLog.h"
 #include "platform/FloatText.h"
+#include "platform/OneLineText.h"
 
 namespace ts {
 
@@ -50,27 +53,21 @@ bool isBare(std::string_view key) {
 }
 
 // `asciiOnly` escapes bytes above 0x7f too, for log lines that must stay printable.
-void appendQuoted(std::string& out, std::string_view s, bool asciiOnly = false) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (b < 0x20 || b == 0x7f || (asciiOnly && b > 0x7f)) {
-                    out += "\\x";
-                    out += kHex[b >> 4];
-                    out += kHex[b & 0xf];
-                } else {
-                    out += c;
-                }
-        }
+void appendQuotedByte(std::string& out, char c, bool asciiOnly = false) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+        out += '\\';
+        out += c;
+    } else if (b < 0x20 || b == 0x7f || (asciiOnly && b > 0x7f)) {
+        appendByteEscape(out, b);
+    } else {
+        out += c;
     }
+}
+
+void appendQuoted(std::string& out, std::string_view s, bool asciiOnly = false) {
+    out += '"';
+    for (const char c : s) appendQuotedByte(out, c, asciiOnly);
     out += '"';
 }
 
@@ -173,7 +170,14 @@ bool readQuoted(std::string_view s, size_t& pos, std::string& out, std::string& 
                     fault = "bad escape " + excerpt(s.substr(i - 1, 4));
                     return false;
                 }
-                out += static_cast<char>(hi * 16 + lo);
+                const char byte = static_cast<char>(hi * 16 + lo);
+                std::string written;
+                appendQuotedByte(written, byte);
+                if (s.substr(i - 1, 4) != written) {
+                    fault = "escape " + excerpt(s.substr(i - 1, 4)) + " should be written " + excerpt(written);
+                    return false;
+                }
+                out += byte;
                 i += 2;
                 break;
             }
@@ -184,8 +188,20 @@ bool readQuoted(std::string_view s, size_t& pos, std::string& out, std::string& 
     return false;
 }
 
+// False, with the form the game writes, when `text` is another spelling of the same value.
+bool asWritten(const char* what, std::string_view text, const std::string& written, std::string& fault) {
+    if (text == written) return true;
+    fault = std::string(what) + " " + excerpt(text) + " should be written " + excerpt(written);
+    return false;
+}
+
 bool readKey(std::string_view line, size_t& pos, std::string& key, std::string& fault) {
-    if (pos < line.size() && line[pos] == '"') return readQuoted(line, pos, key, fault);
+    if (pos < line.size() && line[pos] == '"') {
+        if (!readQuoted(line, pos, key, fault)) return false;
+        if (!isBare(key)) return true;
+        fault = "quoted key " + excerpt(key) + " should be bare";
+        return false;
+    }
     const size_t space = line.find(' ', pos);
     const std::string_view bare = line.substr(pos, space == std::string_view::npos ? line.npos : space - pos);
     if (!isBare(bare)) {
@@ -203,12 +219,16 @@ bool readValue(size_t type, std::string_view text, PrefValue& value, std::string
             int v = 0;
             const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
             if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) break;
+            std::string written;
+            appendInt(written, v);
+            if (!asWritten("int value", text, written, fault)) return false;
             value = v;
             return true;
         }
         case kFloat: {
             float v = 0.0f;
             if (!parseFloat(text, v)) break;
+            if (!asWritten("float value", text, formatFloat(v), fault)) return false;
             value = v;
             return true;
         }
@@ -293,26 +313,51 @@ PreferenceStore::PreferenceStore() = default;
 PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log) {
+    using Generation = PreferenceBackend::Generation;
+    using ReadResult = PreferenceBackend::ReadResult;
     backend_ = std::move(backend);
     log_ = log;
     dirty_ = false;
     reportedWriteFailure_ = false;
     values_.clear();
+    if (!backend_) return;
     std::string fault;
-    if (!backend_ || backend_->read(values_, fault)) return;
+    const ReadResult current = backend_->read(Generation::Current, values_, fault);
+    if (current == ReadResult::Read) return;
+
+    // Saving over a damaged generation that could not be moved away would lose it for good.
+    bool canSave = true;
+    auto damaged = [&](Generation g, const std::string& why) {
+        const std::string aside = backend_->keepAside(g);
+        if (!aside.empty()) return " is damaged (" + why + "); kept aside as " + aside;
+        canSave = false;
+        return " is damaged (" + why + ") and could not be kept aside, so it is left as it is";
+    };
+    std::string message = "preferences: " + backend_->describe(Generation::Current);
+    if (current == ReadResult::Damaged) message += damaged(Generation::Current, fault);
 
     values_.clear();
-    const std::string where = backend_->describe();
-    const std::string aside = backend_->keepAside();
-    std::string message = "preferences: " + where + " is damaged (" + fault + "); ";
-    if (aside.empty()) {
-        // Saving now would overwrite the player's only copy: this session stays in memory.
-        message += "it could not be kept aside, so it is left as it is and nothing is saved until the next start";
-        backend_.reset();
+    const std::string previousName = backend_->describe(Generation::Previous);
+    const ReadResult previous = backend_->read(Generation::Previous, values_, fault);
+    if (current == ReadResult::Missing && previous == ReadResult::Missing) return;  // first launch
+    if (previous == ReadResult::Read) {
+        message += current == ReadResult::Missing ? " is missing (its last save was cut short); " : "; ";
+        message += "starting from the previous save " + previousName;
     } else {
-        message += "kept aside as " + aside + "; starting with an empty store";
+        values_.clear();
+        if (previous == ReadResult::Damaged)
+            message += (current == ReadResult::Missing ? " is missing, and the previous save " : "; the previous save ") +
+                       previousName + damaged(Generation::Previous, fault);
+        message += "; starting with an empty store";
     }
-    if (log_) log_->error(message);
+    if (canSave) {
+        dirty_ = true;  // the next save makes what the game goes on from the current store again
+    } else {
+        message += "; nothing is saved until the next start";
+        backend_.reset();
+    }
+    const bool cutShortSave = current == ReadResult::Missing && previous == ReadResult::Read;
+    if (log_) log_->write(cutShortSave ? LogLevel::Info : LogLevel::Error, message);
 }
 
 int PreferenceStore::getInt(const std::string& key, int def) const { return readTyped(values_, key, def); }
@@ -345,13 +390,14 @@ bool PreferenceStore::flush() {
     if (backend_ && !backend_->write(values_)) {
         if (!reportedWriteFailure_ && log_) {
             const std::string why = backend_->writeFault();
-            log_->error("preferences: could not save to " + backend_->describe() + (why.empty() ? "" : " (" + why + ")") +
-                        "; changes are kept and saving is retried");
+            log_->error("preferences: could not save to " + backend_->describe(PreferenceBackend::Generation::Current) +
+                        (why.empty() ? "" : " (" + why + ")") + "; changes are kept and saving is retried");
         }
         reportedWriteFailure_ = true;
         return false;
     }
-    if (reportedWriteFailure_ && log_) log_->info("preferences: saved to " + backend_->describe() + " again");
+    if (reportedWriteFailure_ && log_)
+        log_->info("preferences: saved to " + backend_->describe(PreferenceBackend::Generation::Current) + " again");
     reportedWriteFailure_ = false;
     dirty_ = false;
     return true;
@@ -408,7 +454,11 @@ bool PreferenceStore::parse(const std::string& text, std::map<std::string, PrefV
             return true;
         }
         if (!readEntry(line, key, value, why)) return fail(why);
-        if (!out.emplace(key, std::move(value)).second) return fail("key " + excerpt(key) + " appears twice");
+        if (!out.empty() && key <= out.rbegin()->first) {
+            if (key == out.rbegin()->first) return fail("key " + excerpt(key) + " appears twice");
+            return fail("key " + excerpt(key) + " is out of order (the entries are sorted by key)");
+        }
+        out.emplace_hint(out.end(), key, std::move(value));
     }
 }
 

@@ -14,18 +14,25 @@ class DebugLog;
 using PrefValue = std::variant<int, float, std::string>;
 
 // Where the store lives: a file on the desktop, browser storage on the web, memory in tests.
+// A backend keeps two generations, the current store and the one its last write replaced, so
+// damage to the current one costs at most that last save.
 class PreferenceBackend {
 public:
+    enum class Generation { Current, Previous };
+    enum class ReadResult { Missing, Read, Damaged };
+
     virtual ~PreferenceBackend() = default;
-    // Reads the whole store; false (with `fault` set) when it is damaged.
-    virtual bool read(std::map<std::string, PrefValue>& out, std::string& fault) = 0;
-    // Replaces the whole store, atomically: afterwards it holds the old values or the new ones.
+    // Reads one generation whole; Damaged with `fault` set ("line 3: ...").
+    virtual ReadResult read(Generation generation, std::map<std::string, PrefValue>& out, std::string& fault) = 0;
+    // Replaces the current store, atomically, and keeps the one it replaces as the previous:
+    // a crash at any moment leaves a whole store, the old values or the new ones.
     virtual bool write(const std::map<std::string, PrefValue>& values) = 0;
     // Why the last write failed, for the log ("" when unknown).
     virtual std::string writeFault() const { return {}; }
-    // Keeps a damaged store aside so nothing is lost; returns where it went ("" when it could not).
-    virtual std::string keepAside() { return {}; }
-    virtual std::string describe() const = 0;
+    // Moves a damaged generation aside, out of the way of the next write, so nothing is lost;
+    // returns where it went ("" when it could not).
+    virtual std::string keepAside(Generation) { return {}; }
+    virtual std::string describe(Generation generation) const = 0;
 };
 
 class PreferenceStore {
@@ -35,8 +42,10 @@ public:
     PreferenceStore();
     ~PreferenceStore();
 
-    // Reads the store, replacing whatever is in memory; a damaged one is kept aside, reported
-    // once, and the game goes on empty. Without open (tests) the store lives in memory only.
+    // Reads the store, replacing whatever is in memory. A damaged current store is kept aside
+    // and the game goes on from the previous one (or empty), reported in one line; when the
+    // damage cannot be kept aside nothing is saved this session, so it is never overwritten.
+    // Without open (tests) the store lives in memory only.
     void open(std::unique_ptr<PreferenceBackend> backend, DebugLog* log);
 
     int getInt(const std::string& key, int def = 0) const;
@@ -57,9 +66,10 @@ public:
 
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
-    // Text form used by the file backend: one `type key value` line each, escaped, then an end
+    // Text form used by the backends: one `type key value` line each, escaped, then an end
     // line with the count and a checksum (format in PreferenceStore.cpp and docs/preferences.md).
-    // parse's fault names the line: "line 3: bad escape \\q".
+    // Each store has exactly one text: parse accepts only what serialize writes, and its fault
+    // names the line: "line 3: bad escape \\q".
     static std::string serialize(const std::map<std::string, PrefValue>& values);
     static bool parse(const std::string& text, std::map<std::string, PrefValue>& out, std::string& fault);
 

@@ -7,8 +7,12 @@
 #include <string>
 #include <utility>
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "platform/Ease.h"
 #include "scenes/LevelGeometry.h"
 
 namespace {
@@ -33,42 +37,91 @@ Box boxAt(const TrackItem& it, float x, float z, size_t index) {
     return {x - it.width * 0.5f, x + it.width * 0.5f, z - it.depth * 0.5f, z + it.depth * 0.5f, index};
 }
 
-// Where the object stands at rest and after each move of one cycle (the cycle stops at an
-// explode). Returns the offset left after a full cycle.
-glm::vec3 waypoints(const TrackItem& it, std::vector<glm::vec3>& out) {
+// Where an object of the cycle stands and how far its footprint reaches from there.
+struct Pose {
+    glm::vec3 at;
+    glm::vec2 half;  // across, along the track
+    std::string when;
+};
+
+// The lowest and highest share of its way an ease reaches: back and elastic curves overshoot.
+glm::vec2 easeReach(ts::Ease e) {
+    constexpr int kSamples = 256;
+    glm::vec2 r(0.0f, 1.0f);
+    for (int i = 0; i <= kSamples; ++i) {
+        const float v = ts::evaluateEase(e, static_cast<float>(i) / kSamples);
+        r = {std::min(r.x, v), std::max(r.y, v)};
+    }
+    return r;
+}
+
+glm::vec2 turnedHalf(const TrackItem& it, float yawDegrees) {
+    const float a = glm::radians(yawDegrees);
+    const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    return {0.5f * (it.width * c + it.depth * s), 0.5f * (it.width * s + it.depth * c)};
+}
+
+// The rest pose, every move's end and the farthest its ease carries it, and every turn about
+// the vertical axis (a turned card is deeper than a standing one). A cycle whose turns do not
+// end square keeps turning the object further, so in time it stands at every angle. The cycle
+// stops at an explode. Returns the offset left after a full cycle.
+glm::vec3 poses(const TrackItem& it, std::vector<Pose>& out) {
+    float netYaw = 0.0f;
+    for (const TrackMotion& m : it.phases) {
+        if (m.mode == 2) break;
+        if (m.mode == 0) netYaw += m.vector.y;
+    }
+    const bool everyAngle = std::fabs(std::remainder(netYaw, 180.0f)) > 1e-3f;
+    const glm::vec2 circle(0.5f * std::sqrt(it.width * it.width + it.depth * it.depth));
+    auto half = [&](float yaw) { return everyAngle ? circle : turnedHalf(it, yaw); };
+
     glm::vec3 p(it.x, 0.0f, it.z);
-    out.assign(1, p);
+    float yaw = 0.0f;
+    out.assign(1, {p, half(yaw), ""});
+    int moves = 0;
     for (const TrackMotion& m : it.phases) {
         if (m.mode == 2) return glm::vec3(0.0f);
+        const glm::vec2 reach = easeReach(m.ease);
         if (m.mode == 1) {
+            const std::string n = std::to_string(++moves);
+            if (reach.x < 0.0f) out.push_back({p + m.vector * reach.x, half(yaw), " during move " + n});
+            if (reach.y > 1.0f) out.push_back({p + m.vector * reach.y, half(yaw), " during move " + n});
             p += m.vector;
-            out.push_back(p);
+            out.push_back({p, half(yaw), " after move " + n});
+        } else if (m.mode == 0 && m.vector.y != 0.0f) {
+            constexpr int kSteps = 256;
+            glm::vec2 widest(0.0f);
+            for (int i = 0; i <= kSteps; ++i)
+                widest = glm::max(widest, half(yaw + m.vector.y * glm::mix(reach.x, reach.y, static_cast<float>(i) / kSteps)));
+            out.push_back({p, widest, " while it turns"});
+            yaw += m.vector.y;
         }
     }
     return p - glm::vec3(it.x, 0.0f, it.z);
 }
 
 void checkPlace(const TrackItem& it, float trackLength, std::vector<LevelFault>& faults) {
-    std::vector<glm::vec3> points;
-    const glm::vec3 drift = waypoints(it, points);
+    std::vector<Pose> points;
+    const glm::vec3 drift = poses(it, points);
     const char* what = trackItemTypeName(it.type);
-    for (size_t i = 0; i < points.size(); ++i) {
-        const Box b = boxAt(it, points[i].x, points[i].z, 0);
-        const std::string when = i == 0 ? "" : " after move " + std::to_string(i);
-        if (b.minX < -kLaneHalfWidth - 1e-4f || b.maxX > kLaneHalfWidth + 1e-4f) {
-            faults.push_back({it.line, std::string(what) + " outside the lane" + when + ": it spans x " + num(b.minX) +
-                                           " to " + num(b.maxX) + ", the lane is " + num(-kLaneHalfWidth) + " to " +
+    for (const Pose& pose : points) {
+        const float minX = pose.at.x - pose.half.x, maxX = pose.at.x + pose.half.x;
+        const float minZ = pose.at.z - pose.half.y, maxZ = pose.at.z + pose.half.y;
+        const std::string& when = pose.when;
+        if (minX < -kLaneHalfWidth - 1e-4f || maxX > kLaneHalfWidth + 1e-4f) {
+            faults.push_back({it.line, std::string(what) + " outside the lane" + when + ": it spans x " + num(minX) +
+                                           " to " + num(maxX) + ", the lane is " + num(-kLaneHalfWidth) + " to " +
                                            num(kLaneHalfWidth)});
             return;
         }
-        if (b.minZ < kStartClear - 1e-4f) {
+        if (minZ < kStartClear - 1e-4f) {
             faults.push_back({it.line, std::string(what) + " too near the start" + when + ": it begins at z " +
-                                           num(b.minZ) + ", the track is clear up to z " + num(kStartClear)});
+                                           num(minZ) + ", the track is clear up to z " + num(kStartClear)});
             return;
         }
-        if (b.maxZ > trackLength - kFinishClear + 1e-4f) {
+        if (maxZ > trackLength - kFinishClear + 1e-4f) {
             faults.push_back({it.line, std::string(what) + " beyond the finish" + when + ": it reaches z " +
-                                           num(b.maxZ) + ", objects must end by z " +
+                                           num(maxZ) + ", objects must end by z " +
                                            num(trackLength - kFinishClear) + " (trackLength " + num(trackLength) +
                                            ")"});
             return;

@@ -1,6 +1,7 @@
 #pragma once
-// The geometric checks of a level that parsed: everything inside the lane and the track,
-// moving obstacles that come back to where they started, and no two objects on one spot.
+// The geometric checks of a level that parsed: everything inside the lane and the track all
+// along its motion, moving obstacles that come back to where they started, and no two objects
+// on one spot.
 #include <vector>
 
 #include "scenes/LevelFault.h"

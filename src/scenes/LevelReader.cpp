@@ -9,6 +9,8 @@
 #include "scenes/JsonLines.h"
 #include "scenes/LevelChecks.h"
 #include "scenes/LevelGeometry.h"
+#include "services/JsonText.h"
+#include "services/OutsideText.h"
 
 using nlohmann::json;
 
@@ -42,8 +44,9 @@ std::string kindList() {
     return out;
 }
 
+// A value as the file wrote it, short and in ASCII (\uXXXX), so a message stays one clean line.
 std::string shown(const json& v) {
-    std::string s = v.dump();
+    std::string s = v.dump(-1, ' ', true);
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
@@ -60,7 +63,7 @@ public:
         for (auto it = obj.begin(); it != obj.end(); ++it) {
             if (it.key() == "note" || it.key() == "type") continue;
             if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-                fault(at + "/" + it.key(), "unknown field \"" + it.key() + "\" in " + what);
+                fault(at + "/" + it.key(), "unknown field " + quotedText(it.key()) + " in " + what);
         }
     }
 
@@ -245,12 +248,17 @@ void readObject(Fields& f, const json& obj, const std::string& at, int index, Le
 
 LevelReadResult LevelReader::read(const std::string& text, const std::string& fallbackName) {
     LevelReadResult result;
+    auto lineOf = [&text](size_t offset) { return static_cast<int>(placeIn(text, offset).line); };
+    // Before anything is built: the line map and the messages walk the document recursively.
+    if (const size_t deep = findTooDeepJson(text); deep != std::string::npos) {
+        result.faults.push_back({lineOf(deep), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
+        return result;
+    }
     const json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         const ts::JsonSyntaxFault fault = ts::findJsonSyntaxFault(text);
-        const size_t end = std::min(fault.position, text.size());
-        const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(end), '\n'));
-        result.faults.push_back({line, "not valid JSON: " + fault.message});
+        // The parser's words quote what it last read: escaped, so the fault stays one line.
+        result.faults.push_back({lineOf(fault.position), "not valid JSON: " + escapedText(fault.message, 160)});
         return result;
     }
     const JsonLines lines(text);

@@ -1,6 +1,7 @@
 #pragma once
 // The money tag over the runner's head: the hand score as the player reads it.
 #include "core/EX_GameManager.h"
+#include "platform/SaturatingTruncate.h"
 #include "platform/ui/TextLabel.h"
 
 class RunScoreBadge : public ts::Behaviour {
@@ -11,7 +12,7 @@ public:
         EX_GameManager* gm = EX_GameManager::Instance();
         ts::TextLabel* l = label.get();
         if (!gm || !l) return;
-        const int64_t shown = static_cast<int64_t>(gm->handScore);
+        const int64_t shown = ts::saturatingTruncate<int64_t>(gm->handScore);
         if (shown == shown_) return;
         shown_ = shown;
         std::string text = EX_GameManager::prettyCurrency(shown, "$");

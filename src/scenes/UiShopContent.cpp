@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "platform/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
 #include "screens/DataManager.h"
+#include "services/JsonText.h"
+#include "services/OutsideText.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ struct Reader {
 
 bool parseColor(const json& v, glm::vec4& out) {
     if (!v.is_string()) return false;
-    const std::string s = v.get<std::string>();
+    const std::string& s = v.get_ref<const std::string&>();
     if (s.size() != 7 || s[0] != '#') return false;
     for (size_t i = 1; i < 7; ++i)
         if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
@@ -35,10 +38,14 @@ bool parseColor(const json& v, glm::vec4& out) {
     return true;
 }
 
+// A part's place, size and angle stay within this either way: a figure is about 1.9 units
+// tall, and a number beyond a float's reach would turn infinite.
+constexpr double kFarthest = 1000.0;
+
 bool parseVec3(const json& v, glm::vec3& out) {
     if (!v.is_array() || v.size() != 3) return false;
     for (size_t i = 0; i < 3; ++i) {
-        if (!v[i].is_number()) return false;
+        if (!v[i].is_number() || !(std::fabs(v[i].get<double>()) <= kFarthest)) return false;
         out[static_cast<int>(i)] = v[i].get<float>();
     }
     return true;
@@ -52,7 +59,7 @@ bool parseShape(const json& v, ts::PartShape& out) {
                                                                     {"sphere", ts::PartShape::Sphere}};
     if (!v.is_string()) return false;
     for (const auto& [name, shape] : shapes)
-        if (v.get<std::string>() == name) {
+        if (v.get_ref<const std::string&>() == name) {
             out = shape;
             return true;
         }
@@ -64,16 +71,25 @@ const std::set<std::string>& figurePieces() {
     return pieces;
 }
 
-std::string text(const json& entry, const char* key) {
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The member `key` of an object, or null.
+const json* member(const json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it != obj.end() ? &*it : nullptr;
+}
+
+// An optional text: absent is "", anything but a text is reported and read as "".
+std::string text(const Reader& r, const json& obj, const std::string& place, const char* key) {
+    const json* v = member(obj, key);
+    if (!v) return {};
+    if (v->is_string()) return v->get<std::string>();
+    r.fault(place + "." + key, "needs a text; left empty");
+    return {};
 }
 
 // One required colour; a bad one is reported and stays white.
-void color(const Reader& r, const json& entry, const std::string& place, const char* key, glm::vec4& out) {
-    auto it = entry.find(key);
-    if (it == entry.end() || !parseColor(*it, out))
-        r.fault(place + "." + key, "needs a colour written #rrggbb; white is used");
+void color(const Reader& r, const json& obj, const std::string& place, const char* key, glm::vec4& out) {
+    const json* v = member(obj, key);
+    if (!v || !parseColor(*v, out)) r.fault(place + "." + key, "needs a colour written #rrggbb; white is used");
 }
 
 bool readPart(const Reader& r, const json& p, const std::string& place, ShopModelPart& part) {
@@ -81,64 +97,89 @@ bool readPart(const Reader& r, const json& p, const std::string& place, ShopMode
         r.fault(place, "a part is an object; skipped");
         return false;
     }
-    part.name = text(p, "name");
-    if (p.contains("on")) part.on = text(p, "on");
+    part.name = text(r, p, place, "name");
+    if (const json* on = member(p, "on")) part.on = on->is_string() ? on->get<std::string>() : std::string();
     if (!figurePieces().count(part.on)) {
-        r.fault(place + ".on", "\"" + part.on + "\" is no figure piece (body, torso, head, armL, armR, legL, legR); skipped");
+        r.fault(place + ".on",
+                quotedText(part.on) + " is no figure piece (body, torso, head, armL, armR, legL, legR); skipped");
         return false;
     }
-    if (!p.contains("shape") || !parseShape(p["shape"], part.shape)) {
+    const json* shape = member(p, "shape");
+    if (!shape || !parseShape(*shape, part.shape)) {
         r.fault(place + ".shape", "needs one of box, rounded_box, cylinder, cone, sphere; skipped");
         return false;
     }
-    if (!p.contains("at") || !parseVec3(p["at"], part.at) || !p.contains("size") || !parseVec3(p["size"], part.size)) {
-        r.fault(place, "needs \"at\" and \"size\" as three numbers each; skipped");
+    const json *at = member(p, "at"), *size = member(p, "size");
+    if (!at || !parseVec3(*at, part.at) || !size || !parseVec3(*size, part.size)) {
+        r.fault(place, "needs \"at\" and \"size\" as three numbers each, none beyond 1000; skipped");
         return false;
     }
-    if (p.contains("rotation") && !parseVec3(p["rotation"], part.rotation)) {
+    if (const json* rotation = member(p, "rotation"); rotation && !parseVec3(*rotation, part.rotation)) {
         r.fault(place + ".rotation", "needs three numbers (degrees); no rotation is used");
         part.rotation = glm::vec3(0.0f);
     }
-    if (!p.contains("color") || !parseColor(p["color"], part.color)) {
+    const json* c = member(p, "color");
+    if (!c || !parseColor(*c, part.color)) {
         r.fault(place + ".color", "needs a colour written #rrggbb; skipped");
         return false;
     }
     return true;
 }
 
+// A skin's figure colours and parts.
+void readFigure(const Reader& r, const json& e, const std::string& place, ShopEntry& entry) {
+    const json* colors = member(e, "colors");
+    if (colors && colors->is_object()) {
+        const std::string at = place + ".colors";
+        color(r, *colors, at, "skin", entry.colors.skin);
+        color(r, *colors, at, "top", entry.colors.top);
+        color(r, *colors, at, "bottom", entry.colors.bottom);
+        color(r, *colors, at, "shoes", entry.colors.shoes);
+        color(r, *colors, at, "hair", entry.colors.hair);
+    } else {
+        r.fault(place + ".colors", "needs an object of the colours skin, top, bottom, shoes, hair; white is used");
+    }
+    const json* parts = member(e, "parts");
+    if (!parts) return;
+    if (!parts->is_array()) {
+        r.fault(place + ".parts", "needs a list of parts; the skin has none");
+        return;
+    }
+    for (size_t k = 0; k < parts->size(); ++k) {
+        ShopModelPart part;
+        if (readPart(r, (*parts)[k], place + ".parts[" + std::to_string(k) + "]", part)) entry.parts.push_back(part);
+    }
+}
+
 // The entries of one list; an entry without a usable id, or with one seen before, is skipped.
 std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins) {
     std::vector<ShopEntry> out;
-    auto it = doc.find(list);
-    if (it == doc.end() || !it->is_array()) {
+    const json* entries = member(doc, list);
+    if (!entries || !entries->is_array()) {
         r.fault(list, "needs a list of entries; none are offered");
         return out;
     }
     std::set<std::string> seen;
-    for (size_t i = 0; i < it->size(); ++i) {
-        const json& e = (*it)[i];
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const json& e = (*entries)[i];
         const std::string place = std::string(list) + "[" + std::to_string(i) + "]";
-        ShopEntry entry;
-        entry.id = e.is_object() ? text(e, "id") : std::string();
-        if (entry.id.empty() || !seen.insert(entry.id).second) {
-            r.fault(place + ".id", entry.id.empty() ? "needs a name; skipped" : "\"" + entry.id + "\" is there twice; skipped");
+        if (!e.is_object()) {
+            r.fault(place, "an entry is an object; skipped");
             continue;
         }
-        entry.name = text(e, "name");
-        entry.icon = text(e, "icon");
-        entry.falseImage = text(e, "falseImage");
+        ShopEntry entry;
+        const json* id = member(e, "id");
+        entry.id = id && id->is_string() ? id->get<std::string>() : std::string();
+        if (entry.id.empty() || !seen.insert(entry.id).second) {
+            r.fault(place + ".id",
+                    entry.id.empty() ? "needs a name; skipped" : quotedText(entry.id) + " is there twice; skipped");
+            continue;
+        }
+        entry.name = text(r, e, place, "name");
+        entry.icon = text(r, e, place, "icon");
+        entry.falseImage = text(r, e, place, "falseImage");
         if (skins) {
-            const json colors = e.value("colors", json::object());
-            color(r, colors, place + ".colors", "skin", entry.colors.skin);
-            color(r, colors, place + ".colors", "top", entry.colors.top);
-            color(r, colors, place + ".colors", "bottom", entry.colors.bottom);
-            color(r, colors, place + ".colors", "shoes", entry.colors.shoes);
-            color(r, colors, place + ".colors", "hair", entry.colors.hair);
-            const json parts = e.value("parts", json::array());
-            for (size_t k = 0; k < parts.size(); ++k) {
-                ShopModelPart part;
-                if (readPart(r, parts[k], place + ".parts[" + std::to_string(k) + "]", part)) entry.parts.push_back(part);
-            }
+            readFigure(r, e, place, entry);
         } else {
             color(r, e, place, "color", entry.color);
             color(r, e, place, "mark", entry.mark);
@@ -277,19 +318,29 @@ void registerOnce(ts::Resources& resources, const std::string& path, const std::
 }  // namespace
 
 bool ShopContent::load(const std::string& file) {
-    skins_.clear();
-    currencies_.clear();
-    const Reader r{file};
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
+        skins_.clear();
+        currencies_.clear();
         ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
         return false;
     }
-    const json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        ts::Log().error(file + ": the shop catalogue is not a JSON object; the shop offers nothing");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return read(text.str(), file);
+}
+
+bool ShopContent::read(const std::string& text, const std::string& file) {
+    skins_.clear();
+    currencies_.clear();
+    json doc;
+    std::string fault;
+    if (!readJsonText(text, doc, fault) || !doc.is_object()) {
+        ts::Log().error(file + ": the shop catalogue is not a JSON object" + (fault.empty() ? "" : " (" + fault + ")") +
+                        "; the shop offers nothing");
         return false;
     }
+    const Reader r{file};
     skins_ = readEntries(r, doc, "skins", true);
     currencies_ = readEntries(r, doc, "currencies", false);
     return true;

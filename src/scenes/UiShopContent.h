@@ -2,8 +2,9 @@
 // The shop's content: the skins and currency looks of content/Shop/catalogue.json
 // (format in docs/shop.md) and the models they describe: composed models (a shared
 // figure with its joints plus each skin's parts) registered as "skin:<ID>" and
-// "currency:<ID>", and the templates the catalogue loads by path. A bad entry or part is reported with the file and the
-// place, and skipped; the rest of the catalogue still plays.
+// "currency:<ID>", and the templates the catalogue loads by path. Every value's type is
+// checked: a bad entry or part is reported with the file and the place, and skipped; the
+// rest of the catalogue still plays.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class ShopContent {
 public:
     // Reads the catalogue; false when the file is missing or not JSON (logged).
     bool load(const std::string& file);
+    // The same for the catalogue's text; `file` names it in messages.
+    bool read(const std::string& text, const std::string& file);
     // Skin, showroom and currency models under their resource paths; paths already
     // registered are kept, so objects built from them stay valid.
     void registerModels(ts::Resources& resources) const;

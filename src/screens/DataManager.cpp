@@ -1,11 +1,9 @@
 #include "screens/DataManager.h"
 
-#include <cctype>
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #include "services/DesignParams.h"
+#include "services/WholeNumbers.h"
 
 namespace {
 
@@ -20,31 +18,10 @@ std::vector<std::string> splitAtCommas(const std::string& s) {
     return pieces;
 }
 
-// A whole number with an optional sign and blanks around it; false for anything else.
-bool parseWholeNumber(const std::string& piece, int& out) {
-    const char* begin = piece.c_str();
-    while (std::isspace(static_cast<unsigned char>(*begin))) ++begin;
-    const char* digits = begin + ((*begin == '+' || *begin == '-') ? 1 : 0);
-    if (!std::isdigit(static_cast<unsigned char>(*digits))) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(begin, &end, 10);
-    while (std::isspace(static_cast<unsigned char>(*end))) ++end;
-    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-// Offer levels after the leading 0. A piece that is no whole number is skipped, so one
-// typo in a remote value costs one skin's level, not the whole list.
-void appendOfferLevels(const std::string& key, const std::string& value, std::vector<int>& levels) {
-    for (const std::string& piece : splitAtCommas(value)) {
-        int level = 0;
-        if (parseWholeNumber(piece, level))
-            levels.push_back(level);
-        else
-            ts::Log().warning("Offer levels \"" + key + "\": skipped \"" + piece + "\", not a whole number");
-    }
+// Offer levels after the leading 0: displayed levels, read whole or replaced whole by the
+// default list, so each level stays with its skin.
+void appendOfferLevels(const std::vector<int64_t>& list, std::vector<int>& levels) {
+    for (const int64_t level : list) levels.push_back(static_cast<int>(level));
 }
 
 template <class Entry>
@@ -65,10 +42,11 @@ std::vector<std::shared_ptr<Entry>> ordered(const std::vector<std::shared_ptr<En
 void DataManager::onCreate() {
     CurrencyOfferLevels.push_back(0);
     SkinOfferLevels.push_back(0);
-    appendOfferLevels("CurrencyOfferLevels", ts::Prefs().getString("CurrencyOfferLevels", "1,2,3"),
+    static const std::string kCurrencyLevels = "1,2,3";
+    const std::string currencyLevels = ts::Prefs().getString("CurrencyOfferLevels", kCurrencyLevels);
+    appendOfferLevels(wholeNumbersOr("CurrencyOfferLevels", currencyLevels, kCurrencyLevels, 1, INT_MAX),
                       CurrencyOfferLevels);
-    appendOfferLevels("SkinOfferLevels", designString("SkinOfferLevels", &DPManager::SkinOfferLevels),
-                      SkinOfferLevels);
+    appendOfferLevels(designList("SkinOfferLevels", &DPManager::SkinOfferLevels), SkinOfferLevels);
 }
 
 std::vector<std::shared_ptr<SkinsData>> DataManager::GetOrderedSkinsDatas() const {

@@ -6,6 +6,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -88,6 +89,17 @@ void UIManager<T>::onEnable() {
         EX_GameManager::Instance()->SetHaptics(false);
     }
     UpdateHapticButtons();
+}
+
+template <class T>
+void UIManager<T>::onStart() {
+    const int32_t pending = LevelReward::Pending();
+    if (pending == 0) return;
+    // The last session won a level and closed before its claim paid: pay the plain reward
+    // (or the tripled one, when its video had finished) with the coin fly.
+    ts::Log().info("Level reward: " + std::to_string(pending) + " coins won but not claimed last time, paid now");
+    show(CoinParticle, true);
+    payReward(pending);
 }
 
 template <class T>
@@ -236,8 +248,9 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
     show(levelCompletePanel, true);
     show(playUi, false);
 
-    const int L = levelNumber();
-    const int n = L + 1;
+    // In 64 bits: the offer levels and the saved level may be as large as an int holds.
+    const int64_t L = levelNumber();
+    const int64_t n = L + 1;
     const std::vector<int>& O = DataManager::Instance()->SkinOfferLevels;
     if (O.empty() || O.back() < n) {
         ActivateNextLevelButton();
@@ -253,8 +266,8 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
         targetIndex = static_cast<size_t>(std::find(O.begin(), O.end(), O[i]) - O.begin());
         break;
     }
-    const int target = O[targetIndex];
-    const int prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
+    const int64_t target = O[targetIndex];
+    const int64_t prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
 
     const auto& ordered = ShopManager::Instance()->SkinsOrderedData;
     currentSkinData = targetIndex < ordered.size() ? ordered[targetIndex] : nullptr;
@@ -285,7 +298,9 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
         }
         show(self->newSkinClaim, true);
         EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
-            if (self) show(self->newSkinClaimNoThanks, true);
+            // Only while the offer is open: a claim that closed it has moved on to the coins.
+            if (self && self->newSkinClaim && self->newSkinClaim->activeSelf())
+                show(self->newSkinClaimNoThanks, true);
         });
     });
 }
@@ -324,11 +339,12 @@ void UIManager<T>::revealStar(int i) {
 template <class T>
 void UIManager<T>::ActivateNextLevelButton() {
     show(nextLevelButton, true);
-    const auto t = static_cast<int64_t>(EX_GameManager::Instance()->handScore);
-    if (ts::TextLabel* label = claim3xtext.get()) label->text = EX_GameManager::prettyCurrency(t * 3, "$");
+    if (ts::TextLabel* label = claim3xtext.get())
+        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(EX_GameManager::Instance()->handScore, 3), "$");
     ts::Ref<T> self(static_cast<T*>(this));
     EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
-        if (self) show(self->CoinNoThanksButton, true);
+        // Not over a claim that is already paying.
+        if (self && !self->coinClaimStarted_) show(self->CoinNoThanksButton, true);
     });
 }
 
@@ -396,13 +412,16 @@ void UIManager<T>::GetCoinNoThanksButton() {
 
 template <class T>
 void UIManager<T>::payCoins(int multiplier, bool hidePlainClaim, float leaveAfterSeconds) {
+    if (coinClaimStarted_) return;
+    coinClaimStarted_ = true;
+    const int64_t reward = LevelReward::Of(EX_GameManager::Instance()->handScore, multiplier);
+    // A finished video has earned the tripled amount: a game closed before it is paid gets that.
+    LevelReward::SetPending(reward);
     show(CoinParticle, true);
     ts::Ref<T> self(static_cast<T*>(this));
-    EX_TimeManager::Delay(1.0f).onComplete([self, multiplier, hidePlainClaim, leaveAfterSeconds] {
+    EX_TimeManager::Delay(1.0f).onComplete([self, reward, hidePlainClaim, leaveAfterSeconds] {
         if (!self) return;
-        CurrencyManager* wallet = CurrencyManager::Instance();
-        wallet->preCurrentCoin = static_cast<int32_t>(EX_GameManager::Instance()->handScore) * multiplier;
-        wallet->TransferPreCoindToCurrency();
+        self->payReward(reward);
         if (hidePlainClaim) show(self->CoinNoThanksButton, false);
         EX_TimeManager::Delay(leaveAfterSeconds).onComplete([self] {
             if (!self) return;
@@ -410,6 +429,15 @@ void UIManager<T>::payCoins(int multiplier, bool hidePlainClaim, float leaveAfte
             EX_UIManager::Instance()->NextLevelButton();
         });
     });
+}
+
+// Into the wallet, and off the store's waiting reward in the same frame, so the store's
+// next write holds both or neither. The whole 64-bit amount goes in (not through the 32-bit
+// pending coins), so a wallet that cannot hold it all says how much it had to leave out.
+template <class T>
+void UIManager<T>::payReward(int64_t coins) {
+    CurrencyManager::Instance()->AddCoin(coins);
+    LevelReward::SetPending(0);
 }
 
 template class UIManager<EX_UIManager>;

@@ -58,6 +58,7 @@ public:
     void UpdateProgressBar(float player, float finish);
     void HapticButton();
     void onEnable() override;  // the start-up step: forced-off haptics, toggle faces
+    void onStart() override;   // pays a level reward the last session left unclaimed
     void IncClickbaitAB(int state);
     void FinishAnimAB(int state);
 
@@ -81,6 +82,7 @@ private:
     int starValue = 0;
     float firstDistance = 0.0f;
     std::shared_ptr<SkinsData> currentSkinData;
+    bool coinClaimStarted_ = false;  // one coin claim per won level, whatever result comes late
 
     void UpdateHapticButtons();
     void SetStarSize();
@@ -88,4 +90,5 @@ private:
     void abTestSwitch(const char* key, int state);
     void closeSkinOffer(const ts::Ref<ts::GameObject>& mark);
     void payCoins(int multiplier, bool hidePlainClaim, float leaveAfterSeconds);
+    void payReward(int64_t coins);
 };

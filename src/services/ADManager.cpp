@@ -22,7 +22,7 @@ T* inScene() {
 
 int shownLevel() {
     auto* levels = inScene<EX_LevelManager>();
-    return (levels ? levels->currentLevelNumber : ts::Prefs().getInt("level", 0)) + 1;
+    return (levels ? levels->currentLevelNumber : EX_LevelManager::StoredLevel()) + 1;
 }
 
 void inputOn() {
@@ -178,7 +178,11 @@ void ADManager::OnBannerLoaded(const std::string&) {
 }
 
 void ADManager::ShowRewardedAD(Buttons button) {
+    const Route* route = routeOf(button);
     if (!isSdkInit) {
+        // As with no video: the control that asked gets its failure handling, or it would
+        // stay disabled for the rest of the scene. Nothing is sent, nothing pulses.
+        if (route) run(*route, route->unavailable, "unavailable");
         inputOn();
         return;
     }
@@ -188,7 +192,6 @@ void ADManager::ShowRewardedAD(Buttons button) {
     const int level = shownLevel();
     services.analytics.customEvent("rw_ad_impression", level);
 
-    const Route* route = routeOf(button);
     ts::AdNetwork* ads = network();
     if (ads->isRewardedAvailable()) {
         ads->showRewarded();

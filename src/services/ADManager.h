@@ -37,7 +37,8 @@ public:
     void onCreate() override;
 
     // Requests a rewarded video for `button`; the result arrives later through the
-    // routing table, or the failure handling runs at once when no video is available.
+    // routing table, or the failure handling runs at once when no video is available
+    // (the network not up counts as none).
     void ShowRewardedAD(Buttons button);
 
     // Ad network events; not called by the game.

@@ -20,6 +20,7 @@ void AdTimerManager::onUpdate() {
 }
 
 void AdTimerManager::intervalReset() {
-    counter = static_cast<float>(designInt("Interval", &DPManager::interstitialIntervarl) + 5);
+    // Added as floats: an interval as large as an int holds means "never", not a wrap.
+    counter = static_cast<float>(designInt("Interval", &DPManager::interstitialIntervarl)) + 5.0f;
     canShowAD = false;
 }

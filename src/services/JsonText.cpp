@@ -4,22 +4,58 @@
 
 #include "platform/JsonSyntaxFault.h"
 
-bool readJsonText(const std::string& text, nlohmann::json& out, std::string& where) {
+namespace {
+
+std::string placeText(const TextPlace& p) {
+    return "line " + std::to_string(p.line) + ", column " + std::to_string(p.column);
+}
+
+}  // namespace
+
+TextPlace placeIn(const std::string& text, size_t offset) {
+    TextPlace p;
+    const size_t end = std::min(offset, text.size());
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++p.line;
+            p.column = 1;
+        } else {
+            ++p.column;
+        }
+    }
+    return p;
+}
+
+size_t findTooDeepJson(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+bool readJsonText(const std::string& text, nlohmann::json& out, std::string& fault) {
+    if (const size_t deep = findTooDeepJson(text); deep != std::string::npos) {
+        out = nlohmann::json(nlohmann::json::value_t::discarded);
+        fault = "nested deeper than " + std::to_string(kMaxJsonDepth) + " at " + placeText(placeIn(text, deep));
+        return false;
+    }
     out = nlohmann::json::parse(text, nullptr, false);
     if (!out.is_discarded()) return true;
     // Where it stopped, never the parser's message: that may quote the text around it.
     const size_t byte = ts::findJsonSyntaxFault(text).position;
     // The parser counts the byte it stopped at from 1.
-    const size_t stop = byte > 0 ? std::min(byte - 1, text.size()) : 0;
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < stop; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    where = "line " + std::to_string(line) + ", column " + std::to_string(column);
+    fault = "not valid JSON at " + placeText(placeIn(text, byte > 0 ? byte - 1 : 0));
     return false;
 }

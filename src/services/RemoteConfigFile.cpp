@@ -1,13 +1,16 @@
 #include "services/RemoteConfigFile.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include "platform/DebugLog.h"
 #include "platform/services/AnalyticsSdk.h"
+#include "services/DesignParams.h"
 #include "services/JsonText.h"
-#include "services/VantorSdk.h"
+#include "services/OutsideText.h"
 
 namespace {
 
@@ -15,7 +18,7 @@ using nlohmann::json;
 enum class Kind { Int, Float, String, Unknown };
 
 Kind kindOf(const std::string& key) {
-    for (const VantorSdk::CachedParam& p : VantorSdk::kCachedParams) {
+    for (const DesignParam& p : kDesignParams) {
         if (key != p.remoteKey) continue;
         if (std::holds_alternative<int DPManager::*>(p.field)) return Kind::Int;
         if (std::holds_alternative<float DPManager::*>(p.field)) return Kind::Float;
@@ -23,6 +26,9 @@ Kind kindOf(const std::string& key) {
     }
     return Kind::Unknown;
 }
+
+// A number a float holds: a larger one would turn infinite on the way.
+bool isFloat(const json& v) { return v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX; }
 
 bool isInt32(const json& v) {
     if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
@@ -38,8 +44,8 @@ ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why
             why = "must be a whole number";
             break;
         case Kind::Float:
-            if (v.is_number()) return v.get<float>();
-            why = "must be a number";
+            if (isFloat(v)) return v.get<float>();
+            why = v.is_number() ? "is too large for a number" : "must be a number";
             break;
         case Kind::String:
             if (v.is_string()) return v.get<std::string>();
@@ -47,9 +53,9 @@ ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why
             break;
         case Kind::Unknown:
             if (isInt32(v)) return v.get<int>();
-            if (v.is_number()) return v.get<float>();
+            if (isFloat(v)) return v.get<float>();
             if (v.is_string()) return v.get<std::string>();
-            why = "must be a number or a text";
+            why = v.is_number() ? "is too large for a number" : "must be a number or a text";
             break;
     }
     return 0;
@@ -61,9 +67,9 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
                           ts::DebugLog& log) {
     const std::string where = "remote configuration '" + source + "': ";
     json doc;
-    std::string place;
-    if (!readJsonText(text, doc, place) || !doc.is_object()) {
-        log.error(where + (doc.is_discarded() ? "not valid JSON at " + place : "must be a JSON object") +
+    std::string fault;
+    if (!readJsonText(text, doc, fault) || !doc.is_object()) {
+        log.error(where + (fault.empty() ? "must be a JSON object" : fault) +
                   "; nothing is loaded, the cached values stay");
         return false;
     }
@@ -72,11 +78,12 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
         std::string why;
         ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
         if (!why.empty()) {
-            log.warning(where + "\"" + key + "\" " + why + "; it is left out" +
+            log.warning(where + quotedText(key) + " " + why + "; it is left out" +
                         (kind == Kind::Unknown ? "" : " and its default is cached"));
             continue;
         }
-        if (kind == Kind::Unknown) log.warning(where + "\"" + key + "\" is not a key the game reads; it has no effect");
+        if (kind == Kind::Unknown)
+            log.warning(where + quotedText(key) + " is not a key the game reads; it has no effect");
         sdk.setRemoteValue(key, std::move(served));
     }
     return true;

@@ -3,7 +3,8 @@
 // object of remote key -> value. A value of one of the game's twenty remote keys must have
 // that key's type; a wrong one is left out, so the refresh caches the default, and is
 // reported once, here. Keys the game does not read are served but reported too: a
-// designer who writes the cache key "Interval" learns that it has no effect.
+// designer who writes the cache key "Interval" learns that it has no effect. Whether a
+// value is in its range is for the design-parameter read to tell (DesignParams.h).
 #include <string>
 
 namespace ts {

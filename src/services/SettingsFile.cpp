@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "services/JsonText.h"
+#include "services/OutsideText.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ public:
         if (!doc.is_object()) return fault("", "must be a JSON object");
         for (const auto& [section, body] : doc.items()) {
             if (section != "ads" && section != "analytics" && section != "attribution" && section != "testAds")
-                return fault(section, "is not a setting (known: ads, analytics, attribution, testAds)");
+                return fault(quotedText(section), "is not a setting (known: ads, analytics, attribution, testAds)");
             if (!body.is_object()) return fault(section, "must be an object");
             for (const auto& [name, value] : body.items()) {
                 std::string why = section == "testAds" ? testAd(name, value) : secret(section, name, value);
@@ -105,7 +106,7 @@ private:
             out_.*s.field = text;
             return {};
         }
-        return fault(setting, "is not a setting (see docs/settings.md)");
+        return fault(quotedText(setting), "is not a setting (see docs/settings.md)");
     }
 
     std::string tokens(const json& value) {
@@ -147,7 +148,7 @@ private:
             policy.interstitialReady = word == "ready";
             return {};
         }
-        return fault(setting, "is not a setting (see docs/settings.md)");
+        return fault(quotedText(setting), "is not a setting (see docs/settings.md)");
     }
 
     const std::string& source_;
@@ -158,8 +159,8 @@ private:
 
 std::string parseSettings(const std::string& text, const std::string& source, ServiceSettings& out) {
     json doc;
-    std::string where;
-    if (!readJsonText(text, doc, where)) return "settings file '" + source + "': not valid JSON at " + where;
+    std::string fault;
+    if (!readJsonText(text, doc, fault)) return "settings file '" + source + "': " + fault;
     ServiceSettings read;
     if (std::string why = Reader(source, read).read(doc); !why.empty()) return why;
     out = std::move(read);

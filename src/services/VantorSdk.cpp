@@ -2,28 +2,7 @@
 
 #include <vector>
 
-const VantorSdk::CachedParam VantorSdk::kCachedParams[20] = {
-    {"ContinueButtonDelay", "ContinueButtonDelay", &DPManager::buttoninterval},
-    {"InterstitialInterval", "Interval", &DPManager::interstitialIntervarl},
-    {"isBannerActive", "isBannerActive", &DPManager::banner},
-    {"PlayerSensivity", "PlayerSensivity", &DPManager::PlayerSensivity},
-    {"firstInterstitialLevel", "firstInterstitialLevel", &DPManager::firstInterstitialLevel},
-    {"PlayerSpeed", "PlayerSpeed", &DPManager::PlayerSpeed},
-    {"KeepWalking", "KeepWalking", &DPManager::KeepWalking},
-    {"AtmPushbackAB", "AtmPushbackAB", &DPManager::AtmPushbackAB},
-    {"StackFrontStackLimit", "StackFrontStackLimit", &DPManager::StackFrontStackLimit},
-    {"StackAmount", "StackAmount", &DPManager::StackAmount},
-    {"IncrementalRewardedAB", "IncrementalRewardedAB", &DPManager::IncrementalRewardedAB},
-    {"FinishAnimationAB", "FinishAnimationAB", &DPManager::FinishAnimationAB},
-    {"HapticsForceDeactive", "HapticsForceDeactive", &DPManager::HapticsForceDeactive},
-    {"Factory_Intro_Level", "Factory_Intro_Level", &DPManager::Factory_Intro_Level},
-    {"FactoryButtonAB", "FactoryButtonAB", &DPManager::FactoryButtonAB},
-    {"IncomeUpgradeValue", "IncomeUpgradeValue", &DPManager::IncomeUpgradeValue},
-    {"IncIncomePriceList", "IncIncomePriceList", &DPManager::IncIncomePriceList},
-    {"IncStackPriceList", "IncStackPriceList", &DPManager::IncStackPriceList},
-    {"SkinsOrder", "SkinsOrder", &DPManager::SkinsOrder},
-    {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels},
-};
+#include "services/DesignParams.h"
 
 void VantorSdk::onStart() {
     if (subscribed_) return;
@@ -55,7 +34,7 @@ void VantorSdk::OnRemoteConfigLoaded() {
     // All twenty reads first, then all writes, as one refresh.
     std::vector<std::variant<int, float, std::string>> values;
     values.reserve(20);
-    for (const CachedParam& p : kCachedParams) {
+    for (const DesignParam& p : kDesignParams) {
         if (auto* f = std::get_if<int DPManager::*>(&p.field))
             values.emplace_back(remote.getInt(p.remoteKey, dp->**f));
         else if (auto* g = std::get_if<float DPManager::*>(&p.field))
@@ -65,7 +44,7 @@ void VantorSdk::OnRemoteConfigLoaded() {
     }
     auto& prefs = ts::Prefs();
     for (size_t i = 0; i < 20; ++i) {
-        const char* key = kCachedParams[i].prefKey;
+        const char* key = kDesignParams[i].prefKey;
         if (auto* v = std::get_if<int>(&values[i]))
             prefs.setInt(key, *v);
         else if (auto* f = std::get_if<float>(&values[i]))

@@ -4,6 +4,7 @@
 #include "core/EX_TimeManager.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
+#include "platform/SaturatingTruncate.h"
 #include "platform/render/MeshRenderer.h"
 #include "services/DesignParams.h"
 #include "world/AtmEventCheck.h"
@@ -174,7 +175,7 @@ void HitCheck::burst(const ts::Prefab* effect) {
 void HitCheck::onUpdate() {
     if (!atm) return;
     if (auto* mesh = gameObject().getComponent<ts::MeshRenderer>()) mesh->blendShapeWeight = atmValue;
-    const auto collected = static_cast<int64_t>(game().atmCollectedMoney);
+    const int64_t collected = ts::saturatingTruncate<int64_t>(game().atmCollectedMoney);
     ts::TextLabel* label = scoreText.get();
     if (label && (collected != shownMoney_ || label->text.empty())) {
         label->text = EX_GameManager::prettyCurrency(collected, "$");

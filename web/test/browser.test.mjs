@@ -1,5 +1,5 @@
 // The web build in headless Chromium as a phone: it loads from 127.0.0.1, draws, takes a touch
-// drag into the game's pointer and keeps a preference across a reload.
+// drag into the game's pointer, keeps a preference across a reload and a damaged store.
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import path from "node:path";
@@ -20,6 +20,15 @@ describe("web build in a phone browser", () => {
   // One automation-protocol line, run between frames; its replies.
   const run = (line) => page.evaluate((l) => Module.tallstackDebug.run(l), line);
   const storedToken = async () => (await run("pref BrowserTestToken"))[0].value;
+  const logged = async () => (await run("log"))[0];
+  const asideKeys = () => page.evaluate(() => Object.keys(localStorage).filter((k) => k.includes(".damaged-")));
+  // Reloads the page with the store damaged as it starts, before the game could save over it:
+  // `damage` is the text to find there, or "full" for one that fills most of the storage.
+  const reloadDamaged = async (damage) => {
+    await page.evaluate((d) => sessionStorage.setItem("damageStore", d), damage);
+    await page.reload();
+    await firstFrame();
+  };
   const firstFrame = () => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
   const laterFrame = async (frames) => {
     const now = (await state()).frame;
@@ -35,6 +44,30 @@ describe("web build in a phone browser", () => {
     await page.addInitScript(() => {
       window.vibrations = [];
       Object.defineProperty(Navigator.prototype, "vibrate", { value: (p) => (window.vibrations.push(p), true) });
+    });
+    await page.addInitScript(() => {
+      const damage = sessionStorage.getItem("damageStore");
+      if (damage === null) return;
+      sessionStorage.removeItem("damageStore");
+      if (damage !== "full") {
+        sessionStorage.setItem("previousAtDamage", localStorage.getItem("tallstack.prefs.previous"));
+        localStorage.setItem("tallstack.prefs", damage);
+        return;
+      }
+      // Three quarters of the most the storage takes: too large to have twice, small enough
+      // to move to another key.
+      localStorage.clear();
+      let low = 0, high = 64 * 1024 * 1024;
+      while (high - low > 1024) {
+        const mid = Math.floor((low + high) / 2);
+        try {
+          localStorage.setItem("tallstack.prefs", "x".repeat(mid));
+          low = mid;
+        } catch {
+          high = mid;
+        }
+      }
+      localStorage.setItem("tallstack.prefs", "x".repeat(Math.floor(low * 0.75)));
     });
     page.on("pageerror", (e) => pageErrors.push(e.message));
     await page.goto(url);
@@ -167,26 +200,73 @@ describe("web build in a phone browser", () => {
     assert.deepEqual(await run("pref BrowserTestToken"), [{ key: "BrowserTestToken", type: "string", value: token }]);
   });
 
-  test("WebBuild_DamagedStoreIsKeptAsideAndTheGameStartsEmpty", async () => {
-    // Damaged as the page starts, before the game could save over it.
-    await page.addInitScript(() => {
-      if (sessionStorage.getItem("damageStore") !== "yes") return;
-      sessionStorage.removeItem("damageStore");
-      localStorage.setItem("tallstack.prefs", "not a preference store");
-    });
-    await page.evaluate(() => sessionStorage.setItem("damageStore", "yes"));
-    await page.reload();
-    await firstFrame();
-    assert.equal(await storedToken(), null);
-    const aside = await page.evaluate(() =>
-      Object.keys(localStorage).filter((k) => k.startsWith("tallstack.prefs.damaged-")).map((k) => localStorage.getItem(k)));
-    assert.deepEqual(aside, ["not a preference store"]);
+  test("WebBuild_DamagedStoreIsKeptAsideAndTheGameGoesOnFromThePreviousSave", async () => {
+    // The game scene saves its own keys once it is loaded; after that only the test saves.
+    while ((await run("state"))[0].scene !== 1) await run("frames 5");
+    await run("frames 2");
+    for (const token of ["first", "second"]) {
+      await run(`setpref string BrowserTestToken ${token}`);
+      await run("frames 1");
+    }
+    assert.match(await page.evaluate(() => localStorage.getItem("tallstack.prefs.previous")), /BrowserTestToken "first"/);
+    const before = await asideKeys();
+    await reloadDamaged("not a preference store");
+    // The page saves once more as it unloads (focus lost), so the previous save may be "second".
+    const previous = await page.evaluate(() => sessionStorage.getItem("previousAtDamage"));
+    assert.equal(await storedToken(), /BrowserTestToken "(\w+)"/.exec(previous)?.[1]);
+    assert.match(await storedToken(), /^(first|second)$/);
+    const aside = (await asideKeys()).filter((k) => !before.includes(k));
+    assert.equal(aside.length, 1);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), "not a preference store");
+    const damage = (await logged()).filter((l) => l.text.startsWith("preferences:"));
+    assert.deepEqual(damage.map((l) => l.level), ["error"]);
+    assert.match(damage[0].text, /is damaged \(line 1: not a preference store.*; starting from the previous save browser storage key 'tallstack\.prefs\.previous'$/);
 
     await run("setpref string BrowserTestToken after");
     await run("frames 1");
     await page.reload();
     await firstFrame();
     assert.equal(await storedToken(), "after");
+  });
+
+  test("WebBuild_DamagedStoreTooLargeToCopyIsMovedAsideAndSavingGoesOn", async () => {
+    await reloadDamaged("full");
+    const damage = (await logged()).filter((l) => l.text.startsWith("preferences:"));
+    assert.equal(damage.length, 1);
+    assert.match(damage[0].text, /kept aside as browser storage key 'tallstack\.prefs\.damaged-[^']+'; starting with an empty store$/);
+    const [aside] = await asideKeys();
+    assert.ok((await page.evaluate((k) => localStorage.getItem(k).length, aside)) > 1024 * 1024, "the whole text is kept");
+
+    await run("setpref string BrowserTestToken saved");
+    await run("frames 1");
+    await page.reload();
+    await firstFrame();
+    assert.equal(await storedToken(), "saved");
+    assert.deepEqual((await logged()).filter((l) => l.text.startsWith("preferences:")), []);
+    await page.evaluate((k) => localStorage.removeItem(k), aside);
+  });
+
+  test("WebBuild_TestHookRefusesLinesThatCannotReachTheGameAsTheyAre", async () => {
+    await run("setpref string BrowserTestToken kept");
+    // Built in the page: a lone surrogate does not survive the trip into it as a string.
+    const runWith = (head, unit, tail) =>
+      page.evaluate(([h, u, t]) => Module.tallstackDebug.run(h + String.fromCharCode(u) + t), [head, unit, tail]);
+    const setToken = "setpref string BrowserTestToken ";
+    const cases = [
+      ["a 2 MiB line", () => run(setToken + "x".repeat(2 * 1024 * 1024)), /^line of 2097184 bytes; a line has at most 65536$/],
+      ["a lone high surrogate", () => runWith(setToken + '"a', 0xd800, 'b"'), /^character 35 is a lone UTF-16 surrogate/],
+      ["a lone low surrogate at the end", () => runWith(setToken + "a", 0xdc00, ""), /^character 34 is a lone UTF-16 surrogate/],
+    ];
+    for (const [name, send, error] of cases) {
+      const [{ line: before }] = await run("no-such-command");
+      const replies = await send();
+      assert.equal(replies.length, 1, name);
+      assert.match(replies[0].error, error, name);
+      assert.equal(replies[0].line, before + 1, `${name}: counted as a line`);
+      assert.equal(await storedToken(), "kept", name);
+    }
+    assert.deepEqual(await runWith(setToken + '"', 0xd83c, String.fromCharCode(0xdfc6) + '"'), []);
+    assert.equal(await storedToken(), "🏆");
   });
 
   test("WebBuild_LostGpuContextRestartsThePageWithItsStore", async () => {

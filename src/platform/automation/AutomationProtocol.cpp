@@ -53,6 +53,12 @@ void AutomationProtocol::execute(const std::string& line) {
     pending_ = std::move(result.untilAfterFrame);
 }
 
+void AutomationProtocol::refuseLine(const std::string& why) {
+    ++line_;
+    commandLine_ = line_;
+    reportError(why);
+}
+
 void AutomationProtocol::afterFrame() {
     if (pending_ && pending_()) pending_ = nullptr;
 }

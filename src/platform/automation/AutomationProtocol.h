@@ -41,6 +41,9 @@ public:
     // Runs one script line (each call is one line for the numbering, comments too).
     // Hosts call it only while !waiting().
     void execute(const std::string& line);
+    // Counts a line that never reached the protocol as it was written (the web page refuses
+    // some) and reports `why` against it.
+    void refuseLine(const std::string& why);
     bool waiting() const { return static_cast<bool>(pending_); }
     void afterFrame();
 

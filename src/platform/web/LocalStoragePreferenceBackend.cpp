@@ -17,26 +17,45 @@ EM_JS(char*, ts_storage_get, (const char* key), {
     }
 });
 
-// Null on success, else why it failed (a malloc'd string).
-EM_JS(char*, ts_storage_set, (const char* key, const char* text), {
+// Stores `text` under `key`, the text it replaces under `previous`. Null on success, else why it
+// failed (a malloc'd string); a failure leaves `key` as it was.
+EM_JS(char*, ts_storage_set, (const char* key, const char* previous, const char* text), {
     try {
-        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        var storage = window.localStorage;
+        var k = UTF8ToString(key);
+        var old = storage.getItem(k);
+        if (old !== null) storage.setItem(UTF8ToString(previous), old);
+        storage.setItem(k, UTF8ToString(text));
         return 0;
     } catch (e) {
         return allocateUTF8(e && e.name ? e.name + ": " + e.message : String(e));
     }
 });
 
-// Copies the value of `key` to `key` + ".damaged-" + the time; returns the new key or null.
+// Moves the value of `key` to `key` + ".damaged-" + the time (-2, -3... when that key is taken:
+// an older backup is never replaced); returns the new key or null. The key is emptied first, so
+// a full storage has room for the move; if the move fails all the same, the text goes back.
 EM_JS(char*, ts_storage_keep_aside, (const char* key), {
+    var storage, k, text;
     try {
-        var k = UTF8ToString(key);
-        var text = window.localStorage.getItem(k);
-        if (text === null) return 0;
-        var aside = k + ".damaged-" + new Date().toISOString();
-        window.localStorage.setItem(aside, text);
+        storage = window.localStorage;
+        k = UTF8ToString(key);
+        text = storage.getItem(k);
+    } catch (e) {
+        return 0;
+    }
+    if (text === null) return 0;
+    var base = k + ".damaged-" + new Date().toISOString(), aside = base;
+    try {
+        for (var n = 2; storage.getItem(aside) !== null; ++n) aside = base + "-" + n;
+        storage.removeItem(k);
+        storage.setItem(aside, text);
         return allocateUTF8(aside);
     } catch (e) {
+        try {
+            storage.setItem(k, text);
+        } catch (e2) {
+        }
         return 0;
     }
 });
@@ -54,26 +73,31 @@ std::string adopt(char* s, bool& present) {
 }
 }  // namespace
 
-bool LocalStoragePreferenceBackend::read(std::map<std::string, PrefValue>& out, std::string& fault) {
+PreferenceBackend::ReadResult LocalStoragePreferenceBackend::read(Generation generation,
+                                                                  std::map<std::string, PrefValue>& out,
+                                                                  std::string& fault) {
     out.clear();
     bool present = false;
-    const std::string text = adopt(ts_storage_get(key_.c_str()), present);
-    if (!present) return true;
-    return PreferenceStore::parse(text, out, fault);
+    const std::string text = adopt(ts_storage_get(keyOf(generation).c_str()), present);
+    if (!present) return ReadResult::Missing;
+    return PreferenceStore::parse(text, out, fault) ? ReadResult::Read : ReadResult::Damaged;
 }
 
 bool LocalStoragePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
     bool failed = false;
-    writeFault_ = adopt(ts_storage_set(key_.c_str(), PreferenceStore::serialize(values).c_str()), failed);
+    const std::string text = PreferenceStore::serialize(values);
+    writeFault_ = adopt(ts_storage_set(key_.c_str(), previousKey_.c_str(), text.c_str()), failed);
     return !failed;
 }
 
-std::string LocalStoragePreferenceBackend::keepAside() {
+std::string LocalStoragePreferenceBackend::keepAside(Generation generation) {
     bool present = false;
-    std::string aside = adopt(ts_storage_keep_aside(key_.c_str()), present);
+    std::string aside = adopt(ts_storage_keep_aside(keyOf(generation).c_str()), present);
     return present ? "browser storage key '" + aside + "'" : std::string();
 }
 
-std::string LocalStoragePreferenceBackend::describe() const { return "browser storage key '" + key_ + "'"; }
+std::string LocalStoragePreferenceBackend::describe(Generation generation) const {
+    return "browser storage key '" + keyOf(generation) + "'";
+}
 
 }  // namespace ts

@@ -1,6 +1,7 @@
 #pragma once
 // The preference store in the browser's localStorage: the whole store under one key, in the
-// store's text form, so each write replaces it at once and is never seen half done.
+// store's text form, so each write replaces it at once and is never seen half done; the store
+// it replaced stays under the key + ".previous".
 #include <string>
 
 #include "platform/PreferenceStore.h"
@@ -9,17 +10,24 @@ namespace ts {
 
 class LocalStoragePreferenceBackend : public PreferenceBackend {
 public:
-    explicit LocalStoragePreferenceBackend(std::string key = "tallstack.prefs") : key_(std::move(key)) {}
+    explicit LocalStoragePreferenceBackend(std::string key = "tallstack.prefs")
+        : key_(std::move(key)), previousKey_(key_ + ".previous") {}
 
-    bool read(std::map<std::string, PrefValue>& out, std::string& fault) override;
+    ReadResult read(Generation generation, std::map<std::string, PrefValue>& out, std::string& fault) override;
     bool write(const std::map<std::string, PrefValue>& values) override;
     std::string writeFault() const override { return writeFault_; }
-    // Copies the damaged text to a key of its own, named with the time it was found.
-    std::string keepAside() override;
-    std::string describe() const override;
+    // Moves the damaged text to a key of its own, named with the time it was found (a move,
+    // not a copy, so a store too large to have twice still gets out of the way).
+    std::string keepAside(Generation generation) override;
+    std::string describe(Generation generation) const override;
 
 private:
+    const std::string& keyOf(Generation generation) const {
+        return generation == Generation::Current ? key_ : previousKey_;
+    }
+
     std::string key_;
+    std::string previousKey_;
     std::string writeFault_;
 };
 

@@ -25,9 +25,13 @@ std::string WebAutomationBridge::takeReplies() {
 
 void WebAutomationBridge::beforeFrame() {
     while (!engine_.quitRequested() && !protocol_.waiting() && !lines_.empty()) {
-        const std::string line = std::move(lines_.front());
+        const Line line = std::move(lines_.front());
         lines_.pop_front();
-        protocol_.execute(line);
+        if (line.refused.empty()) {
+            protocol_.execute(line.text);
+        } else {
+            protocol_.refuseLine(line.refused);
+        }
     }
 }
 

@@ -19,7 +19,9 @@ public:
     WebAutomationBridge(const WebAutomationBridge&) = delete;
     WebAutomationBridge& operator=(const WebAutomationBridge&) = delete;
 
-    void push(std::string line) { lines_.push_back(std::move(line)); }
+    void push(std::string line) { lines_.push_back({std::move(line), {}}); }
+    // A line the page could not hand over as it was: it counts as a line and fails with `why`.
+    void refuse(std::string why) { lines_.push_back({{}, std::move(why)}); }
     // No line waiting and none still running (or the game has quit).
     bool idle() const;
     // The reply lines printed since the last take.
@@ -31,7 +33,11 @@ public:
 private:
     AutomationProtocol& protocol_;
     Engine& engine_;
-    std::deque<std::string> lines_;
+    struct Line {
+        std::string text;
+        std::string refused;  // why, for a refused line
+    };
+    std::deque<Line> lines_;
     std::stringbuf replies_;
     std::streambuf* stdout_ = nullptr;
 };

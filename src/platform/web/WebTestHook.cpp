@@ -10,16 +10,39 @@
 #include "platform/web/WebAutomationBridge.h"
 
 // run() resolves once its line and every line before it are done; replies are JSON lines.
+// A line that cannot cross into the game as it is (too long for the call's stack copy, or with
+// a lone surrogate, which has no UTF-8 form and would arrive as another character) is refused
+// there, and fails in its place with the reason.
 EM_JS(void, ts_define_test_hook, (), {
     var call = Module.ccall;
-    var replies = [];
+    var maxLineBytes = 65536;
+    function loneSurrogate(s) {
+        for (var i = 0; i < s.length; ++i) {
+            var c = s.charCodeAt(i);
+            if (c < 0xD800 || c > 0xDFFF) continue;
+            var next = i + 1 < s.length ? s.charCodeAt(i + 1) : 0;
+            if (c > 0xDBFF || next < 0xDC00 || next > 0xDFFF) return i;
+            ++i;
+        }
+        return -1;
+    }
+    function lineFault(line) {
+        var bytes = lengthBytesUTF8(line);
+        if (bytes > maxLineBytes) return "line of " + bytes + " bytes; a line has at most " + maxLineBytes;
+        var at = loneSurrogate(line);
+        if (at >= 0) return "character " + (at + 1) + " is a lone UTF-16 surrogate, which is not text";
+        return "";
+    }
     Module.tallstackDebug = {
         state: function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
         haptic: function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
         // The page's audio: "suspended" until a gesture lets it start, "running", or "none".
         audio: function() { return typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"; },
         run: function(line) {
-            call("ts_automation_push", null, ["string"], [line]);
+            line = String(line);
+            var fault = lineFault(line);
+            if (fault) call("ts_automation_refuse", null, ["string"], [fault]);
+            else call("ts_automation_push", null, ["string"], [line]);
             return new Promise(function(resolve) {
                 (function poll() {
                     if (!call("ts_automation_idle", "number", [], [])) return requestAnimationFrame(poll);
@@ -86,6 +109,8 @@ EMSCRIPTEN_KEEPALIVE int ts_debug_haptic(const char* name) {
 }
 
 EMSCRIPTEN_KEEPALIVE void ts_automation_push(const char* line) { ts::hook.automation->push(line); }
+
+EMSCRIPTEN_KEEPALIVE void ts_automation_refuse(const char* why) { ts::hook.automation->refuse(why); }
 
 EMSCRIPTEN_KEEPALIVE int ts_automation_idle() { return ts::hook.automation->idle(); }
 

@@ -1,0 +1,102 @@
+#include "services/DesignParams.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "services/OutsideText.h"
+#include "services/WholeNumbers.h"
+
+namespace {
+
+constexpr double kIntMax = 2147483647.0;
+
+}  // namespace
+
+// Ranges: a switch has its variants; a time, a level or a price may be as large as the
+// key holds (so a designer can mean "never"), but not negative; speeds, steering and stack
+// sizes stay where the game still plays (a speed of 30 still meets every trigger).
+const DesignParam kDesignParams[20] = {
+    {"ContinueButtonDelay", "ContinueButtonDelay", &DPManager::buttoninterval, 0, 10},
+    {"InterstitialInterval", "Interval", &DPManager::interstitialIntervarl, 0, kIntMax},
+    {"isBannerActive", "isBannerActive", &DPManager::banner, 0, 1},
+    {"PlayerSensivity", "PlayerSensivity", &DPManager::PlayerSensivity, 50, 5000},
+    {"firstInterstitialLevel", "firstInterstitialLevel", &DPManager::firstInterstitialLevel, 1, kIntMax},
+    {"PlayerSpeed", "PlayerSpeed", &DPManager::PlayerSpeed, 2, 30},
+    {"KeepWalking", "KeepWalking", &DPManager::KeepWalking, 0, 1},
+    {"AtmPushbackAB", "AtmPushbackAB", &DPManager::AtmPushbackAB, 0, 1},
+    {"StackFrontStackLimit", "StackFrontStackLimit", &DPManager::StackFrontStackLimit, 1, 50},
+    {"StackAmount", "StackAmount", &DPManager::StackAmount, 1, 50},
+    {"IncrementalRewardedAB", "IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 0, 2},
+    {"FinishAnimationAB", "FinishAnimationAB", &DPManager::FinishAnimationAB, 0, 1},
+    {"HapticsForceDeactive", "HapticsForceDeactive", &DPManager::HapticsForceDeactive, 0, 1},
+    {"Factory_Intro_Level", "Factory_Intro_Level", &DPManager::Factory_Intro_Level, 1, kIntMax},
+    {"FactoryButtonAB", "FactoryButtonAB", &DPManager::FactoryButtonAB, 0, 1},
+    {"IncomeUpgradeValue", "IncomeUpgradeValue", &DPManager::IncomeUpgradeValue, 0.01, 100},
+    {"IncIncomePriceList", "IncIncomePriceList", &DPManager::IncIncomePriceList, 1, kIntMax},
+    {"IncStackPriceList", "IncStackPriceList", &DPManager::IncStackPriceList, 1, kIntMax},
+    {"SkinsOrder", "SkinsOrder", &DPManager::SkinsOrder, 0, 0},
+    {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels, 1, kIntMax},
+};
+
+namespace {
+
+template <class F>
+const DesignParam* rowOf(F DPManager::*field) {
+    for (const DesignParam& p : kDesignParams)
+        if (auto* f = std::get_if<F DPManager::*>(&p.field); f && *f == field) return &p;
+    return nullptr;
+}
+
+std::string numberText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, std::fabs(v) < 1e15 && v == std::floor(v) ? "%.0f" : "%g", v);
+    return text;
+}
+
+// A value read every frame is named once: the faults told since this scene's DPManager came.
+bool firstTelling(const std::string& fault) {
+    static ts::Ref<DPManager> scene;
+    static std::set<std::string> told;
+    DPManager* now = DPManager::Instance();
+    if (scene.id() != ts::Ref<DPManager>(now).id()) {
+        scene = now;
+        told.clear();
+    }
+    return told.insert(fault).second;
+}
+
+template <class T>
+T inRangeOr(const std::string& key, const DesignParam* row, T value, T fallback) {
+    if (!row || (value >= row->lo && value <= row->hi)) return value;
+    const std::string fault = "Design parameter " + quotedText(key) + " is " + numberText(value) + ", outside " +
+                              numberText(row->lo) + " to " + numberText(row->hi) + "; the default " +
+                              numberText(fallback) + " is used";
+    if (firstTelling(fault)) ts::Log().warning(fault);
+    return fallback;
+}
+
+}  // namespace
+
+const DesignParam* designParam(int DPManager::*field) { return rowOf(field); }
+
+int designInt(const std::string& key, int DPManager::*field) {
+    const int fallback = DPManager::Instance()->*field;
+    return inRangeOr(key, rowOf(field), ts::Prefs().getInt(key, fallback), fallback);
+}
+
+float designFloat(const std::string& key, float DPManager::*field) {
+    const float fallback = DPManager::Instance()->*field;
+    return inRangeOr(key, rowOf(field), ts::Prefs().getFloat(key, fallback), fallback);
+}
+
+std::string designString(const std::string& key, std::string DPManager::*field) {
+    return ts::Prefs().getString(key, DPManager::Instance()->*field);
+}
+
+std::vector<int64_t> designList(const std::string& key, std::string DPManager::*field) {
+    const std::string& fallback = DPManager::Instance()->*field;
+    const DesignParam& row = *rowOf(field);  // only the lists are read as lists
+    return wholeNumbersOr(key, ts::Prefs().getString(key, fallback), fallback, static_cast<int64_t>(row.lo),
+                          static_cast<int64_t>(row.hi));
+}

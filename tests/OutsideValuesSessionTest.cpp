@@ -1,0 +1,58 @@
+// The real binary with odd values from outside: a remote PlayerSpeed the game cannot play
+// with, and a damaged saved level. Each level must still be played to its end.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "TallstackProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The replies of a run, one JSON value per line.
+std::vector<json> replies(const TallstackRun& run) {
+    std::vector<json> out;
+    for (const std::string& line : run.outLines()) out.push_back(json::parse(line));
+    return out;
+}
+
+// Once the game scene is up (after a second), the bot plays the level for a minute of game
+// time (about 25 s are needed at the default speed).
+const char* const kBotPlays = "bot on\nwait 60\nstate\npref level\nquit\n";
+
+}  // namespace
+
+TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel) {
+    for (const char* speed : {"0", "-8", "1000000"}) {
+        SCOPED_TRACE(speed);
+        TempFolder tmp;
+        const std::string remote = tmp.write("remote.json", std::string(R"({"PlayerSpeed": )") + speed + "}");
+        const TallstackRun run =
+            runTallstack({"--headless", "--data-dir", tmp.file("data"), "--remote-config", remote, "--script", "-"},
+                         std::string("wait 1\n") + kBotPlays);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto r = replies(run);
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0]["state"], "Win");
+        EXPECT_EQ(r[1]["value"], 1);
+        EXPECT_NE(run.err.find(std::string("Design parameter \"PlayerSpeed\" is ") + speed +
+                               ", outside 2 to 30; the default 8 is used"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST(OutsideValues, ANegativeSavedLevelPlaysTheFirstLevelAndTheWinStoresLevelOne) {
+    TempFolder tmp;
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", tmp.file("data"), "--script", "-"},
+                                          std::string("wait 1\nsetpref int level -3\nreload\nstate\n") + kBotPlays);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = replies(run);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["level"], 0);
+    EXPECT_EQ(r[1]["state"], "Win");
+    EXPECT_EQ(r[2]["value"], 1);
+    EXPECT_NE(run.err.find("Saved level -3 is out of range; level 1 is played"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Invalid Level Index"), std::string::npos) << run.err;
+}
