@@ -168,6 +168,7 @@ void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
+    ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
     setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;

@@ -8,6 +8,7 @@
 #include "core/EX_TimeManager.h"
 #include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
+#include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -219,7 +220,8 @@ void UIManager<T>::ConfettiEnable() {
 
 template <class T>
 void UIManager<T>::UpdateProgressBar(float player, float finish) {
-    if (ts::Slider* slider = progressionSlider.get()) slider->setValue(player / finish);
+    if (ts::Slider* slider = ts::wired(progressionSlider, "EX_UIManager", "progressionSlider"))
+        slider->setValue(player / finish);
 }
 
 template <class T>
