@@ -263,6 +263,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
         const ts::Transform& drop = target.transform().childCount() ? target.transform().child(0) : target.transform();
         ts::Tweens().start(ts::TweenDef::move(tr, drop.position(), 0.5f));
         atmCollectedMoney += value;
+        ts::Sound().play(ts::SoundId::AtmDeposit);
         if (ts::ParticleSystem* glow = atm ? atm->atmGlowParticle.get() : nullptr) {
             glow->emit(1);
             if (glow->transform().childCount())
@@ -281,6 +282,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
 }
 
 void EX_GameManager::Slice(int index, glm::vec3 pos) {
+    ts::Sound().play(ts::SoundId::Hit);
     // Position i counts from 1, so the bill before the hit one goes too.
     const std::vector<ts::Ref<ts::GameObject>> carried = moneys;
     int i = 1;
@@ -367,6 +369,7 @@ void EX_GameManager::Perfect() { GameManager::Perfect(); }
 // ---------------------------------------------------------------- the finish
 
 void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
+    ts::Sound().play(ts::SoundId::AtmDeposit);
     if (HitCheck* atm = target.getComponent<HitCheck>()) {
         atm->AtmAnim();
         if (ts::TextLabel* label = atm->scoreText.get())
@@ -510,6 +513,7 @@ void EX_GameManager::rise() {
         if (p->position().y - gm->playerLastY_ >= kPileStep) {
             gm->playerLastY_ = p->position().y;
             haptics().pulse(ts::HapticKind::Light);
+            ts::Sound().play(ts::SoundId::RiseTick);
         }
     });
 

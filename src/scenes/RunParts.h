@@ -28,8 +28,10 @@ struct RunFinish {
     ts::Collider* sweeper = nullptr;      // DestroyGroundMoneys' collider
 };
 
-// The road from behind the start to past the finish, with the start line.
+// The road from behind the start to past the finish, with the start line and the scenery.
 void buildTrack(float trackLength);
+// Shores beside the water with trees and blocks of flats, along the whole road (RunScenery.cpp).
+void buildScenery(float trackLength);
 // The runner, standing at the start.
 RunCharacter buildCharacter();
 // The camera rig following `target`, its view markers and the main camera; the sun.

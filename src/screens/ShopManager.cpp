@@ -196,6 +196,7 @@ void ShopManager::SkinButtonClick(ButtonData& data) {
 }
 
 void ShopManager::RewardedSuccess() {
+    ts::Sound().play(ts::SoundId::SkinUnlock);
     std::shared_ptr<SkinsData> s = FindSkinsDataWithID(rewardedButtonID);
     ChangeStatus(currentSkinsData, 2);
     ChangeStatus(s, 3);
@@ -207,6 +208,7 @@ void ShopManager::RewardedSuccess() {
 void ShopManager::RewardedFail() { ESON(); }
 
 void ShopManager::FillSuccess(const std::string& ID) {
+    ts::Sound().play(ts::SoundId::SkinUnlock);
     std::shared_ptr<SkinsData> s = FindSkinsDataWithID(ID);
     ChangeStatus(currentSkinsData, 2);
     ChangeStatus(s, 3);
