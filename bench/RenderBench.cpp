@@ -1,5 +1,6 @@
 // Frame cost of the renderer: a 500-object runner scene offscreen under Mesa's software
-// renderer at 720 x 1280, and desktop start to first frame (needs a display, e.g. Xvfb).
+// renderer at 720 x 1280, the game scene in a wide window with its scenery, and desktop
+// start to first frame (needs a display, e.g. Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -36,6 +38,36 @@ void BM_RenderFrame500Objects(benchmark::State& state) {
     state.counters["triangles"] = s.triangles;
 }
 BENCHMARK(BM_RenderFrame500Objects)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(benchmark::kMillisecond);
+
+// The game scene at the start of level 1 in a landscape window, where the scenery beside
+// the water is in view: what the shores, trees and blocks of flats cost a frame.
+void BM_RenderGameSceneWide(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    ts::Engine engine;
+    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    engine.log().setEcho(false);
+    registerGameScenes(engine);
+    engine.scenes().loadSceneNow(1);
+    std::string error;
+    auto offscreen = ts::OffscreenRenderer::create(1280, 720, error, 0);
+    if (!offscreen) {
+        state.SkipWithError(("no EGL device: " + error).c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i) engine.frame(1.0f / 60);
+    for (auto _ : state) {
+        engine.frame(1.0f / 60);
+        offscreen->render(engine);
+        offscreen->read();
+    }
+    const ts::RenderStats& s = offscreen->renderer().stats();
+    ts::GameObject* scenery = engine.scenes().findByName("Scenery");
+    state.counters["sceneryParts"] = scenery ? static_cast<double>(scenery->transform().childCount()) : 0.0;
+    state.counters["drawCalls"] = s.drawCalls;
+    state.counters["instances"] = s.meshInstances;
+    state.counters["triangles"] = s.triangles;
+}
+BENCHMARK(BM_RenderGameSceneWide)->Unit(benchmark::kMillisecond);
 
 // Window creation, context, shaders, font and one frame of the demo scene, until shown.
 void BM_DesktopStartToFirstFrame(benchmark::State& state) {

@@ -11,12 +11,14 @@ target_link_libraries(tallstack PRIVATE tallstack_game)
 target_compile_definitions(tallstack PRIVATE TALLSTACK_VERSION="${PROJECT_VERSION}")
 set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_DIR} SUFFIX ".js")
 
-# The page owns the loop and the lifetime: no exit, no threads, memory grows on demand. The shell
-# page fetches the wasm and the data itself (for its loading bar) and hands them over.
+# The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; sound is
+# emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
+# itself (for its loading bar) and hands them over.
 target_link_options(tallstack PRIVATE
   -Oz
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -lopenal
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0
   -sTEXTDECODER=2

@@ -19,7 +19,8 @@ AppOptions with(void (*set)(AppOptions&)) {
 bool same(const AppOptions& a, const AppOptions& b) {
     return a.help == b.help && a.version == b.version && a.headless == b.headless && a.script == b.script &&
            a.dataDir == b.dataDir && a.contentDir == b.contentDir && a.levelsDir == b.levelsDir &&
-           a.settingsFile == b.settingsFile && a.seed == b.seed;
+           a.settingsFile == b.settingsFile && a.seed == b.seed && a.size.has_value() == b.size.has_value() &&
+           (!a.size || (a.size->width == b.size->width && a.size->height == b.size->height));
 }
 
 }  // namespace
@@ -35,6 +36,8 @@ TEST(AppCommandLine, GoodFlagsFillTheirFields) {
         {{"--seed", "42"}, with([](AppOptions& o) { o.seed = 42; })},
         {{"--seed", "18446744073709551615"}, with([](AppOptions& o) { o.seed = UINT64_MAX; })},
         {{"--seed", "1", "--seed", "2"}, with([](AppOptions& o) { o.seed = 2; })},
+        {{"--size", "1280x720"}, with([](AppOptions& o) { o.size = ScreenSize{1280, 720}; })},
+        {{"--size=64x4096"}, with([](AppOptions& o) { o.size = ScreenSize{64, 4096}; })},
         {{"--data-dir", "/d", "--content", "c", "--levels", "l", "--settings", "s.json", "--headless"},
          with([](AppOptions& o) {
              o.dataDir = "/d";
@@ -70,6 +73,13 @@ TEST(AppCommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
         {"--seed", "-1"},
         {"--seed", "18446744073709551616"},
         {"--seed", ""},
+        {"--size", "1280"},
+        {"--size", "1280x"},
+        {"--size", "x720"},
+        {"--size", "1280X720"},
+        {"--size", "63x720"},
+        {"--size", "1280x4097"},
+        {"--size", "-1280x720"},
         {"--script"},
         {"--script", "--headless"},
         {"--data-dir="},

@@ -3,6 +3,7 @@
 #include "AutomationTestRig.h"
 #include "platform/automation/ScriptTokenizer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInputDispatcher.h"
 
@@ -195,7 +196,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractableAndPosition) {
+TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpriteAndValue) {
     AutomationTestRig rig;
     GameObject& label = GameObject::create("handscoreText");
     label.addComponent<TextLabel>().text = "1.5K";
@@ -204,17 +205,22 @@ TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractableAndPosition)
     GameObject& panel = GameObject::create("levelCompletePanel");
     GameObject::create("inner panel", &panel.transform());
     panel.setActive(false);
+    GameObject::create("stageInds0").addComponent<Image>().sprite = "ui/stage-done.png";
+    GameObject::create("progressionSlider").addComponent<Slider>().setValue(0.25f);
 
-    rig.run("object handscoreText\nobject NextLevelButton\nobject \"inner panel\"\nobject ghost\n");
+    rig.run("object handscoreText\nobject NextLevelButton\nobject \"inner panel\"\nobject ghost\n"
+            "object stageInds0\nobject progressionSlider\n");
     // In the documented key order.
     EXPECT_EQ(rig.out.str().substr(0, rig.out.str().find('\n')),
               R"({"name":"handscoreText","active":true,"text":"1.5K","position":[1.0,2.5,-3.0]})");
     auto r = rig.replies();
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[1]["interactable"], false);
     EXPECT_FALSE(r[1].contains("text"));
     EXPECT_EQ(r[2]["active"], false);  // shown only when its parents are
     EXPECT_EQ(r[3]["error"], "object: no object named 'ghost'");
+    EXPECT_EQ(r[4]["sprite"], "ui/stage-done.png");
+    EXPECT_EQ(r[5]["value"], 0.25);
 }
 
 TEST(AutomationProtocol, PrefSetprefClearprefsRoundTrip) {

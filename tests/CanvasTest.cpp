@@ -3,7 +3,9 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiSystem.h"
 
 using namespace ts;
 
@@ -39,4 +41,43 @@ TEST(Canvas, TopAnchoredRectsFollowTheTopOfATallScreen) {
     const UiRect::Rect rect = r.canvasRect();
     EXPECT_NEAR(rect.y + rect.h, Canvas(1170, 2532).size().y, 0.01f);
     EXPECT_NEAR(rect.x + rect.w * 0.5f, 540.0f, 0.01f);
+}
+
+TEST(Canvas, AScaledRectShowsItsChildrenAtItsSizeAboutItsPivotAndTakesPressesThere) {
+    Engine engine;
+    // A group at the centre, shown three times its size: its children keep their own units.
+    GameObject& group = GameObject::create("group");
+    auto& g = group.addComponent<UiRect>();
+    g.sizeDelta = {0, 0};
+    g.scale = 3.0f;
+    GameObject& child = GameObject::create("child", &group.transform());
+    auto& c = child.addComponent<UiRect>();
+    c.anchoredPosition = {30, -10};
+    c.sizeDelta = {20, 10};
+    GameObject& inner = GameObject::create("inner", &child.transform());
+    auto& i = inner.addComponent<UiRect>();
+    i.anchorMin = i.anchorMax = i.pivot = {0, 0};
+    i.anchoredPosition = {2, 1};
+    i.sizeDelta = {4, 4};
+
+    const UiRect::Rect r = c.canvasRect();
+    EXPECT_NEAR(r.center().x, 540.0f + 90.0f, 1e-3f);
+    EXPECT_NEAR(r.center().y, 960.0f - 30.0f, 1e-3f);
+    EXPECT_NEAR(r.w, 60.0f, 1e-3f);
+    EXPECT_NEAR(r.h, 30.0f, 1e-3f);
+    const UiRect::Rect in = i.canvasRect();
+    EXPECT_NEAR(in.x, r.x + 6.0f, 1e-3f);
+    EXPECT_NEAR(in.y, r.y + 3.0f, 1e-3f);
+    EXPECT_NEAR(in.w, 12.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(i.canvasScale(), 3.0f);
+    child.addComponent<Button>();
+    UiSystem ui;
+    EXPECT_NE(ui.hitTest(engine.scenes(), {540.0f + 115.0f, 960.0f - 30.0f}).button, nullptr);  // drawn there
+    EXPECT_EQ(ui.hitTest(engine.scenes(), {540.0f + 45.0f, 960.0f - 10.0f}).button, nullptr);   // unscaled spot
+
+    // A scaled rect grows about its own pivot too, and the scales of the parents multiply.
+    c.scale = 2.0f;
+    EXPECT_NEAR(c.canvasRect().center().x, 630.0f, 1e-3f);
+    EXPECT_NEAR(c.canvasRect().w, 120.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(i.canvasScale(), 6.0f);
 }

@@ -161,12 +161,28 @@ TEST_F(GameSceneUi, WinningLevelOneAndTakingThePlainRewardReachesLevelTwoWithThe
     EX_GameManager::Instance()->Win();
     run(3.1f);  // 1 s of skin progress, then the plain claim after 2 s
     EXPECT_EQ(find("claim3xtext")->getComponent<ts::TextLabel>()->text, "126");
+    EXPECT_EQ(find("claim1xtext")->getComponent<ts::TextLabel>()->text, "42") << "the plain claim names what it pays";
     tap("GetCoinNoThanksButton");
     run(3.6f);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 1);
     EXPECT_EQ(EX_UIManager::Instance()->levelTxts[0]->text, "LEVEL 2");
     EXPECT_EQ(CurrencyManager::Instance()->coinText[0]->text, "42");
     EXPECT_EQ(engine.prefs().getInt("Coin", 0), 42);
+}
+
+TEST_F(GameSceneUi, BothWaysOutOfTheGameOverPanelSitInItsCardOnEveryPortraitScreen) {
+    EX_UIManager::Instance()->ShowGameOverPanel();
+    ASSERT_TRUE(shown("gameOverPanel"));
+    const ts::UiRect* card = find("gameOverPanel")->transform().child(0).gameObject().getComponent<ts::UiRect>();
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1080, 2340), glm::ivec2(1536, 2048)}) {
+        engine.input().setScreenSize(screen.x, screen.y);
+        const auto c = card->canvasRect();
+        for (const char* control : {"ReplayButton", "HomeButton"}) {
+            const auto r = find(control)->getComponent<ts::UiRect>()->canvasRect();
+            EXPECT_TRUE(r.x >= c.x && r.y >= c.y && r.x + r.w <= c.x + c.w && r.y + r.h <= c.y + c.h)
+                << control << " on " << screen.x << "x" << screen.y;
+        }
+    }
 }
 
 TEST_F(GameSceneUi, DeveloperMenuOpensOnlyAfterALongPressOnTheLevelLabel) {

@@ -10,6 +10,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ValidateLevels.h"
 #include "platform/OneLineText.h"
+#include "platform/audio/OpenAlOutput.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);
-    if (!options.headless && !options.offscreen) {
+    const bool window = !options.headless && !options.offscreen;
+    ts::startSound(app.engine(), !window || !build.runWindow);
+    if (window) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }

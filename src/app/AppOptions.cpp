@@ -4,7 +4,11 @@
 
 namespace {
 
-using Field = std::variant<bool AppOptions::*, std::string AppOptions::*, std::optional<uint64_t> AppOptions::*>;
+using Field = std::variant<bool AppOptions::*, std::string AppOptions::*, std::optional<uint64_t> AppOptions::*,
+                           std::optional<ScreenSize> AppOptions::*>;
+
+// A picture or window from a thumbnail to a large monitor, either way round.
+constexpr int kMinSide = 64, kMaxSide = 4096;
 
 struct Flag {
     const char* name;
@@ -19,6 +23,8 @@ const Flag kFlags[] = {
     {"--headless", nullptr, "run without a window, 1/60 s per frame, driven by the automation protocol",
      &AppOptions::headless},
     {"--offscreen", nullptr, "headless, drawing offscreen so `screenshot FILE` can write PNGs", &AppOptions::offscreen},
+    {"--size", "WxH", "pixels of offscreen pictures and of the window (default 720x1280, window 540x960)",
+     &AppOptions::size},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
      &AppOptions::dataDir},
@@ -49,6 +55,17 @@ bool parseUnsigned(const std::string& text, uint64_t& out) {
     return true;
 }
 
+// "WxH" with both sides in kMinSide..kMaxSide.
+bool parseSize(const std::string& text, ScreenSize& out) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t w = 0, h = 0;
+    if (!parseUnsigned(text.substr(0, x), w) || !parseUnsigned(text.substr(x + 1), h)) return false;
+    if (w < kMinSide || w > kMaxSide || h < kMinSide || h > kMaxSide) return false;
+    out = {static_cast<int>(w), static_cast<int>(h)};
+    return true;
+}
+
 // Stores `value` in the flag's field; false with `error` when it does not fit.
 bool apply(const Flag& flag, const std::string& value, AppOptions& out, std::string& error) {
     if (auto* text = std::get_if<std::string AppOptions::*>(&flag.field)) {
@@ -66,6 +83,16 @@ bool apply(const Flag& flag, const std::string& value, AppOptions& out, std::str
             return false;
         }
         out.*(*number) = v;
+        return true;
+    }
+    if (auto* size = std::get_if<std::optional<ScreenSize> AppOptions::*>(&flag.field)) {
+        ScreenSize v;
+        if (!parseSize(value, v)) {
+            error = std::string(flag.name) + ": '" + value + "' is not WxH with sides from " +
+                    std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) + " (e.g. 1280x720)";
+            return false;
+        }
+        out.*(*size) = v;
         return true;
     }
     out.*std::get<bool AppOptions::*>(flag.field) = true;

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+// Pixels of the offscreen pictures and of the desktop window.
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+
 struct AppOptions {
     bool help = false;
     bool version = false;
     bool headless = false;
     bool offscreen = false;    // headless, with frames drawable to PNG (`screenshot FILE`)
+    std::optional<ScreenSize> size;  // none given: 720 x 1280 offscreen, 540 x 960 in a window
     std::string script;        // automation commands; "-" = standard input, "" = none given
     std::string dataDir;       // preference store, analytics, log
     std::string contentDir;

@@ -203,6 +203,7 @@ void EX_GameManager::TakeCash(ts::GameObject& other) {
     if (auto* c = other.getComponent<ts::Collider>()) c->isTrigger = true;
     moneys.push_back(&other);
     SnakeEffect();
+    moments.Picked(other, BillValue(other));
 }
 
 void EX_GameManager::SnakeEffect() {
@@ -262,6 +263,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
         const ts::Transform& drop = target.transform().childCount() ? target.transform().child(0) : target.transform();
         ts::Tweens().start(ts::TweenDef::move(tr, drop.position(), 0.5f));
         atmCollectedMoney += value;
+        ts::Sound().play(ts::SoundId::AtmDeposit);
         if (ts::ParticleSystem* glow = atm ? atm->atmGlowParticle.get() : nullptr) {
             glow->emit(1);
             if (glow->transform().childCount())
@@ -269,6 +271,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
                     inner->emit(1);
         }
         atmCollectedObjCount += 1.0f;
+        moments.Deposited(target, value);
     }
     setCollider(cash, false);
     followDelay -= kFollowPerBill;
@@ -279,6 +282,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
 }
 
 void EX_GameManager::Slice(int index, glm::vec3 pos) {
+    ts::Sound().play(ts::SoundId::Hit);
     // Position i counts from 1, so the bill before the hit one goes too.
     const std::vector<ts::Ref<ts::GameObject>> carried = moneys;
     int i = 1;
@@ -414,6 +418,7 @@ void EX_GameManager::Perfect() { GameManager::Perfect(); }
 // ---------------------------------------------------------------- the finish
 
 void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
+    ts::Sound().play(ts::SoundId::AtmDeposit);
     if (HitCheck* atm = target.getComponent<HitCheck>()) {
         atm->AtmAnim();
         if (ts::TextLabel* label = atm->scoreText.get())
@@ -434,6 +439,7 @@ void EX_GameManager::FinishAtm(ts::GameObject& cash, ts::GameObject& target) {
     if (it != moneys.end()) {
         finishAtmMoney_ += BillValue(cash);
         moneys.erase(it);
+        moments.Deposited(target, BillValue(cash));
     }
 }
 
@@ -556,6 +562,7 @@ void EX_GameManager::rise() {
         if (p->position().y - gm->playerLastY_ >= kPileStep) {
             gm->playerLastY_ = p->position().y;
             haptics().pulse(ts::HapticKind::Light);
+            ts::Sound().play(ts::SoundId::RiseTick);
         }
     });
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/MoneyMoments.h"
 #include "platform/Prefab.h"
 #include "platform/ui/TextLabel.h"
 
@@ -52,6 +53,7 @@ public:
     float delay = 0.0f;
     float esoffCounter = 0.0f;
     bool esoffCounterStop = false;
+    MoneyMoments moments;  // what the row, the gates and the ATMs do, for the scene to show
 
     // Scene moments.
     void onStart() override;

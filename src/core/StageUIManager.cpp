@@ -1,20 +1,22 @@
 #include "core/StageUIManager.h"
 
 #include "core/EX_GameManager.h"
+#include "platform/SceneWiring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 
 namespace {
-constexpr float kStep = 30.0f;  // canvas units between indicators
+constexpr float kStep = 30.0f;  // row units between indicators
 }
 
 void StageUIManager::StartStageUIManager() {
     stageCount = EX_GameManager::Instance()->stageCount;
+    const ts::Prefab* indicator = ts::wired(stageIndicatorPrefab, "StageUIManager", "stageIndicatorPrefab");
     // A level without stages shows no row.
-    if (stageCount < 1 || !stageIndicatorPrefab) return;
+    if (stageCount < 1 || !indicator) return;
     for (int i = 0; i < stageCount; ++i) {
-        ts::GameObject& ind = stageIndicatorPrefab->instantiate(&transform());
+        ts::GameObject& ind = indicator->instantiate(&transform());
         if (auto* rect = ind.getComponent<ts::UiRect>()) rect->anchoredPosition.x += kStep * static_cast<float>(i);
         if (ind.transform().childCount())
             if (auto* label = ind.transform().child(0).gameObject().getComponent<ts::TextLabel>())
@@ -23,17 +25,17 @@ void StageUIManager::StartStageUIManager() {
     }
     if (auto* rect = gameObject().getComponent<ts::UiRect>())
         rect->anchoredPosition.x -= kStep * 0.5f * static_cast<float>(stageCount) - kStep * 0.5f;
-    paint(0, currentSprite);
+    paint(0, ts::wired(currentSprite, "StageUIManager", "currentSprite"));
 }
 
 void StageUIManager::NextStage() {
-    paint(static_cast<size_t>(stageNumber), completedSprite);
-    paint(static_cast<size_t>(stageNumber) + 1, currentSprite);
+    paint(static_cast<size_t>(stageNumber), ts::wired(completedSprite, "StageUIManager", "completedSprite"));
+    paint(static_cast<size_t>(stageNumber) + 1, ts::wired(currentSprite, "StageUIManager", "currentSprite"));
     ++stageNumber;
 }
 
 void StageUIManager::Finish() {
-    if (!stageInds.empty()) paint(stageInds.size() - 1, completedSprite);
+    if (!stageInds.empty()) paint(stageInds.size() - 1, ts::wired(completedSprite, "StageUIManager", "completedSprite"));
 }
 
 void StageUIManager::paint(size_t index, const std::string& sprite) {

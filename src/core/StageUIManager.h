@@ -1,6 +1,7 @@
 #pragma once
-// The stage indicators of a level: a centred row, 30 canvas units apart, the current
-// stage in one look and finished ones in another.
+// The stage indicators of a level: a centred row, 30 of the row's units apart, the current
+// stage in one look and finished ones in another. The prefab and both looks come from the
+// scene; one it did not set is logged (SceneWiring.h) and the row goes without it.
 #include <string>
 #include <vector>
 

@@ -134,14 +134,16 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
         introHidden_ = false;
     }
 
+    bool earnedAway = false;
     if (spawnerLevel() < 1) {
         run = false;
     } else {
-        restoreAtm();
+        earnedAway = restoreAtm();
         run = true;
     }
     UpdateMaxLimit();
     UpdateAtmText();
+    if (earnedAway && onOfflineEarnings) onOfflineEarnings();
 }
 
 void FactoryManager::CloseFactory(bool isDataClose) {
@@ -166,6 +168,7 @@ void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
+    ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
     setActive(EX_UIManager::Instance()->CoinParticle, true);
     run = true;
@@ -252,7 +255,7 @@ void FactoryManager::storeBeforeLevelUp() {
     if (spawnerLevel() > 0) storeAtm(true);
 }
 
-void FactoryManager::restoreAtm() {
+bool FactoryManager::restoreAtm() {
     offlineTimeSpent = advanceLastTime();
     const int stored = ts::Prefs().getInt(kAtmAmount, 0);
     if (stored < 0)
@@ -260,11 +263,13 @@ void FactoryManager::restoreAtm() {
     storeAtmCapacity();  // cap by this ATM level's capacity, even when none was stored yet
     atmMoney = 0.0f;
     fillAtm(stored);
+    const float before = atmMoney;
     if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
         setActive(AtmError, true);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
+    return atmMoney > before;
 }
 
 void FactoryManager::keepStoredAmount() {

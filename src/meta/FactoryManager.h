@@ -3,6 +3,7 @@
 // into the ATM, the ATM's capacity and error sign, the money earned while the game was
 // closed, collection into the wallet, and the opening and closing of the factory view.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     ts::Ref<ts::GameObject> introButton;
     bool startOnce = false;
     std::vector<ts::Ref<ts::Transform>> moneyStacks;  // bill models per ATM level
+    // Runs at the end of an opening whose time away added money to the ATM; the scene's
+    // welcome-back panel listens.
+    std::function<void()> onOfflineEarnings;
 
     void onUpdate() override;
     void onFocus(bool focused) override;
@@ -61,7 +65,8 @@ private:
     bool capacityReported_ = false; // a damaged stored capacity is logged once a scene
 
     // Stored amount plus the time away at the line's rate, capped; stored at once with its stamp.
-    void restoreAtm();
+    // True when the time away added money.
+    bool restoreAtm();
     void keepStoredAmount();
     // "factory_moneyatm" from the ATM, after a restore if none happened; `stamp` moves "LastTime" too.
     void storeAtm(bool stamp);

@@ -131,6 +131,7 @@ void press(IM& m, const Upgrade& u, const Upgrade& other) {
 }
 
 void raiseLevel(IM& m, const Upgrade& u) {
+    ts::Sound().play(ts::SoundId::Purchase);
     ts::Prefs().setFloat(u.levelKey, level(u) + 1.0f);
     storePrice(m, u);
 }

@@ -11,6 +11,7 @@ Engine::Engine() {
     current_ = this;
     scenes_ = std::make_unique<SceneManager>();
     services_.analytics.setClock([this] { return time_.time(); });
+    services_.sound.setClock([this] { return time_.unscaledTime(); });
 }
 
 Engine::~Engine() {
@@ -54,6 +55,7 @@ void Engine::frame(float dt) {
 
 void Engine::setFocus(bool focused) {
     scenes_->broadcastFocus(focused);
+    services_.sound.setPaused(!focused);
     if (!focused && prefs_.dirty()) prefs_.flush();
 }
 

@@ -77,5 +77,6 @@ inline TweenEngine& Tweens() { return Engine::get().tweens(); }
 inline PreferenceStore& Prefs() { return Engine::get().prefs(); }
 inline DebugLog& Log() { return Engine::get().log(); }
 inline SceneManager& Scenes() { return Engine::get().scenes(); }
+inline SoundPlayer& Sound() { return Engine::get().services().sound; }
 
 }  // namespace ts

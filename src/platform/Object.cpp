@@ -57,7 +57,10 @@ Object* ObjectRegistry::find(ObjectId id) {
 
 size_t ObjectRegistry::liveCount() { return table().live; }
 
-Object::Object() : id_(ObjectRegistry::add(this)) {}
+Object::Object() : id_(ObjectRegistry::add(this)) {
+    static uint64_t made = 0;
+    serial_ = ++made;
+}
 Object::~Object() { ObjectRegistry::remove(id_); }
 
 }  // namespace ts

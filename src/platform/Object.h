@@ -33,9 +33,13 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId id() const { return id_; }
+    // Order of creation, never reused: ties between objects are broken by it, so the game
+    // plays the same whatever was made and destroyed before (slots are recycled).
+    uint64_t serial() const { return serial_; }
 
 private:
     ObjectId id_;
+    uint64_t serial_;
 };
 
 // Weak handle: get() returns nullptr once the object is gone.

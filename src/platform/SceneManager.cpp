@@ -6,7 +6,14 @@
 
 namespace ts {
 
-SceneManager::SceneManager() = default;
+namespace {
+uint64_t nextLoadSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+SceneManager::SceneManager() : loadSerial_(nextLoadSerial()) {}
 
 SceneManager::~SceneManager() {
     // Everything goes, persistent objects too.
@@ -48,6 +55,7 @@ void SceneManager::loadSceneNow(int buildIndex) {
     }
     clearScene();
     active_ = buildIndex;
+    loadSerial_ = nextLoadSerial();
     const size_t firstNew = behaviours_.size();
     building_ = true;
     scenes_[buildIndex].build();

@@ -1,6 +1,7 @@
 #pragma once
 // Owns every GameObject, runs the behaviours' moments, loads scenes by build index.
 // Destroy is deferred to the end of the frame; scene loads happen after that.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
     // Loads at once (start-up and tests, never from inside a frame).
     void loadSceneNow(int buildIndex);
     bool loadPending() const { return pendingLoad_ >= 0; }
+    // Tells scene loads apart: a new value for every load and every scene manager of the
+    // process, so what is kept per scene (the wiring reports) starts afresh with each.
+    uint64_t loadSerial() const { return loadSerial_; }
     void processPendingLoad();
 
     GameObject& create(const std::string& name, Transform* parent);
@@ -103,6 +107,7 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
+    uint64_t loadSerial_;
     int active_ = -1;
     int pendingLoad_ = -1;
     bool building_ = false;

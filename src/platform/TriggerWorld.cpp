@@ -18,9 +18,6 @@ constexpr uint32_t kNone = UINT32_MAX;
 // insertion sort is only cheap on a nearly sorted list.
 constexpr size_t kBulkAdded = 32;
 
-uint64_t pack(ObjectId id) { return uint64_t(id.slot) << 32 | id.generation; }
-ObjectId unpack(uint64_t key) { return {uint32_t(key >> 32), uint32_t(key)}; }
-
 // Enabled, active in the hierarchy, and nothing up the tree is about to be destroyed.
 bool takesPart(const Component& c) {
     if (!c.enabled()) return false;
@@ -55,9 +52,9 @@ bool placeIfTakingPart(const Collider& c, const GameObject& go, const Transform&
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// The collider behind a key, if it still exists and takes part.
-Collider* actingCollider(uint64_t key) {
-    auto* c = static_cast<Collider*>(ObjectRegistry::find(unpack(key)));
+// The collider behind an id, if it still exists and takes part.
+Collider* actingCollider(ObjectId id) {
+    auto* c = static_cast<Collider*>(ObjectRegistry::find(id));
     return c && takesPart(*c) ? c : nullptr;
 }
 
@@ -216,8 +213,10 @@ void TriggerWorld::findPairs() {
                 continue;
             // Equal bodies: neither side has one, or both belong to one compound body.
             if (bodyOf(p) == bodyOf(q)) continue;
-            const uint64_t a = pack(p.collider->id()), b = pack(q.collider->id());
-            pairs_.push_back(a < b ? Pair{a, b} : Pair{b, a});
+            const Collider& a = *p.collider;
+            const Collider& b = *q.collider;
+            pairs_.push_back(a.serial() < b.serial() ? Pair{a.serial(), b.serial(), a.id(), b.id()}
+                                                     : Pair{b.serial(), a.serial(), b.id(), a.id()});
         }
     }
 }
@@ -231,7 +230,7 @@ void TriggerWorld::dispatch(const std::vector<Pair>& list, bool enter) {
     }
 }
 
-void TriggerWorld::notify(uint64_t self, uint64_t other, bool enter) {
+void TriggerWorld::notify(ObjectId self, ObjectId other, bool enter) {
     Collider* mine = actingCollider(self);
     if (!mine || !actingCollider(other)) return;
     // Receivers are gathered first: a callback may add or destroy components.

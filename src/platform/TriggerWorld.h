@@ -60,9 +60,12 @@ private:
         bool acting = false, trigger = false, bodyKnown = false, bodyOwn = false;
     };
     // Packed ObjectIds (slot and generation), a < b: a recycled slot is a new key.
+    // Ordered by the colliders' creation, lower first: the same scene dispatches the same
+    // way whatever the registry's history.
     struct Pair {
-        uint64_t a, b;
-        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
+        uint64_t serialA, serialB;
+        ObjectId a, b;
+        bool operator<(const Pair& o) const { return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB; }
     };
 
     void integrate(float dt);
@@ -71,7 +74,7 @@ private:
     void findPairs();
     Rigidbody* bodyOf(Proxy& p);
     void dispatch(const std::vector<Pair>& list, bool enter);
-    void notify(uint64_t self, uint64_t other, bool enter);
+    void notify(ObjectId self, ObjectId other, bool enter);
 
     std::vector<Proxy> proxies_;
     std::vector<Rigidbody*> bodies_;

@@ -16,20 +16,22 @@ ts::Transform* panelParent() {
 }
 
 // The factory view: from above the water on the road's side, looking down across the line.
-void placeFactoryView() {
+// Returns its rotation (the identity without a camera rig).
+glm::quat placeFactoryView() {
     CameraFollow* rig = CameraFollow::Rig();
     ts::Transform* view = rig ? rig->facPos.get() : nullptr;
-    if (!view) return;
-    view->setPosition(kFactoryCentre + glm::vec3(12.0f, 13.0f, 0.0f));
-    // Aimed below the island so the factory sits in the upper half, above the panel.
-    view->lookAt(kFactoryCentre + glm::vec3(0.0f, -2.5f, 0.0f));
+    if (!view) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    // Far enough back that the whole line and its signs fit the width of a phone held
+    // upright; aimed below the island so the factory sits in the upper half, above the panel.
+    view->setPosition(kFactoryCentre + glm::vec3(16.0f, 16.0f, 0.0f));
+    view->lookAt(kFactoryCentre + glm::vec3(0.0f, -2.0f, 0.0f));
+    return view->rotation();
 }
 
 }  // namespace
 
 void buildFactoryArea() {
     auto& factory = ts::GameObject::create("FactoryManager").addComponent<FactoryManager>();
-    buildFactoryWorld(factory);
+    buildFactoryWorld(factory, placeFactoryView());
     buildFactoryPanel(factory, panelParent());
-    placeFactoryView();
 }

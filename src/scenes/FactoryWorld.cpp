@@ -26,6 +26,7 @@ const vec4 kGhost{1.0f, 1.0f, 1.0f, 0.3f};
 const vec4 kGround{0.86f, 0.88f, 0.80f, 1.0f};
 const vec4 kBelt{0.22f, 0.24f, 0.30f, 1.0f};
 const vec4 kRed{0.92f, 0.22f, 0.24f, 1.0f};
+const vec4 kPlate{0.07f, 0.09f, 0.16f, 0.85f};
 // Levels 1 to 5 of every object, so a level reads the same across the factory.
 const vec4 kLevelColor[] = {{0.55f, 0.70f, 0.95f, 1.0f}, {0.35f, 0.80f, 0.55f, 1.0f}, {1.00f, 0.78f, 0.26f, 1.0f},
                             {0.98f, 0.50f, 0.35f, 1.0f}, {0.70f, 0.45f, 1.00f, 1.0f}};
@@ -75,6 +76,14 @@ const ts::Prefab& moneyItem() {
         return go;
     });
     return item;
+}
+
+// A holder for a world sign at `pos` under `parent`, turned as the view is (text reads from -Z).
+ts::Transform& sign(const std::string& name, ts::Transform* parent, vec3 pos, const glm::quat& facing) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
+    go.transform().setLocalPosition(pos);
+    go.transform().setRotation(facing);
+    return go.transform();
 }
 
 using Dress = std::function<void(ts::Transform& model, int level)>;
@@ -156,7 +165,7 @@ void buildingModel(ts::Transform& m, int level) {
 
 }  // namespace
 
-void buildFactoryWorld(FactoryManager& factory) {
+void buildFactoryWorld(FactoryManager& factory, const glm::quat& facing) {
     ts::GameObject& area = ts::GameObject::create("factoryArea");
     area.transform().setPosition(kFactoryCentre);
     ts::Transform* a = &area.transform();
@@ -170,16 +179,20 @@ void buildFactoryWorld(FactoryManager& factory) {
                                  [&factory](ts::Transform& m, int level) { atmModel(factory, m, level); });
     factory.moneyPref = &moneyItem();
 
-    ts::Transform* atm = &factory.atm->transform();
-    factory.atmTxt = &worldText("atmTxt", atm, "", vec3(0.0f, 3.2f, 0.0f), 90.0f, kWhite);
-    ts::GameObject& error = ts::GameObject::create("AtmError", atm);
-    error.transform().setLocalPosition({0.0f, 4.1f, 0.0f});
-    mesh("sign", &error.transform(), MeshShape::RoundedBox, vec3(0.0f), vec3(1.6f, 0.6f, 0.1f), kRed);
-    worldText("caption", &error.transform(), "FULL!", vec3(0.0f, 0.0f, 0.1f), 80.0f, kWhite);
+    // The signs over the ATM and the spawner stand square to the factory view, so they read
+    // flat on screen, and sit over the belt's side of their objects, inside the picture.
+    ts::Transform& atmSign = sign("atmSign", &factory.atm->transform(), vec3(0.0f, 3.0f, -0.9f), facing);
+    mesh("plate", &atmSign, MeshShape::RoundedBox, vec3(0.0f, 0.0f, 0.08f), vec3(2.6f, 0.8f, 0.1f), kPlate);
+    factory.atmTxt = &worldText("atmTxt", &atmSign, "", vec3(0.0f), 60.0f, kWhite);
+    ts::GameObject& error = sign("AtmError", &factory.atm->transform(), vec3(0.0f, 4.0f, -0.9f), facing).gameObject();
+    mesh("sign", &error.transform(), MeshShape::RoundedBox, vec3(0.0f, 0.0f, 0.08f), vec3(1.6f, 0.6f, 0.1f), kRed);
+    worldText("caption", &error.transform(), "FULL!", vec3(0.0f), 56.0f, kWhite);
     error.setActive(false);
     factory.AtmError = &error;
 
-    ts::Transform* spawner = &factory.spawner->transform();
-    factory.spawnRateTexts.push_back(&worldText("spawnRateTexts0", spawner, "1.0", vec3(-0.3f, 3.0f, 0.0f), 80.0f, kWhite));
-    worldText("perSecond", spawner, "/s", vec3(0.6f, 3.0f, 0.0f), 60.0f, kWhite);
+    ts::Transform& rateSign = sign("rateSign", &factory.spawner->transform(), vec3(0.0f, 3.0f, 0.9f), facing);
+    mesh("plate", &rateSign, MeshShape::RoundedBox, vec3(0.0f, 0.0f, 0.08f), vec3(1.9f, 0.8f, 0.1f), kPlate);
+    factory.spawnRateTexts.push_back(
+        &worldText("spawnRateTexts0", &rateSign, "1.0", vec3(-0.25f, 0.0f, 0.0f), 60.0f, kWhite));
+    worldText("perSecond", &rateSign, "/s", vec3(0.55f, -0.04f, 0.0f), 44.0f, kWhite);
 }

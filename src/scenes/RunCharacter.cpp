@@ -5,7 +5,6 @@
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunKeepUpright.h"
-#include "scenes/RunScoreBadge.h"
 #include "scenes/RunTriggerRelay.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
@@ -15,11 +14,28 @@ namespace {
 using glm::vec3;
 using ts::MeshShape;
 
-ts::GameObject& badge(const char* name, ts::Transform* parent, const glm::vec4& color, ts::TextLabel*& label) {
-    ts::GameObject& go = ts::GameObject::create(name, parent);
-    std::string labelName = name;
-    labelName += "Text";
-    label = &RunLook::worldText(labelName, &go.transform(), "$0", vec3(0.0f), 70.0f, color);
+// The column's counter: gold figures on a dark plate with a gold rim. It stands beside the
+// seated runner, left of the steps (the camera sees the runner low in the picture with the
+// steps above and behind it), so it is clear of their labels. Its origin is the plate's left
+// edge, so the finish's pulse grows it toward the middle of the picture, not out of it.
+// Child 0 is the label the finish counts on; it starts empty, so nothing reads as $0 before
+// the count.
+ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
+    ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", score);
+    go.transform().setLocalPosition({-2.25f, -0.7f, -0.6f});  // at the runner's head, from the picture's left edge
+    out.finishMoneyText = &RunLook::worldText("finishMultiplyMoneyIndicatorText", &go.transform(), "", vec3(0.0f),
+                                              64.0f, RunLook::kGold);  // the column's counter sizes its figures
+    ts::GameObject& plate = RunLook::mesh("counterPlate", &go.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.1f},
+                                          {1.2f, 0.86f, 0.1f}, {0.13f, 0.15f, 0.26f, 1.0f});
+    RunLook::mesh("counterRim", &plate.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.6f}, {1.06f, 1.16f, 0.8f},
+                  RunLook::kGold);
+    for (ts::GameObject* part : {&plate, &plate.transform().child(0).gameObject()}) {
+        auto* mesh = part->getComponent<ts::MeshRenderer>();
+        mesh->material().unlit = true;
+        mesh->castShadow = false;
+    }
+    out.finishPlate = &plate.transform();
+    go.setActive(false);
     return go;
 }
 
@@ -67,14 +83,11 @@ RunCharacter buildCharacter() {
     score.transform().setLocalPosition({0.0f, 2.7f, 0.0f});
     out.scoreGroup = &score;
     score.addComponent<RunKeepUpright>();
-    ts::TextLabel* runLabel = nullptr;
-    ts::GameObject& moneyBadge = badge("ingamemonetindicator", &score.transform(), RunLook::kWhite, runLabel);
-    moneyBadge.addComponent<RunScoreBadge>().label = runLabel;
+    ts::GameObject& moneyBadge = ts::GameObject::create("ingamemonetindicator", &score.transform());
+    out.moneyText = &RunLook::worldText("ingamemonetindicatorText", &moneyBadge.transform(), "0", vec3(0.0f), 70.0f,
+                                        RunLook::kWhite);
     out.moneyBadge = &moneyBadge;
-    ts::TextLabel* finishLabel = nullptr;
-    ts::GameObject& finishBadge = badge("finishMultiplyMoneyIndicator", &score.transform(), RunLook::kGold, finishLabel);
-    finishBadge.setActive(false);
-    out.finishMoneyBadge = &finishBadge;
+    out.finishMoneyBadge = &columnCounter(&score.transform(), out);
 
     // Child 5: lights the multiplier steps while the column rises. Seated, the runner faces
     // back down the track, so the steps standing behind the column lie along its -z.

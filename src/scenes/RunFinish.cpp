@@ -125,7 +125,10 @@ RunFinish buildFinish() {
     place.transform().setPosition({0.0f, 0.0f, placeZ});
     RunLook::mesh("stage", a, MeshShape::Cylinder, {0.0f, -0.2f, placeZ}, {5.5f, 0.44f, 5.5f},
                   {1.0f, 0.86f, 0.45f, 1.0f});
+    // The pile's bill count is the rule's own tally, not a figure for the player: kept hidden
+    // (the column's counter shows the money).
     out.pileCount = &RunLook::worldText("moneyText", a, "0", {0.0f, 0.4f, placeZ - 2.9f}, 60.0f, RunLook::kInk);
+    out.pileCount->gameObject().setActive(false);
 
     buildSteps(placeZ + kStepsBehind, a);
 

@@ -14,7 +14,10 @@ struct RunCharacter {
     ts::GameObject* cashBase = nullptr;
     ts::GameObject* multiplierTrigger = nullptr;
     ts::GameObject* moneyBadge = nullptr;       // the hand score over the head during the run
-    ts::GameObject* finishMoneyBadge = nullptr; // the counting total while the column rises
+    ts::TextLabel* moneyText = nullptr;         // its label
+    ts::GameObject* finishMoneyBadge = nullptr; // the column's counter, counting while it rises
+    ts::TextLabel* finishMoneyText = nullptr;
+    ts::Transform* finishPlate = nullptr;       // the counter's plate, widened to its number
     ts::GameObject* scoreGroup = nullptr;       // both badges: hidden when the level is won
 };
 
@@ -25,8 +28,10 @@ struct RunFinish {
     ts::Collider* sweeper = nullptr;      // DestroyGroundMoneys' collider
 };
 
-// The road from behind the start to past the finish, with the start line.
+// The road from behind the start to past the finish, with the start line and the scenery.
 void buildTrack(float trackLength);
+// Shores beside the water with trees and blocks of flats, along the whole road (RunScenery.cpp).
+void buildScenery(float trackLength);
 // The runner, standing at the start.
 RunCharacter buildCharacter();
 // The camera rig following `target`, its view markers and the main camera; the sun.

@@ -14,11 +14,10 @@ public:
     void onTriggerEnter(ts::Collider& other) override {
         if (passed_ || !other.gameObject().getComponent<PlayerRunnerController>()) return;
         passed_ = true;
-        if (!last) {
+        if (last)
+            StageUIManager::Instance()->Finish();
+        else
             EX_GameManager::Instance()->NextStage();
-        } else if (auto* stages = ts::Scenes().findObjectOfType<StageUIManager>(); stages && !stages->stageInds.empty()) {
-            stages->Finish();
-        }
     }
 
 private:

@@ -41,4 +41,5 @@ void buildTrack(float trackLength) {
     auto& startLook = start.getComponent<ts::MeshRenderer>()->material();
     startLook.texture = "checker";
     startLook.textureScale = {12.0f, 1.4f};
+    buildScenery(trackLength);
 }

@@ -1,5 +1,8 @@
 #include "core/EX_GameManager.h"
+#include "scenes/RunColumnCounter.h"
+#include "scenes/RunMoneyFeedback.h"
 #include "scenes/RunParts.h"
+#include "scenes/RunPopups.h"
 #include "scenes/RunPrefabs.h"
 #include "scenes/RunTrackFit.h"
 #include "scenes/SceneParts.h"
@@ -26,6 +29,15 @@ void buildRunWorld() {
     gm.Score = character.scoreGroup;
     gm.finishMultiplyMoneyIndicator = character.finishMoneyBadge;
     gm.ingamemonetindicator = character.moneyBadge;
+
+    auto& popups = ts::GameObject::create("RunPopups").addComponent<RunPopups>();
+    wireMoneyFeedback(gm, popups);
+    auto& column = ts::GameObject::create("RunColumnCounter").addComponent<RunColumnCounter>();
+    column.runTag = character.moneyText;
+    column.counter = character.finishMoneyBadge;
+    column.plate = character.finishPlate;
+    column.seat = &character.player->transform();
+    column.popups = &popups;
 
     auto& fit = ts::GameObject::create("RunTrackFit").addComponent<RunTrackFit>();
     fit.finishArea = finish.area;

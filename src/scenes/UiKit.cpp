@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace ui {
@@ -67,6 +68,8 @@ ts::Button& button(const std::string& name, ts::Transform* parent, const Place& 
     image(go, color, std::min(target.size.x, target.size.y) * 0.22f).raycastTarget = true;
     auto& b = go.addComponent<ts::Button>();
     if (onClick) b.addListener(std::move(onClick));
+    // After the control's own work, so the sound switch is heard as it turns sound on.
+    if (color.a > 0.0f) b.addListener([] { ts::Sound().play(ts::SoundId::Tap); });
     if (!caption.empty()) label(stretch("caption", &go.transform()), caption, captionSize);
     return b;
 }

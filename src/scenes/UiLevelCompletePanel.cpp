@@ -90,7 +90,15 @@ void buildLevelCompletePanel(GameUi& g) {
     image(rect("coin", b, at(kLeft, {150, 0}, {96, 96})), color::white, 0, "coin");
     ui.claim3xtext = &text("claim3xtext", b, at(kLeft, {270, 22}, {300, 100}), "0", 84, color::white, ts::TextAlign::Left);
     text("claimx3", b, at(kLeft, {270, -52}, {300, 60}), "CLAIM x3", 44, color::white, ts::TextAlign::Left);
-    ui.CoinNoThanksButton = &button("GetCoinNoThanksButton", p, at(kBottom, {0, 320}, {420, 130}), color::grey,
-                                    "NO THANKS", 54, [] { EX_UIManager::Instance()->GetCoinNoThanksButton(); }, false)
-                                 .gameObject();
+    // The plain claim names what it pays, so the player sees what the video would triple.
+    ts::Button& plain = button("GetCoinNoThanksButton", p, at(kBottom, {0, 300}, {460, 150}), color::grey, "", 0,
+                               [] { EX_UIManager::Instance()->GetCoinNoThanksButton(); }, false);
+    ui.CoinNoThanksButton = &plain.gameObject();
+    ts::Transform* n = &plain.transform();
+    text("caption", n, at(kTop, {0, -12}, {440, 60}), "NO THANKS", 46);
+    ts::GameObject& pays = rect("pays", n, at(kBottom, {0, 12}, {440, 66}));
+    // The coin ends at the middle and the amount starts there: the pair stays about centred.
+    image(rect("coin", &pays.transform(), at(kCenter, {-34, 0}, {56, 56})), color::white, 0, "coin");
+    ui.claim1xtext = &text("claim1xtext", &pays.transform(), at(kCenter, {94, 0}, {180, 66}), "0", 54, color::gold,
+                           ts::TextAlign::Left);
 }

@@ -3,11 +3,13 @@
 #include "meta/FactoryManager.h"
 #include "meta/IncrementalManager.h"
 #include "platform/render/Animator.h"
+#include "scenes/UiGiveWay.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
+#include "screens/SoundToggle.h"
 #include "world/Hand.h"
 
 namespace {
@@ -91,6 +93,31 @@ ts::GameObject& vibrationFace(const std::string& name, ts::Transform* parent, gl
     return face;
 }
 
+// A speaker with its sound waves, the face of the sound toggle.
+ts::GameObject& speakerFace(const std::string& name, ts::Transform* parent, glm::vec4 tint, const std::string& state) {
+    ts::GameObject& face = stretch(name, parent, false);
+    ts::Transform* f = &face.transform();
+    image(rect("box", f, at(kCenter, {-26, 18}, {22, 30})), tint, 4);
+    image(rect("cone", f, at(kCenter, {-8, 18}, {18, 58})), tint, 6);
+    image(rect("wave", f, at(kCenter, {14, 18}, {8, 28})), tint, 4);
+    image(rect("wave", f, at(kCenter, {30, 18}, {8, 50})), tint, 4);
+    label(rect("state", f, at(kBottom, {0, 6}, {130, 44})), state, 36);
+    return face;
+}
+
+// Beside the haptics toggle, in its look; the toggle's own object applies the stored choice.
+void soundToggle(ts::Transform* parent) {
+    auto& toggle = ts::GameObject::create("SoundToggle").addComponent<SoundToggle>();
+    ts::Ref<SoundToggle> ref(&toggle);
+    ts::Button& b = button("SoundButton", parent, at(kTopLeft, {200, -210}, {140, 140}), color::blue, "", 0, [ref] {
+        if (SoundToggle* t = ref.get()) t->SoundButton();
+    });
+    toggle.soundActiveSprite = &speakerFace("soundActiveSprite", &b.transform(), color::white, "ON");
+    ts::GameObject& off = speakerFace("soundDeactiveSprite", &b.transform(), {0.75f, 0.78f, 0.85f, 1}, "OFF");
+    image(rect("cross", &off.transform(), at(kCenter, {0, 18}, {74, 74})), color::red, 0, "cross");
+    toggle.soundDeactiveSprite = &off;
+}
+
 void shirtIcon(ts::Transform* parent) {
     ts::GameObject& icon = rect("icon", parent, at(kCenter, {0, 16}, {90, 80}));
     ts::Transform* i = &icon.transform();
@@ -144,6 +171,7 @@ void buildPlayScreen(GameUi& g) {
     image(rect("cross", &off.transform(), at(kCenter, {0, 18}, {74, 74})), color::red, 0, "cross");
     ui.hapticActiveSprite = &on;
     ui.hapticDeactiveSprite = &off;
+    soundToggle(s);
 
     ts::Button& shop = button("OpenShop", s, at(kTopRight, {-40, -210}, {140, 140}), color::orange, "", 0,
                               [] { ShopManager::Instance()->OpenShop(); ShopManager::Instance()->SetCurrencyButtons(); });
@@ -172,4 +200,13 @@ void buildPlayScreen(GameUi& g) {
     image(rect("coinIcon", &pill.transform(), at(kLeft, {12, 0}, {86, 86})), color::white, 0, "coin");
     g.wallet.coinText.push_back(&label(rect("coinText0", &pill.transform(), at(kRight, {-26, 0}, {180, 90})), "0", 64,
                                        color::white, ts::TextAlign::Right));
+
+    // The top row and the run's progress give way to the money column while it rises (its
+    // counter is up then).
+    auto& giveWay = ts::GameObject::create("topRowGiveWay").addComponent<UiGiveWay>();
+    giveWay.whileShown = run.finishMultiplyMoneyIndicator;
+    for (ts::GameObject* top : {&level.gameObject(), &pill, &buildRunProgress(g, root)}) {
+        top->addComponent<UiMotion>();
+        giveWay.objects.push_back(top);
+    }
 }

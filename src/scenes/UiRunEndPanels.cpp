@@ -25,13 +25,15 @@ void buildRunEndPanels(GameUi& g) {
     ts::GameObject& over = shadedPanel("gameOverPanel", g.canvas);
     ui.gameOverPanel = &over;
     ts::Transform* o = &over.transform();
-    ts::GameObject& card = rect("card", o, at(kCenter, {0, 120}, {860, 620}));
-    image(card, color::panel, 48);
-    text("title", &card.transform(), at(kTop, {0, -70}, {800, 130}), "OUT OF CASH!", 96, color::red);
-    text("hint", &card.transform(), at(kTop, {0, -210}, {800, 80}), "Keep some bills to the finish", 50);
-    button("ReplayButton", &card.transform(), at(kBottom, {0, 70}, {600, 180}), color::green, "TRY AGAIN", 72,
+    // Both ways out sit in the card, clear of the runner standing at the finish below it.
+    ts::GameObject& card = rect("card", o, at(kCenter, {0, 200}, {860, 800}));
+    image(card, {0.07f, 0.09f, 0.16f, 0.95f}, 48);  // the finish's tower stays out of the text
+    ts::Transform* c = &card.transform();
+    text("title", c, at(kTop, {0, -70}, {800, 130}), "OUT OF CASH!", 96, color::red);
+    text("hint", c, at(kTop, {0, -210}, {800, 80}), "Keep some bills to the finish", 50);
+    button("ReplayButton", c, at(kBottom, {0, 230}, {600, 180}), color::green, "TRY AGAIN", 72,
            [] { EX_UIManager::Instance()->ReplayButton(); });
-    button("HomeButton", o, at(kBottom, {0, 300}, {360, 140}), color::grey, "HOME", 56,
+    button("HomeButton", c, at(kBottom, {0, 60}, {360, 130}), color::grey, "HOME", 56,
            [] { EX_UIManager::Instance()->HomeButton(); });
 
     // Bound, shown by nothing in the game: a scene may call ShowRevivePanel.

@@ -10,7 +10,7 @@ namespace {
 
 using namespace ui;
 
-constexpr glm::vec3 kShowroom{-40.0f, 0.0f, 0.0f};  // off the track, out of the run's sight
+constexpr glm::vec3 kShowroom{-60.0f, 0.0f, -60.0f};  // behind the start: out of the run's and the factory's sight
 
 // The world corner the camera rig visits while the shop is open. The rig keeps its play
 // view (high behind, looking down the track), so the model stands raised and far enough

@@ -258,6 +258,7 @@ void ShopManager::ShowCurrencyPage() {
 }
 
 void ShopManager::RewardedSuccess() {
+    ts::Sound().play(ts::SoundId::SkinUnlock);
     // The shop's one reward reason serves both pages: the pending ID says which. Skins and
     // looks never share an ID (each is its status's key).
     if (std::shared_ptr<CurrencyData> look = FindCurrencyDataWithID(rewardedButtonID)) {
@@ -273,6 +274,7 @@ void ShopManager::RewardedSuccess() {
 void ShopManager::RewardedFail() { ESON(); }
 
 void ShopManager::FillSuccess(const std::string& ID) {
+    ts::Sound().play(ts::SoundId::SkinUnlock);
     choose(SkinsOrderedData, currentSkinsData, FindSkinsDataWithID(ID));
     ESON();
 }

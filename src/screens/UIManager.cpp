@@ -8,6 +8,7 @@
 #include "core/EX_TimeManager.h"
 #include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
+#include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -219,7 +220,8 @@ void UIManager<T>::ConfettiEnable() {
 
 template <class T>
 void UIManager<T>::UpdateProgressBar(float player, float finish) {
-    if (ts::Slider* slider = progressionSlider.get()) slider->setValue(player / finish);
+    if (ts::Slider* slider = ts::wired(progressionSlider, "EX_UIManager", "progressionSlider"))
+        slider->setValue(player / finish);
 }
 
 template <class T>
@@ -339,8 +341,11 @@ void UIManager<T>::revealStar(int i) {
 template <class T>
 void UIManager<T>::ActivateNextLevelButton() {
     show(nextLevelButton, true);
+    const float score = EX_GameManager::Instance()->handScore;
     if (ts::TextLabel* label = claim3xtext.get())
-        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(EX_GameManager::Instance()->handScore, 3), "$");
+        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 3), "$");
+    if (ts::TextLabel* label = claim1xtext.get())
+        label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 1), "$");
     ts::Ref<T> self(static_cast<T*>(this));
     EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {
         // Not over a claim that is already paying.

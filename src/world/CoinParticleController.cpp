@@ -69,8 +69,10 @@ void CoinParticleController::launch(size_t index) {
     ts::TweenDef fly =
         ts::TweenDef::moveLocal(t, target->transform().localPosition(), ts::Engine::get().random().range(0.2f, 0.7f));
     fly.ease = ts::Ease::InQuart;
-    ts::Tweens().start(fly).onComplete(
-        [] { ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium); });
+    ts::Tweens().start(fly).onComplete([] {
+        ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium);
+        ts::Sound().play(ts::SoundId::CoinArrive);
+    });
     ts::Tweens().start(ts::TweenDef::scale(t, t.localScale() / kShrinkFactor, kShrinkSeconds));
 }
 

@@ -29,6 +29,7 @@ void HitCheck::onTriggerEnter(ts::Collider& other) {
         const HitCheck* loose = target.getComponent<HitCheck>();
         if (loose && !loose->hit) {
             game().TakeCash(target);
+            if (loose->hit) ts::Sound().play(ts::SoundId::Pickup);
             ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
         }
     } else if (tag == "Atm") {
@@ -40,8 +41,10 @@ void HitCheck::onTriggerEnter(ts::Collider& other) {
         game().FinishAtm(self, target);
     } else if (tag == "Change") {
         Change();
+        if (change) ts::Sound().play(ts::SoundId::GateUp);
     } else if (tag == "ChangeLow") {
         ChangeLower();
+        if (change) ts::Sound().play(ts::SoundId::GateDown);
     } else if (tag == "Conveyer") {
         if (main) return;
         game().DestroyGroundMoney();
@@ -53,6 +56,7 @@ void HitCheck::onTriggerEnter(ts::Collider& other) {
     } else if (tag == "CreditCard" || tag == "hand") {
         if (main) return;
         burst(goldCheck ? goldParticle : gemCheck ? gemParticle : moneyParticle);
+        ts::Sound().play(ts::SoundId::Hit);
         game().CashCollision(self, target, true);
     }
 }
@@ -94,6 +98,7 @@ void HitCheck::ChangeToGold() {
     show(cash, false);
     show(gold, true);
     pop(gold.get());
+    game().moments.Changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeToGem() {
@@ -104,6 +109,7 @@ void HitCheck::ChangeToGem() {
     show(gold, false);
     show(gem, true);
     pop(gem.get());
+    game().moments.Changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeGoldToCash() {
@@ -114,6 +120,7 @@ void HitCheck::ChangeGoldToCash() {
     show(gold, false);
     pop(cash.get());
     burst(goldParticle);
+    game().moments.Changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeGemToGold() {
@@ -125,6 +132,7 @@ void HitCheck::ChangeGemToGold() {
     show(gem, false);
     pop(gold.get());
     burst(gemParticle);
+    game().moments.Changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeToMoney() {

@@ -100,6 +100,7 @@ void PlayerRunnerController::onTriggerEnter(ts::Collider& other) {
         ::Multiplier* step = go.getComponent<::Multiplier>();
         if (!step || step->hit) return;
         step->Hit();
+        ts::Sound().play(ts::SoundId::MultiplierStep);
         EX_GameManager* gm = EX_GameManager::Instance();
         if (gm->finishLine) gm->Multiplier(go);
     } else if (tag == "Finish") {

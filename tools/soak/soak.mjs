@@ -53,7 +53,8 @@ function random(seed) {
 // Controls a player can reach. Left out: the developer menu (its switches wipe the store by design).
 const kControls = [
   "FirstTap", "StackButton", "IncomeButton", "HapticButton", "OpenShop", "CloseShop", "ShowSkinPage",
-  "ShowCurrencyPage", "OpenFactory", "CloseFactory", "CollectMoney", "IntroBuildButton", "BuildingRewarded",
+  "ShowCurrencyPage", "OpenFactory", "CloseFactory", "CollectMoney", "CollectMoney:welcomeBack", "IntroBuildButton",
+  "BuildingRewarded",
   "SpawnerRewarded", "ExchangeRewarded", "AtmRewarded", "ReplayButton", "HomeButton", "ReviveButton",
   "SkipButton", "NewSkinClaimRwButton", "NewSkinCliamNoThanksButton", "GetCoinButtonAD", "GetCoinNoThanksButton",
 ];
@@ -184,7 +185,7 @@ class Soak {
             const price = parseReplies(await game.ask([`pref ${kUpgradePrice[control]}`])).prefs.get(kUpgradePrice[control]);
             step.upgradePrices.push(Math.trunc(price?.value ?? 100));
           }
-          if (control === "CollectMoney") step.collect = true;
+          if (control.startsWith("CollectMoney")) step.collect = true;  // the factory's, or the welcome-back panel's
           if (control === "ReplayButton" && onPanel) step.replay = true;
           if (control === "GetCoinButtonAD" && onPanel && this.win && !this.win.paid) this.win.x3 = true;
           commands.push(`tap ${control}`, `wait ${rnd.int(0, 3)}`);

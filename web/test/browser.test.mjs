@@ -15,6 +15,7 @@ const pageBackground = [0x1b, 0x1f, 0x3a];
 describe("web build in a phone browser", () => {
   let server, browser, page, url;
   const pageErrors = [];
+  let audioBeforeTouch;
   const state = () => page.evaluate(() => Module.tallstackDebug.state());
   // One automation-protocol line, run between frames; its replies.
   const run = (line) => page.evaluate((l) => Module.tallstackDebug.run(l), line);
@@ -71,6 +72,9 @@ describe("web build in a phone browser", () => {
     page.on("pageerror", (e) => pageErrors.push(e.message));
     await page.goto(url);
     await firstFrame();
+    // The page's audio starts a frame after the first picture.
+    await page.waitForFunction(() => Module.tallstackDebug.audio() !== "none");
+    audioBeforeTouch = await page.evaluate(() => Module.tallstackDebug.audio());
   });
 
   after(async () => {
@@ -118,6 +122,23 @@ describe("web build in a phone browser", () => {
     assert.ok(x > 0.5, `steered right (x ${x})`);
     assert.ok(z > 0, `ran forward (z ${z})`);
     await touch("touchEnd", []);
+    await cdp.detach();
+  });
+
+  // After the touch that started the run.
+  test("WebBuild_SoundWaitsForATouchThenPlaysTheRunsSounds", async () => {
+    assert.equal(audioBeforeTouch, "suspended", "no sound before the player touches the page");
+    await page.waitForFunction(() => Module.tallstackDebug.audio() === "running");
+    await run("wait 3");
+    assert.ok((await run("sounds"))[0].includes("pickup"), "the run's first bills sound");
+
+    // A phone call suspends the page's audio (AL is emscripten's OpenAL); the next touch brings it back.
+    await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+    await page.waitForFunction(() => Module.tallstackDebug.audio() === "suspended");
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForFunction(() => Module.tallstackDebug.audio() === "running", null, { timeout: 5000 });
     await cdp.detach();
   });
 

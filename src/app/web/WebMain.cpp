@@ -1,8 +1,11 @@
 // The web page's program: the game app on the browser backend. main() sets everything up and
 // returns; the page then runs one frame per animation frame.
+#include <cstdint>
 #include <string>
 
 #include "app/App.h"
+#include "platform/audio/OpenAlOutput.h"
+#include "platform/web/WebAudioUnlock.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
@@ -21,6 +24,8 @@ AppOptions webOptions() {
 // Where the build packages content/ (the app reports it when the package is empty).
 constexpr const char* kContentDir = "/content";
 
+constexpr uint64_t kSoundStartFrame = 2;
+
 }  // namespace
 
 int main() {
@@ -35,7 +40,15 @@ int main() {
     }
 
     static ts::WebAutomationBridge automation(app.automation(), app.engine());
-    platform.setFrameHooks([] { automation.beforeFrame(); }, [] { automation.afterFrame(); });
+    platform.setFrameHooks([] { automation.beforeFrame(); }, [] {
+        automation.afterFrame();
+        // The page's audio and the synthesis take a tenth of a second: after the first picture
+        // is on screen, so the loading screen does not wait for them.
+        if (app.engine().time().frameCount() == kSoundStartFrame) {
+            ts::startSound(app.engine(), false);
+            ts::resumeAudioOnGestures();
+        }
+    });
     ts::installWebTestHook(app.engine(), automation);
 
     platform.run();

@@ -12,6 +12,6 @@ void registerTimeCommands(AutomationProtocol& protocol, Engine& engine);     // 
 void registerSceneCommands(AutomationProtocol& protocol, Engine& engine);    // state, object, load, reload, focus, quit
 void registerPointerCommands(AutomationProtocol& protocol, Engine& engine);  // press, move, release, tap
 void registerPrefCommands(AutomationProtocol& protocol, Engine& engine);     // pref, setpref, clearprefs
-void registerServiceCommands(AutomationProtocol& protocol, Engine& engine);  // remote, ad, events, haptics, log
+void registerServiceCommands(AutomationProtocol& protocol, Engine& engine);  // remote, ad, events, haptics, sounds, log
 
 }  // namespace ts

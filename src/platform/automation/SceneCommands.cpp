@@ -4,6 +4,8 @@
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
 
@@ -25,6 +27,8 @@ nlohmann::ordered_json describe(const GameObject& go) {
     if (auto* b = go.getComponent<Button>()) j["interactable"] = b->interactable && b->enabled();
     const glm::vec3 p = go.transform().position();
     j["position"] = {floatJson(p.x), floatJson(p.y), floatJson(p.z)};
+    if (auto* i = go.getComponent<Image>(); i && !i->sprite.empty()) j["sprite"] = i->sprite;
+    if (auto* s = go.getComponent<Slider>()) j["value"] = floatJson(s->value());
     return j;
 }
 

@@ -88,6 +88,14 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
         return CommandResult::ok();
     });
 
+    protocol.registerCommand("sounds", [&protocol, &services](const CommandArgs& a) {
+        if (a.size() != 0) return CommandResult::fail("usage: sounds");
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (SoundId id : services.sound.take()) out.push_back(soundName(id));
+        protocol.print(out);
+        return CommandResult::ok();
+    });
+
     protocol.registerCommand("log", [&protocol, &engine](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: log");
         nlohmann::ordered_json out = nlohmann::ordered_json::array();

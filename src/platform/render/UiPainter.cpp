@@ -67,6 +67,7 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
         here.offset = c - centreCanvas * here.scale;
     }
     const float px = pixelsPerUnit * here.scale;
+    const float unit = px * rect.canvasScale();  // pixels per unit of the rect's own sizes
     const glm::vec2 centre = here.apply(centreCanvas);
     const glm::vec2 half = glm::vec2(r.w, r.h) * 0.5f * px;
     glm::vec4 tint(1.0f);
@@ -77,7 +78,7 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
         UiShape s;
         s.centre = centre;
         s.half = half;
-        s.radius = image->cornerRadius * px;
+        s.radius = image->cornerRadius * unit;
         s.color = image->color * tint;
         s.sprite = textures_.sprite(image->sprite);
         s.fill = image->fillMethod;
@@ -88,8 +89,8 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
             shadow.sprite.uv = textures_.whiteUv();
             shadow.sprite.texture = textures_.iconAtlas();
             shadow.fill = FillMethod::None;
-            shadow.centre.y -= (pressed ? 3.0f : 9.0f) * px;
-            shadow.softness = 16.0f * px;
+            shadow.centre.y -= (pressed ? 3.0f : 9.0f) * unit;
+            shadow.softness = 16.0f * unit;
             shadow.color = {0.0f, 0.0f, 0.05f, 0.28f * s.color.a};
             out.shape(shadow);
         }
@@ -107,7 +108,7 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
             out.shape(track);
         }
         const float t = std::clamp(slider->normalized(), 0.0f, 1.0f);
-        const float inset = std::min(half.y * 0.18f, 6.0f * px);
+        const float inset = std::min(half.y * 0.18f, 6.0f * unit);
         UiShape fill;
         fill.half = {std::max((half.x - inset) * t, 0.0f), half.y - inset};
         fill.centre = {centre.x - half.x + inset + fill.half.x, centre.y};
@@ -123,14 +124,14 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
             handle.color = slider->handleColor * tint;
             handle.sprite = textures_.sprite("");
             UiShape shadow = handle;
-            shadow.centre.y -= 4.0f * px;
-            shadow.softness = 10.0f * px;
+            shadow.centre.y -= 4.0f * unit;
+            shadow.softness = 10.0f * unit;
             shadow.color = {0, 0, 0, 0.25f * handle.color.a};
             out.shape(shadow);
             out.shape(handle);
         }
     }
-    if (text) label(out, *text, centre - half, centre + half, px, disabled ? tint : glm::vec4(1.0f));
+    if (text) label(out, *text, centre - half, centre + half, unit, disabled ? tint : glm::vec4(1.0f));
     return here;
 }
 

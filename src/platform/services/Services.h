@@ -1,7 +1,8 @@
 #pragma once
-// The outside SDKs the game calls, in their test forms.
+// The outside SDKs the game calls, in their test forms, and the sound service.
 #include <memory>
 
+#include "platform/audio/SoundPlayer.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "platform/services/Haptics.h"
@@ -11,6 +12,7 @@ namespace ts {
 
 struct Services {
     Haptics haptics;
+    SoundPlayer sound;
     LocalClock clock;
     AnalyticsSdk analytics;
     SocialSdk social{analytics};

@@ -14,6 +14,9 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
+    // This rect and everything under it at this size, about its pivot: offsets, sizes, corners
+    // and text alike, so a group keeps its own layout units whatever size it is shown at.
+    float scale = 1.0f;
 
     // The rect in canvas units, resolved through the UI parents.
     struct Rect {
@@ -22,6 +25,16 @@ public:
         glm::vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     };
     Rect canvasRect() const;
+    // Canvas units per layout unit of this rect's own sizes and of everything under it: the
+    // product of its scale and its UI parents' scales.
+    float canvasScale() const;
+
+private:
+    struct Layout {
+        Rect rect;
+        float scale;
+    };
+    Layout layout() const;
 };
 
 }  // namespace ts

@@ -36,6 +36,8 @@ EM_JS(void, ts_define_test_hook, (), {
     Module.tallstackDebug = {
         state: function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
         haptic: function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
+        // The page's audio: "suspended" until a gesture lets it start, "running", or "none".
+        audio: function() { return typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"; },
         run: function(line) {
             line = String(line);
             var fault = lineFault(line);

@@ -1,0 +1,22 @@
+// Start-up synthesis: every sound at every step of its streak and the tune, as the audio
+// device's opening renders them before the first frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/SoundSynth.h"
+
+static void BM_SynthesizeEverySound(benchmark::State& state) {
+    size_t samples = 0;
+    for (auto _ : state) {
+        samples = 0;
+        for (int id = 0; id < ts::kSoundCount; ++id) {
+            const ts::SoundDef& def = ts::soundDef(static_cast<ts::SoundId>(id));
+            for (int step = 0; step < def.streakSteps; ++step) samples += ts::synthesize(def, step).size();
+        }
+        samples += ts::synthesize(ts::backgroundTune()).size();
+        benchmark::DoNotOptimize(samples);
+    }
+    state.counters["seconds_of_sound"] = static_cast<double>(samples) / ts::kSoundRate;
+    state.counters["KB_as_16_bit"] = static_cast<double>(samples * 2) / 1024.0;
+}
+BENCHMARK(BM_SynthesizeEverySound)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,32 @@
+#pragma once
+// The moments of the run's money that a player should see at once, raised by the rules
+// where they happen: a bill joins the row, a gate changes a bill, a bill goes into an ATM.
+// The scene wires listeners (pop-ups, tags, sounds); a moment nobody listens to costs one
+// test. Listeners only show: they never change the row, the score or the bill.
+#include <functional>
+
+namespace ts {
+class GameObject;
+}  // namespace ts
+
+enum class KindStep : signed char { Up, Down };
+
+class MoneyMoments {
+public:
+    // A loose bill joined the row, worth `value`.
+    std::function<void(ts::GameObject& bill, float value)> onPicked;
+    // A gate moved a carried bill one kind up (cash -> gold -> gem) or down.
+    std::function<void(ts::GameObject& bill, KindStep step)> onChanged;
+    // A carried bill went into `atm` (on the track or at the finish), worth `value`.
+    std::function<void(ts::GameObject& atm, float value)> onDeposited;
+
+    void Picked(ts::GameObject& bill, float value) const {
+        if (onPicked) onPicked(bill, value);
+    }
+    void Changed(ts::GameObject& bill, KindStep step) const {
+        if (onChanged) onChanged(bill, step);
+    }
+    void Deposited(ts::GameObject& atm, float value) const {
+        if (onDeposited) onDeposited(atm, value);
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The game's sounds, asked for by id (`ts::Sound().play(SoundId::Pickup)`); the automation
+// protocol's `sounds` query lists them by name.
+#include <cstdint>
+
+namespace ts {
+
+enum class SoundId : uint8_t {
+    Pickup,          // a bill joins the row (climbs with a quick streak)
+    GateUp,          // bills turned a kind up
+    GateDown,        // bills turned a kind down
+    AtmDeposit,      // a bill banked, on the track or at the finish
+    Hit,             // an obstacle knocks bills off
+    RiseTick,        // the money column lifts the runner another step
+    MultiplierStep,  // a multiplier block passed on the way up
+    Win,
+    Lose,
+    CoinArrive,      // a flying coin lands in the wallet
+    Tap,             // a visible button pressed
+    Purchase,        // an upgrade bought
+    SkinUnlock,      // a skin won
+    FactoryCollect,  // the factory's ATM emptied into the wallet
+    Count
+};
+
+inline constexpr int kSoundCount = static_cast<int>(SoundId::Count);
+
+const char* soundName(SoundId id);
+
+}  // namespace ts

@@ -1,0 +1,64 @@
+#include "core/EX_GameManager.h"
+#include "core/StageUIManager.h"
+#include "scenes/RunProgressFeed.h"
+#include "scenes/RunStageRow.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiParts.h"
+#include "screens/EX_UIManager.h"
+
+namespace {
+
+using namespace ui;
+
+// The stage looks, drawn by tools/draw_stage_marks.cpp: a stage ahead, the one being
+// played and a finished one.
+const char* const kAheadMark = "ui/stage-ahead.png";
+const char* const kCurrentMark = "ui/stage-current.png";
+const char* const kDoneMark = "ui/stage-done.png";
+
+// The row keeps the spacing of its indicators in units of its own (30 a step) and is
+// shown at this size, so a stage reads at a glance on a phone.
+constexpr float kRowScale = 3.0f;
+constexpr float kMark = 26.0f;  // an indicator's side, in row units
+
+// One indicator: its mark, with the stage number on its first child.
+ts::GameObject& stageIndicator(ts::Transform* parent) {
+    ts::GameObject& ind = rect("stageIndicator", parent, at(kCenter, {0.0f, 0.0f}, {kMark, kMark}));
+    image(ind, color::white, 0.0f, kAheadMark);
+    label(stretch("number", &ind.transform()), "1", 12.0f);
+    return ind;
+}
+
+void progressBar(EX_UIManager& ui, ts::Transform* parent) {
+    ts::GameObject& bar = rect("progressionSlider", parent, at(kTop, {0.0f, -178.0f}, {440.0f, 26.0f}));
+    image(bar, color::panel, 13.0f);
+    auto& slider = bar.addComponent<ts::Slider>();
+    slider.fillColor = color::gold;
+    slider.handleColor = color::white;
+    ui.progressionSlider = &slider;
+
+    auto& feed = bar.addComponent<RunProgressFeed>();
+    feed.player = EX_GameManager::Instance()->playerRunnerController;
+    if (ts::GameObject* line = ts::Scenes().findWithTag("Finish")) feed.finishLine = &line->transform();
+}
+
+void stageRow(ts::Transform* parent) {
+    ts::GameObject& holder = rect("stageRow", parent, at(kTop, {0.0f, -212.0f}, {0.0f, 0.0f}));
+    holder.getComponent<ts::UiRect>()->scale = kRowScale;
+    ts::GameObject& row = rect("StageUIManager", &holder.transform(), at(kCenter, {0.0f, -kMark * 0.5f}, {0.0f, 0.0f}));
+    auto& stages = row.addComponent<StageUIManager>();
+    static const ts::Prefab indicator{"stageIndicator", stageIndicator};
+    stages.stageIndicatorPrefab = &indicator;
+    stages.currentSprite = kCurrentMark;
+    stages.completedSprite = kDoneMark;
+    row.addComponent<RunStageRow>();
+}
+
+}  // namespace
+
+ts::GameObject& buildRunProgress(GameUi& g, ts::Transform* playUi) {
+    ts::GameObject& group = stretch("runProgress", playUi);
+    progressBar(g.ui, &group.transform());
+    stageRow(&group.transform());
+    return group;
+}
