@@ -1,11 +1,13 @@
-// The start scene: the loading screen while the ad network starts, the game scene once it
-// is up, the give-up after 8 seconds, and the way back from the home button; and the
-// interstitial interval the surviving AdTimerManager keeps.
+// The start scene: the splash while the ad network starts, the game scene once it is up (the
+// splash over it until it takes taps), the give-up after 8 seconds, and the way back from the
+// home button; and the interstitial interval the surviving AdTimerManager keeps.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "AdScene.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/StartSceneSplash.h"
 #include "screens/EX_UIManager.h"
 #include "services/AdTimerManager.h"
 #include "services/Facebook_Manager.h"
@@ -32,7 +34,7 @@ struct Start : AdScene {
 
 }  // namespace
 
-TEST_F(Start, TheLoadingScreenShowsUntilTheNetworkIsUpThenTheGameSceneLoads) {
+TEST_F(Start, TheSplashStandsUntilTheNetworkIsUpThenOverTheGameSceneUntilThatTakesTaps) {
     launch(startingAfter(2.0f));
     run(1.9f);
     EXPECT_EQ(scene(), 0);
@@ -41,6 +43,18 @@ TEST_F(Start, TheLoadingScreenShowsUntilTheNetworkIsUpThenTheGameSceneLoads) {
     run(0.2f);
     EXPECT_EQ(scene(), 1);
     EXPECT_TRUE(adManager().isSdkInit);
+    ASSERT_TRUE(shown("loadingScreen"));
+    EXPECT_FALSE(ts::UiSystem::inputEnabled(engine.scenes()));  // the runner is being dressed
+
+    // It lifts in the frame the game scene starts taking taps, and is gone soon after.
+    int frames = 0;
+    for (; !ts::UiSystem::inputEnabled(engine.scenes()) && frames < 60; ++frames) {
+        EXPECT_FALSE(ts::Scenes().findObjectOfType<StartSceneSplash>()->lifting());
+        frame();
+    }
+    EXPECT_LT(frames, 30);  // the game's own 0.4 s, less what passed already
+    EXPECT_TRUE(ts::Scenes().findObjectOfType<StartSceneSplash>()->lifting());
+    run(0.2f);
     EXPECT_FALSE(shown("loadingScreen"));
 }
 
@@ -51,6 +65,7 @@ TEST_F(Start, ANetworkThatNeverReportsGivesWayToTheGameSceneAfterEightSecondsWit
     run(0.2f);
     ASSERT_EQ(scene(), 1);
     EXPECT_FALSE(adManager().isSdkInit);
+    EXPECT_TRUE(shown("loadingScreen")) << "the splash comes along";
     EXPECT_EQ(logLines("did not start within 8 seconds").size(), 1u);
 
     // Reported late, it turns ads on but loads nothing more.

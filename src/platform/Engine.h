@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/TriggerWorld.h"
 #include "platform/TweenEngine.h"
+#include "platform/render/RenderWarmUp.h"
 #include "platform/services/Services.h"
 
 namespace ts {
@@ -40,6 +41,7 @@ public:
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
     Services& services() { return services_; }
+    RenderWarmUp& renderWarmUp() { return renderWarmUp_; }
 
     // One frame of `dt` real seconds.
     void frame(float dt);
@@ -65,6 +67,7 @@ private:
     PreferenceStore prefs_;
     TweenEngine tweens_;
     TriggerWorld physics_;
+    RenderWarmUp renderWarmUp_;
     std::unique_ptr<SceneManager> scenes_;  // last member: its objects use the modules above
     std::vector<std::function<void()>> inputHooks_, renderHooks_, endHooks_;
     bool quit_ = false;

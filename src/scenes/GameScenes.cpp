@@ -5,6 +5,8 @@
 #include "platform/Engine.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StartScenePreparation.h"
+#include "scenes/StartSceneSplash.h"
 #include "services/DPManager.h"
 
 void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& options) {
@@ -16,15 +18,15 @@ void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& opti
 }
 
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
-    static LevelLibrary library;
-    const std::string dir =
-        options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir;
-    library.load(dir);
-    engine.scenes().registerScene(0, "Start", buildStartScene);
+    static StartScenePreparation preparation;
+    preparation.reset(options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir);
+    engine.scenes().registerScene(0, "Start", [] { buildStartScene(preparation); });
     engine.scenes().registerScene(1, "Game", [options] {
-        buildGameManagers(library, options);
+        preparation.finish();
+        buildGameManagers(preparation.levels(), options);
         buildRunWorld();
         buildGameUi();
         buildFactoryArea();
+        StartSceneSplash::continueHandedOver();
     });
 }

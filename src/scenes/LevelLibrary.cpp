@@ -2,36 +2,48 @@
 
 #include "platform/Engine.h"
 #include "scenes/LevelContent.h"
-#include "scenes/LevelFolder.h"
 #include "scenes/LevelReader.h"
 
 size_t LevelLibrary::load(const std::string& dir) {
-    levels_.clear();
-    files_.clear();
-    std::vector<LevelSource> sources;
-    std::string error;
-    if (!readLevelFolder(dir, sources, error)) {
-        ts::Log().error(error);
-        return 0;
-    }
-    for (const LevelSource& source : sources) {
-        LevelReadResult read = LevelReader::read(source.text, source.stem);
-        if (!read.ok()) {
-            for (const LevelFault& f : read.faults) ts::Log().error(f.format(source.path));
-            ts::Log().error(source.path + ": level skipped (" + std::to_string(read.faults.size()) +
-                            (read.faults.size() == 1 ? " fault)" : " faults)"));
-            continue;
-        }
-        auto file = std::make_shared<const LevelFile>(std::move(read.level));
-        auto level = std::make_unique<EX_Level>();
-        level->source = source.path;
-        level->levelPrefab = ts::Prefab("Level " + file->name, [file](ts::Transform* parent) -> ts::GameObject& {
-            return buildLevelContent(file, parent);
-        });
-        levels_.push_back(std::move(level));
-        files_.push_back(std::move(file));
+    open(dir);
+    while (loadNext()) {
     }
     return levels_.size();
+}
+
+void LevelLibrary::open(const std::string& dir) {
+    levels_.clear();
+    files_.clear();
+    sources_.clear();
+    nextSource_ = 0;
+    std::string error;
+    if (!readLevelFolder(dir, sources_, error)) {
+        sources_.clear();
+        ts::Log().error(error);
+    }
+}
+
+bool LevelLibrary::loadNext() {
+    if (nextSource_ >= sources_.size()) return false;
+    LevelSource& source = sources_[nextSource_++];
+    LevelReadResult read = LevelReader::read(source.text, source.stem);
+    source.text.clear();
+    source.text.shrink_to_fit();
+    if (!read.ok()) {
+        for (const LevelFault& f : read.faults) ts::Log().error(f.format(source.path));
+        ts::Log().error(source.path + ": level skipped (" + std::to_string(read.faults.size()) +
+                        (read.faults.size() == 1 ? " fault)" : " faults)"));
+        return true;
+    }
+    auto file = std::make_shared<const LevelFile>(std::move(read.level));
+    auto level = std::make_unique<EX_Level>();
+    level->source = source.path;
+    level->levelPrefab = ts::Prefab("Level " + file->name, [file](ts::Transform* parent) -> ts::GameObject& {
+        return buildLevelContent(file, parent);
+    });
+    levels_.push_back(std::move(level));
+    files_.push_back(std::move(file));
+    return true;
 }
 
 std::vector<EX_Level*> LevelLibrary::levels() const {

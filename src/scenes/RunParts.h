@@ -32,6 +32,8 @@ struct RunFinish {
 void buildTrack(float trackLength);
 // Shores beside the water with trees and blocks of flats, along the whole road (RunScenery.cpp).
 void buildScenery(float trackLength);
+// Their three models (the start scene registers them ahead).
+void registerSceneryModels();
 // The runner, standing at the start.
 RunCharacter buildCharacter();
 // The camera rig following `target`, its view markers and the main camera; the sun.

@@ -125,6 +125,8 @@ void tree(ts::Transform* parent, float x, float z, uint32_t i) {
 
 }  // namespace
 
+void registerSceneryModels() { registerModels(); }
+
 void buildScenery(float trackLength) {
     registerModels();
     ts::GameObject& root = ts::GameObject::create("Scenery");

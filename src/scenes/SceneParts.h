@@ -5,9 +5,10 @@
 #include "scenes/GameScenes.h"
 
 class LevelLibrary;
+class StartScenePreparation;
 
 void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& options);  // GameScenes.cpp
 void buildRunWorld();      // RunWorld.cpp
 void buildGameUi();        // GameUi.cpp
 void buildFactoryArea();   // FactoryArea.cpp
-void buildStartScene();    // StartScene.cpp
+void buildStartScene(StartScenePreparation& preparation);  // StartScene.cpp

@@ -1,7 +1,4 @@
 #include "platform/Engine.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
-#include "platform/ui/UiRect.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StartSceneLoader.h"
 #include "services/ADManager.h"
@@ -12,57 +9,6 @@
 #include "services/VantorSdk.h"
 
 namespace {
-
-ts::UiRect& anchored(ts::GameObject& go, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    auto& r = go.addComponent<ts::UiRect>();
-    r.anchorMin = r.anchorMax = r.pivot = anchor;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return r;
-}
-
-// The loading screen: the game's name, a "Loading" line and a bar, over a plain backdrop.
-void buildLoadingScreen(StartSceneLoader& loader) {
-    ts::GameObject& screen = ts::GameObject::create("loadingScreen");
-    auto& r = screen.addComponent<ts::UiRect>();
-    r.anchorMin = {0.0f, 0.0f};
-    r.anchorMax = {1.0f, 1.0f};
-    r.sizeDelta = {0.0f, 0.0f};
-    screen.addComponent<ts::Image>().color = {0.11f, 0.16f, 0.3f, 1.0f};
-    ts::Transform& t = screen.transform();
-
-    ts::GameObject& title = ts::GameObject::create("titleText", &t);
-    anchored(title, {0.5f, 0.5f}, {0.0f, 320.0f}, {1000.0f, 200.0f});
-    auto& name = title.addComponent<ts::TextLabel>();
-    name.text = "TALLSTACK";
-    name.fontSize = 150.0f;
-    name.color = {1.0f, 0.8f, 0.2f, 1.0f};
-    name.outline = true;
-
-    ts::GameObject& loading = ts::GameObject::create("loadingText", &t);
-    anchored(loading, {0.5f, 0.5f}, {0.0f, -120.0f}, {800.0f, 100.0f});
-    auto& text = loading.addComponent<ts::TextLabel>();
-    text.text = "Loading";
-    text.fontSize = 64.0f;
-    loader.loadingText = text;
-
-    ts::GameObject& bar = ts::GameObject::create("loadingBar", &t);
-    anchored(bar, {0.5f, 0.5f}, {0.0f, -240.0f}, {600.0f, 36.0f});
-    auto& back = bar.addComponent<ts::Image>();
-    back.color = {1.0f, 1.0f, 1.0f, 0.2f};
-    back.cornerRadius = 18.0f;
-    ts::GameObject& fill = ts::GameObject::create("loadingFill", &bar.transform());
-    auto& fr = fill.addComponent<ts::UiRect>();
-    fr.anchorMin = {0.0f, 0.0f};
-    fr.anchorMax = {1.0f, 1.0f};
-    fr.sizeDelta = {0.0f, 0.0f};
-    auto& fi = fill.addComponent<ts::Image>();
-    fi.color = {0.25f, 0.78f, 0.36f, 1.0f};
-    fi.cornerRadius = 18.0f;
-    fi.fillMethod = ts::FillMethod::Horizontal;
-    fi.fillAmount = 0.0f;
-    loader.loadingFill = fi;
-}
 
 // The managers that outlive the start scene; a copy made by a later start destroys itself.
 ADManager& buildAdManagers() {
@@ -81,7 +27,7 @@ ADManager& buildAdManagers() {
 
 }  // namespace
 
-void buildStartScene() {
+void buildStartScene(StartScenePreparation& preparation) {
     // The defaults a remote refresh falls back on while this scene is up; without it the
     // refresh would make a DPManager that outlives every scene and shadows the game scene's.
     ts::GameObject::create("DPManager").addComponent<DPManager>();
@@ -93,5 +39,6 @@ void buildStartScene() {
     }
     auto& loader = ts::GameObject::create("StartSceneLoader").addComponent<StartSceneLoader>();
     loader.sceneAdManager = ads;
-    buildLoadingScreen(loader);
+    loader.preparation = &preparation;
+    loader.splash = StartSceneSplash::build();
 }

@@ -1,6 +1,17 @@
 #include "scenes/StartSceneLoader.h"
 
-#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The bar: most of it for what is prepared, the rest creeping on while the network is awaited
+// (how long that takes nobody knows), so it never stands still and never fills up before the
+// game scene is there.
+constexpr float kPreparedShare = 0.6f;
+constexpr float kWaitShare = 0.3f;
+constexpr float kWaitScale = 1.5f;  // seconds
+
+}  // namespace
 
 void StartSceneLoader::onStart() {
     // Not the first start scene of this run: the network had its chance already.
@@ -9,13 +20,19 @@ void StartSceneLoader::onStart() {
 
 void StartSceneLoader::onUpdate() {
     if (done_) return;
-    if (ADManager* ads = ADManager::Instance.get(); ads && ads->isSdkInit) return;  // it loads the game scene
+    if (ADManager* ads = ADManager::Instance.get(); ads && ads->isSdkInit) {
+        handOver();  // the game scene loads at the end of this frame
+        return;
+    }
     waited_ += ts::Time().unscaledDeltaTime();
-
-    // Dots that count the half seconds, a bar that fills toward the give-up moment.
-    static const char* const kDots[] = {"Loading", "Loading.", "Loading..", "Loading..."};
-    if (auto* t = loadingText.get()) t->text = kDots[static_cast<int>(waited_ * 2.0f) % 4];
-    if (auto* f = loadingFill.get()) f->fillAmount = std::min(waited_ / kGiveUpSeconds, 1.0f);
+    if (!firstFrame_ && preparation)
+        for (int i = 0; i < kStepsPerFrame && preparation->step(); ++i) {
+        }
+    firstFrame_ = false;
+    if (auto* s = splash.get()) {
+        const float prepared = preparation ? preparation->progress() : 1.0f;
+        s->progress = kPreparedShare * prepared + kWaitShare * (1.0f - std::exp(-waited_ / kWaitScale));
+    }
 
     if (waited_ >= kGiveUpSeconds) {
         ts::Log().warning("The ad network did not start within 8 seconds; playing on without ads");
@@ -23,7 +40,12 @@ void StartSceneLoader::onUpdate() {
     }
 }
 
-void StartSceneLoader::goOn() {
+void StartSceneLoader::handOver() {
     done_ = true;
+    if (auto* s = splash.get()) s->handOver();
+}
+
+void StartSceneLoader::goOn() {
+    handOver();
     ts::Scenes().loadScene(ts::Scenes().activeSceneIndex() + 1);
 }

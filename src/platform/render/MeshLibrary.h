@@ -51,6 +51,9 @@ public:
         return out;
     }
 
+    // Meshes uploaded so far.
+    int uploads() const { return static_cast<int>(meshes_.size()); }
+
     // Points the per-instance attributes of the bound VAO at `offset` bytes into `buffer`.
     static void bindInstances(GLuint buffer, size_t offset);
 

@@ -8,6 +8,8 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     int particles = 0;
+    int meshUploads = 0;     // meshes built and sent this frame
+    int textureUploads = 0;  // textures made or loaded this frame
 };
 
 }  // namespace ts

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,7 +19,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWarmUp.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/UiBatcher.h"
 #include "platform/render/UiPainter.h"
@@ -33,6 +36,10 @@ namespace {
 constexpr const char* kFontMetrics = "fonts/ui-bold.json";
 constexpr int kMaxJoints = 16;
 constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre of motion is this many units
+// Warm-up work a frame takes on: a phone's frame has room for it while a loading screen is up.
+constexpr std::chrono::milliseconds kWarmUpBudget{6};
+constexpr int kWarmUpSquare = 8;  // pixels the warm-up draws into, before the picture covers them
+constexpr int kWarmUpStates = 4;  // passes that each bring a draw state of their own
 
 // What the frame is seen with: the main camera's settings, or these when there is none.
 struct View {
@@ -97,6 +104,8 @@ struct Renderer::Impl {
     };
     std::vector<Caster> casters;
     std::vector<Box3> receivers;
+    std::vector<GlyphQuad> glyphs;
+    int warmUpPasses = 0;
     std::set<std::string> warned;
 
     Impl() {
@@ -125,6 +134,7 @@ struct Renderer::Impl {
     }
 
     void frame(Engine& e, int w, int h);
+    void warmUp(RenderWarmUp& w, const View& view, const Light& light);
     void visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& ui);
     void mesh(const MeshRenderer& mr, const glm::mat4& world);
     void shadows();
@@ -328,11 +338,64 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glUseProgram(0);
 }
 
+// Builds the next things asked for and draws them, with every draw state the game uses, into
+// a few pixels that the frame's own picture then clears and covers.
+void Renderer::Impl::warmUp(RenderWarmUp& w, const View& view, const Light& light) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + kWarmUpBudget;
+    batcher.begin();
+    ui.begin();
+    worldText.begin();
+    const glm::vec3 ahead = glm::normalize(glm::vec3(view.world * glm::vec4(0, 0, 1, 0)));
+    MeshInstance at;
+    at.model = glm::translate(glm::mat4(1.0f), eye + ahead * 4.0f);
+    auto add = [&](const RenderModel& m) {
+        for (const RenderModel::Sub& sub : m.subs)
+            batcher.add(sub.translucent ? MeshQueue::Transparent : MeshQueue::Opaque, *sub.mesh,
+                        textures.material(sub.texture), 0.0f, at);
+    };
+    // What no named model brings, one a pass so their compiles spread over frames too: the
+    // plain shapes, a blended mesh, a blob shadow, world text.
+    switch (warmUpPasses++) {
+        case 0:
+            for (MeshShape shape : {MeshShape::Box, MeshShape::RoundedBox, MeshShape::Cylinder, MeshShape::Sphere,
+                                    MeshShape::Quad})
+                add(*meshes.get(shape, {}));
+            break;
+        case 1: batcher.add(MeshQueue::Transparent, meshes.box(), textures.white(), 0.0f, at); break;
+        case 2: batcher.add(MeshQueue::Shadow, meshes.quad(), textures.material("blob"), 0.0f, at); break;
+        case 3:
+            glyphs.clear();
+            if (font.loaded()) layoutText(font, "0", 1.0f, TextAlign::Center, glyphs);
+            for (const GlyphQuad& g : glyphs) worldText.glyph(at.model, g, glm::vec4(1.0f), 0.5f, 0.0f);
+            break;
+        default: break;
+    }
+
+    do {
+        if (const std::string* name = w.takeModel()) {
+            add(*meshes.get(MeshShape::Model, *name));
+        } else if (const std::string* texture = w.takeTexture()) {
+            batcher.add(MeshQueue::Opaque, meshes.box(), textures.material(*texture), 0.0f, at);
+        } else if (!textures.drawNextIcon()) {
+            break;
+        }
+    } while (Clock::now() < until);
+    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
+
+    batcher.upload();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(width / 2 - kWarmUpSquare / 2, height / 2 - kWarmUpSquare / 2, kWarmUpSquare, kWarmUpSquare);
+    drawPasses(view, light);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void Renderer::Impl::frame(Engine& e, int w, int h) {
     engine = &e;
     width = w;
     height = h;
     stats = {};
+    const int meshesBefore = meshes.uploads(), texturesBefore = textures.uploads();
     if (!error.empty()) {
         glViewport(0, 0, w, h);
         glClearColor(0.2f, 0.0f, 0.2f, 1.0f);
@@ -372,6 +435,9 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         light.ambientGround = sun->ambientGround;
     }
 
+    if (RenderWarmUp& w = e.renderWarmUp(); w.asked() && (w.namesLeft() || textures.iconsLeft() || warmUpPasses < kWarmUpStates))
+        warmUp(w, view, light);
+
     batcher.begin();
     ui.begin();
     worldText.begin();
@@ -408,6 +474,8 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     shadows();
     batcher.upload();
     drawPasses(view, light);
+    stats.meshUploads = meshes.uploads() - meshesBefore;
+    stats.textureUploads = textures.uploads() - texturesBefore;
     engine = nullptr;
 }
 

@@ -33,9 +33,9 @@ TextureLibrary::TextureLibrary(PathResolver resolve, Warn warn) : resolve_(std::
     w.width = w.height = 1;
     w.data = {255, 255, 255, 255};
     white_ = upload(w, true, false);
-    atlas_ = makeIconAtlas();
+    atlas_ = iconAtlasLayout();
     icons_ = upload(atlas_.pixels, false, true);
-    atlas_.pixels = {};
+    uploads_ = 2;
 }
 
 TextureLibrary::~TextureLibrary() {
@@ -48,6 +48,11 @@ TextureLibrary::~TextureLibrary() {
 GLuint TextureLibrary::upload(const Pixels& p, bool repeat, bool mipmaps) {
     GLuint t = 0;
     glGenTextures(1, &t);
+    fillTexture(t, p, repeat, mipmaps);
+    return t;
+}
+
+void TextureLibrary::fillTexture(GLuint t, const Pixels& p, bool repeat, bool mipmaps) {
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = p.channels == 1 ? GL_R8 : GL_RGBA8;
@@ -73,18 +78,33 @@ GLuint TextureLibrary::upload(const Pixels& p, bool repeat, bool mipmaps) {
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
-    return t;
+}
+
+bool TextureLibrary::drawNextIcon() {
+    if (atlas_.pixels.empty()) return false;
+    if (!ts::drawNextIcon(atlas_)) {
+        fillTexture(icons_, atlas_.pixels, false, true);
+        atlas_.pixels = {};
+        ++uploads_;
+    }
+    return true;
 }
 
 GLuint TextureLibrary::load(const std::string& name, bool repeat) {
     Pixels p;
-    if (makePattern(name, p)) return upload(p, true, true);
-    const std::string path = resolve_(name);
     std::string error;
-    if (path.empty()) error = "texture '" + name + "' is not a pattern nor a content file";
-    else if (loadPng(path, 4, p, error)) return upload(p, repeat, true);
-    warn_(error + "; drawn plain");
-    return white_;
+    const bool pattern = makePattern(name, p);
+    if (!pattern) {
+        const std::string path = resolve_(name);
+        if (path.empty()) error = "texture '" + name + "' is not a pattern nor a content file";
+        else loadPng(path, 4, p, error);
+    }
+    if (!error.empty()) {
+        warn_(error + "; drawn plain");
+        return white_;
+    }
+    ++uploads_;
+    return upload(p, pattern || repeat, true);
 }
 
 GLuint TextureLibrary::material(const std::string& name) {
@@ -97,7 +117,11 @@ GLuint TextureLibrary::material(const std::string& name) {
 SpriteRef TextureLibrary::sprite(const std::string& name) {
     if (name.empty()) return {icons_, atlas_.white};
     auto icon = atlas_.uv.find(name);
-    if (icon != atlas_.uv.end()) return {icons_, icon->second};
+    if (icon != atlas_.uv.end()) {
+        while (drawNextIcon()) {
+        }
+        return {icons_, icon->second};
+    }
     auto it = byName_.find(name);
     GLuint t = it != byName_.end() ? it->second : (byName_[name] = load(name, false));
     if (t == white_) return {icons_, atlas_.white};

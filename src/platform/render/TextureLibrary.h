@@ -1,6 +1,8 @@
 #pragma once
 // Textures by name: the built-in patterns, PNG files from content/, the UI icon atlas and the
 // font. Loaded on first use and kept; a name that cannot be loaded logs once and reads white.
+// The atlas starts with its white cell alone (plain rectangles need no more); its icons are
+// drawn in by drawNextIcon(), or all at once when a sprite first asks for one.
 #include <functional>
 #include <map>
 #include <string>
@@ -33,17 +35,25 @@ public:
     SpriteRef sprite(const std::string& name);
     GLuint iconAtlas() const { return icons_; }
     glm::vec4 whiteUv() const { return atlas_.white; }
+    // Draws one more icon into the atlas, sending the atlas again once the last is in; false
+    // when all were in already.
+    bool drawNextIcon();
+    bool iconsLeft() const { return !atlas_.pixels.empty(); }
+    // Textures made or loaded so far (the atlas counts again when its icons are sent).
+    int uploads() const { return uploads_; }
 
     static GLuint upload(const Pixels& p, bool repeat, bool mipmaps);
 
 private:
     GLuint load(const std::string& name, bool repeat);
+    static void fillTexture(GLuint texture, const Pixels& p, bool repeat, bool mipmaps);
 
     PathResolver resolve_;
     Warn warn_;
     GLuint white_ = 0, icons_ = 0;
     IconAtlas atlas_;
     std::map<std::string, GLuint> byName_;
+    int uploads_ = 0;
 };
 
 }  // namespace ts

@@ -13,7 +13,7 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 
-void fill(Pixels& p, int w, int h, const std::function<glm::vec4(vec2)>& shade) {
+void fill(Pixels& p, int w, int h, glm::vec4 (*shade)(vec2)) {
     p.width = w;
     p.height = h;
     p.channels = 4;
@@ -88,8 +88,8 @@ struct Icon {
 
 glm::vec4 white(float a) { return {1, 1, 1, a}; }
 
-std::vector<Icon> icons() {
-    return {
+const std::vector<Icon>& icons() {
+    static const std::vector<Icon> list = {
         {"circle", [](vec2 p, float px) { return white(cover(sdCircle(p, 0.9f), px)); }},
         {"ring", [](vec2 p, float px) { return white(cover(std::abs(sdCircle(p, 0.75f)) - 0.15f, px)); }},
         {"star", [](vec2 p, float px) { return white(cover(sdStar(p - vec2(0, -0.06f), 0.95f, 0.45f) - 0.04f, px)); }},
@@ -145,85 +145,112 @@ std::vector<Icon> icons() {
              return white(cover(std::max(glm::length(p) - teeth, -sdCircle(p, 0.28f)), px));
          }},
     };
+    return list;
 }
+
+// The patterns, 64 x 64 each.
+struct Pattern {
+    const char* name;
+    glm::vec4 (*shade)(vec2 t);  // t: 0..1 across the tile
+};
+
+const Pattern kPatterns[] = {
+    {"belt",
+     [](vec2 t) {
+         // Chevron ridges across the belt, so either scroll direction reads as motion.
+         const float v = std::fmod(t.y + std::abs(t.x - 0.5f) * 0.35f, 0.25f) / 0.25f;
+         const float ridge = std::clamp(std::abs(v - 0.5f) * 6.0f - 1.6f, 0.0f, 1.0f);
+         const float edge = std::abs(t.x - 0.5f) > 0.45f ? 0.75f : 1.0f;
+         return glm::vec4(glm::vec3(glm::mix(0.55f, 1.0f, ridge) * edge), 1.0f);
+     }},
+    {"checker",
+     [](vec2 t) {
+         const bool odd = (t.x < 0.5f) != (t.y < 0.5f);
+         return odd ? glm::vec4(0.12f, 0.12f, 0.14f, 1) : glm::vec4(1.0f);
+     }},
+    {"grid",
+     [](vec2 t) {
+         const vec2 e = glm::min(t, 1.0f - t);
+         const float line = std::clamp((std::min(e.x, e.y) - 0.015f) * 60.0f, 0.0f, 1.0f);
+         return glm::vec4(glm::vec3(glm::mix(0.86f, 1.0f, line)), 1.0f);
+     }},
+    {"stripes",
+     [](vec2 t) {
+         const float s = std::fmod(t.x + t.y, 0.5f) < 0.25f ? 1.0f : 0.0f;
+         return glm::mix(glm::vec4(0.12f, 0.12f, 0.14f, 1), glm::vec4(1.0f, 0.82f, 0.15f, 1), s);
+     }},
+    {"blob",
+     [](vec2 t) {
+         const float r = glm::length(t - 0.5f) * 2.0f;
+         const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+         return glm::vec4(1, 1, 1, a * a * (3.0f - 2.0f * a));
+     }},
+};
+
+constexpr int kIconCell = 96, kIconCols = 4;
 
 }  // namespace
 
 bool makePattern(const std::string& name, Pixels& out) {
-    if (name == "belt") {
-        fill(out, 64, 64, [](vec2 t) {
-            // Chevron ridges across the belt, so either scroll direction reads as motion.
-            const float v = std::fmod(t.y + std::abs(t.x - 0.5f) * 0.35f, 0.25f) / 0.25f;
-            const float ridge = std::clamp(std::abs(v - 0.5f) * 6.0f - 1.6f, 0.0f, 1.0f);
-            const float edge = std::abs(t.x - 0.5f) > 0.45f ? 0.75f : 1.0f;
-            return glm::vec4(glm::vec3(glm::mix(0.55f, 1.0f, ridge) * edge), 1.0f);
-        });
-        return true;
-    }
-    if (name == "checker") {
-        fill(out, 64, 64, [](vec2 t) {
-            const bool odd = (t.x < 0.5f) != (t.y < 0.5f);
-            return odd ? glm::vec4(0.12f, 0.12f, 0.14f, 1) : glm::vec4(1.0f);
-        });
-        return true;
-    }
-    if (name == "grid") {
-        fill(out, 64, 64, [](vec2 t) {
-            const vec2 e = glm::min(t, 1.0f - t);
-            const float line = std::clamp((std::min(e.x, e.y) - 0.015f) * 60.0f, 0.0f, 1.0f);
-            return glm::vec4(glm::vec3(glm::mix(0.86f, 1.0f, line)), 1.0f);
-        });
-        return true;
-    }
-    if (name == "stripes") {
-        fill(out, 64, 64, [](vec2 t) {
-            const float s = std::fmod(t.x + t.y, 0.5f) < 0.25f ? 1.0f : 0.0f;
-            return glm::mix(glm::vec4(0.12f, 0.12f, 0.14f, 1), glm::vec4(1.0f, 0.82f, 0.15f, 1), s);
-        });
-        return true;
-    }
-    if (name == "blob") {
-        fill(out, 64, 64, [](vec2 t) {
-            const float r = glm::length(t - 0.5f) * 2.0f;
-            const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-            return glm::vec4(1, 1, 1, a * a * (3.0f - 2.0f * a));
-        });
-        return true;
-    }
+    for (const Pattern& p : kPatterns)
+        if (name == p.name) {
+            fill(out, 64, 64, p.shade);
+            return true;
+        }
     return false;
 }
 
-IconAtlas makeIconAtlas() {
-    constexpr int kCell = 96, kCols = 4;
-    const std::vector<Icon> list = icons();
-    const int cells = static_cast<int>(list.size()) + 1;
-    const int rows = (cells + kCols - 1) / kCols;
+std::vector<std::string> patternNames() {
+    std::vector<std::string> names;
+    for (const Pattern& p : kPatterns) names.emplace_back(p.name);
+    return names;
+}
+
+IconAtlas iconAtlasLayout() {
+    const int cells = static_cast<int>(icons().size()) + 1;
+    const int rows = (cells + kIconCols - 1) / kIconCols;
     IconAtlas atlas;
     Pixels& p = atlas.pixels;
-    p.width = kCell * kCols;
-    p.height = kCell * rows;
+    p.width = kIconCell * kIconCols;
+    p.height = kIconCell * rows;
     p.channels = 4;
     p.data.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
+    for (int y = 0; y < kIconCell; ++y)
+        for (int x = 0; x < kIconCell; ++x) std::fill_n(p.at(x, y), 4, uint8_t{255});
+    atlas.white = {0.25f * kIconCell / p.width, 0.25f * kIconCell / p.height, 0.75f * kIconCell / p.width,
+                   0.75f * kIconCell / p.height};
     const float inset = 1.0f;  // keep filtering inside the cell
-    auto cellUv = [&](int i) {
-        const int cx = (i % kCols) * kCell, cy = (i / kCols) * kCell;
-        return glm::vec4((cx + inset) / p.width, (cy + inset) / p.height, (cx + kCell - inset) / p.width,
-                         (cy + kCell - inset) / p.height);
-    };
-    for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x) std::fill_n(p.at(x, y), 4, uint8_t{255});
-    atlas.white = {0.25f * kCell / p.width, 0.25f * kCell / p.height, 0.75f * kCell / p.width, 0.75f * kCell / p.height};
-    const float pixel = 2.0f / (kCell - 4);
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        const int cell = i + 1, cx = (cell % kCols) * kCell, cy = (cell / kCols) * kCell;
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) {
-                const vec2 pos = (vec2(x + 0.5f, y + 0.5f) / static_cast<float>(kCell) * 2.0f - 1.0f) * (kCell / (kCell - 4.0f));
-                const glm::vec4 c = glm::clamp(list[i].shade(pos, pixel), 0.0f, 1.0f);
-                uint8_t* px = p.at(cx + x, cy + y);
-                for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
-            }
-        atlas.uv[list[i].name] = cellUv(cell);
+    int cell = 1;
+    for (const Icon& icon : icons()) {
+        const int cx = (cell % kIconCols) * kIconCell, cy = (cell / kIconCols) * kIconCell;
+        atlas.uv[icon.name] = glm::vec4((cx + inset) / p.width, (cy + inset) / p.height,
+                                        (cx + kIconCell - inset) / p.width, (cy + kIconCell - inset) / p.height);
+        ++cell;
+    }
+    return atlas;
+}
+
+bool drawNextIcon(IconAtlas& atlas) {
+    const std::vector<Icon>& list = icons();
+    if (atlas.drawn >= list.size()) return false;
+    const Icon& icon = list[atlas.drawn];
+    const int cell = static_cast<int>(++atlas.drawn);
+    const int cx = (cell % kIconCols) * kIconCell, cy = (cell / kIconCols) * kIconCell;
+    const float pixel = 2.0f / (kIconCell - 4);
+    for (int y = 0; y < kIconCell; ++y)
+        for (int x = 0; x < kIconCell; ++x) {
+            const vec2 pos =
+                (vec2(x + 0.5f, y + 0.5f) / static_cast<float>(kIconCell) * 2.0f - 1.0f) * (kIconCell / (kIconCell - 4.0f));
+            const glm::vec4 c = glm::clamp(icon.shade(pos, pixel), 0.0f, 1.0f);
+            uint8_t* px = atlas.pixels.at(cx + x, cy + y);
+            for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
+        }
+    return atlas.drawn < list.size();
+}
+
+IconAtlas makeIconAtlas() {
+    IconAtlas atlas = iconAtlasLayout();
+    while (drawNextIcon(atlas)) {
     }
     return atlas;
 }

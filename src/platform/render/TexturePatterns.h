@@ -2,8 +2,10 @@
 // Textures drawn in code, so common looks cost no download: surface patterns for materials
 // and the built-in UI icons, all packed small.
 #include <glm/vec4.hpp>
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/render/Pixels.h"
 
@@ -12,6 +14,8 @@ namespace ts {
 // Material patterns: "belt" (conveyor ridges), "checker" (finish line), "grid" (floor tiles),
 // "stripes" (hazard), "blob" (soft round shadow, in alpha). False for any other name.
 bool makePattern(const std::string& name, Pixels& out);
+// Their names, for preparing them ahead.
+std::vector<std::string> patternNames();
 
 // UI icons in one atlas, white on clear so an Image colour tints them (the coin keeps its
 // gold): "circle", "ring", "star", "coin", "play", "check", "cross", "lock", "heart",
@@ -20,7 +24,14 @@ struct IconAtlas {
     Pixels pixels;
     std::map<std::string, glm::vec4> uv;  // name -> (u0, v0, u1, v1)
     glm::vec4 white{0.0f};
+    size_t drawn = 0;  // icons drawn into their cells so far
 };
+// Every cell placed and the white one filled, the icons' cells still clear: drawing them all
+// takes a phone's browser tens of milliseconds, so they come one at a time (drawNextIcon).
+IconAtlas iconAtlasLayout();
+// Draws the next icon into its cell; true while more are left.
+bool drawNextIcon(IconAtlas& atlas);
+// The whole atlas at once.
 IconAtlas makeIconAtlas();
 
 }  // namespace ts

@@ -1,0 +1,125 @@
+// What the renderer prepares while the splash is up: the game scene's first frame after it
+// builds nothing, warming up leaves no mark in any picture, and an icon asked for before the
+// atlas is drawn shows at once. Offscreen (EGL surfaceless, Mesa's software renderer);
+// skipped when the machine has no EGL device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/desktop/OffscreenRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRegistry.h"
+#include "platform/render/TexturePatterns.h"
+#include "platform/services/TestAdNetwork.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/GameScenes.h"
+#include "services/ServiceSettings.h"
+
+using namespace ts;
+
+namespace {
+
+constexpr int kW = 360, kH = 640;
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::unique_ptr<OffscreenRenderer> offscreenOrSkip() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    std::string error;
+    auto offscreen = OffscreenRenderer::create(kW, kH, error);
+    if (!offscreen) ADD_FAILURE() << "no EGL device: " << error;
+    return offscreen;
+}
+
+bool haveEgl() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    std::string error;
+    return OffscreenRenderer::create(8, 8, error) != nullptr;
+}
+
+// The app's start with the test network's default start-up, every frame drawn; the stats of
+// the first frame that draws the game scene.
+RenderStats firstGameFrame(bool throughTheStartScene) {
+    Engine engine;
+    engine.log().setEcho(false);
+    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    ServiceSettings::use({});
+    auto network = std::make_unique<TestAdNetwork>();
+    network->attach(engine);
+    engine.services().ads = std::move(network);
+    registerGameScenes(engine);
+    engine.scenes().loadSceneNow(throughTheStartScene ? 0 : 1);
+    auto offscreen = offscreenOrSkip();
+    if (!offscreen) return {};
+    for (int i = 0; i < 120; ++i) {
+        engine.frame(kFrame);
+        offscreen->render(engine);
+        if (engine.scenes().activeSceneIndex() == 1) return offscreen->renderer().stats();
+    }
+    ADD_FAILURE() << "no game scene within two seconds";
+    return {};
+}
+
+}  // namespace
+
+TEST(RenderWarmUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoTexture) {
+    if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
+    const RenderStats prepared = firstGameFrame(true);
+    EXPECT_EQ(prepared.meshUploads, 0);
+    EXPECT_EQ(prepared.textureUploads, 0);
+    // Straight into the game scene, the same frame has it all to do.
+    const RenderStats cold = firstGameFrame(false);
+    EXPECT_GT(cold.meshUploads, 0);
+    EXPECT_GT(cold.textureUploads, 0);
+}
+
+TEST(RenderWarmUp, WarmingUpLeavesNoMarkInThePicture) {
+    if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
+    Engine engine;
+    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    // A lit box and a see-through panel over it: the picture the warm-up must leave as it is.
+    GameObject& box = GameObject::create("box");
+    box.transform().setPosition({0.0f, 0.0f, 2.0f});
+    box.addComponent<MeshRenderer>().material().color = {0.9f, 0.3f, 0.2f, 1.0f};
+    GameObject& panel = GameObject::create("panel");
+    auto& r = panel.addComponent<UiRect>();
+    r.sizeDelta = {400.0f, 200.0f};
+    panel.addComponent<Image>().color = {0.2f, 0.4f, 0.9f, 0.6f};
+    auto plain = offscreenOrSkip();
+    ASSERT_TRUE(plain);
+    engine.frame(kFrame);
+    plain->render(engine);
+    const Pixels picture = plain->read();
+
+    // A second renderer, its target fresh, draws the same engine frame (nothing moves) while
+    // its warm-up works through everything there is.
+    auto warming = offscreenOrSkip();
+    ASSERT_TRUE(warming);
+    engine.renderWarmUp().ask(ModelRegistry::names(), patternNames());
+    for (int pass = 0; pass < 40 && engine.renderWarmUp().namesLeft(); ++pass) {
+        warming->render(engine);
+        ASSERT_EQ(warming->read().data, picture.data) << "pass " << pass;
+    }
+    EXPECT_FALSE(engine.renderWarmUp().namesLeft());
+}
+
+TEST(RenderWarmUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
+    if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
+    Engine engine;
+    GameObject& coin = GameObject::create("coin");
+    auto& r = coin.addComponent<UiRect>();
+    r.sizeDelta = {600.0f, 600.0f};
+    coin.addComponent<Image>().sprite = "coin";
+    auto offscreen = offscreenOrSkip();
+    ASSERT_TRUE(offscreen);
+    engine.frame(kFrame);
+    offscreen->render(engine);
+    const Pixels shot = offscreen->read();
+    const uint8_t* centre = shot.at(kW / 2, kH / 2);
+    // The coin's gold face, not the sky behind a cell still clear.
+    EXPECT_GT(centre[0], 200);
+    EXPECT_GT(centre[1], 150);
+    EXPECT_LT(centre[2], 120);
+}
