@@ -40,5 +40,5 @@ void buildStartScene(StartScenePreparation& preparation) {
     auto& loader = ts::GameObject::create("StartSceneLoader").addComponent<StartSceneLoader>();
     loader.sceneAdManager = ads;
     loader.preparation = &preparation;
-    loader.splash = StartSceneSplash::build();
+    loader.splash = StartSceneSplash::build(StartSceneLoader::kStartedShare);
 }

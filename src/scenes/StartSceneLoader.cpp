@@ -4,11 +4,11 @@
 
 namespace {
 
-// The bar: most of it for what is prepared, the rest creeping on while the network is awaited
-// (how long that takes nobody knows), so it never stands still and never fills up before the
-// game scene is there.
-constexpr float kPreparedShare = 0.6f;
-constexpr float kWaitShare = 0.3f;
+// The bar after its first fifth: what is prepared, then a share creeping on while the network
+// is awaited (how long that takes nobody knows), so it never stands still and never fills up
+// before the game scene is there.
+constexpr float kPreparedShare = 0.5f;
+constexpr float kWaitShare = 0.25f;
 constexpr float kWaitScale = 1.5f;  // seconds
 
 }  // namespace
@@ -31,7 +31,7 @@ void StartSceneLoader::onUpdate() {
     firstFrame_ = false;
     if (auto* s = splash.get()) {
         const float prepared = preparation ? preparation->progress() : 1.0f;
-        s->progress = kPreparedShare * prepared + kWaitShare * (1.0f - std::exp(-waited_ / kWaitScale));
+        s->progress = kStartedShare + kPreparedShare * prepared + kWaitShare * (1.0f - std::exp(-waited_ / kWaitScale));
     }
 
     if (waited_ >= kGiveUpSeconds) {

@@ -16,6 +16,9 @@ class StartSceneLoader : public ts::Behaviour {
 public:
     static constexpr float kGiveUpSeconds = 8.0f;
     static constexpr int kStepsPerFrame = 2;
+    // The splash's bar starts a fifth of the way: the app itself is up (on the web, the page's
+    // download bar fills that fifth).
+    static constexpr float kStartedShare = 0.2f;
 
     ts::Ref<ADManager> sceneAdManager;  // the copy that came with this scene
     ts::Ref<StartSceneSplash> splash;

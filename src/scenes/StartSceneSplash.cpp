@@ -35,9 +35,10 @@ float bobOf(int bill, float time) {
 
 }  // namespace
 
-StartSceneSplash& StartSceneSplash::build() {
+StartSceneSplash& StartSceneSplash::build(float progress) {
     ts::GameObject& root = ui::stretch(kName, nullptr);
     StartSceneSplash& splash = root.addComponent<StartSceneSplash>();
+    splash.progress = splash.shown_ = progress;
     ts::Image& backdrop = ui::image(root, kBackdrop);
     backdrop.raycastTarget = true;  // a tap on the splash goes no further
     splash.backdrop_ = backdrop;
@@ -83,9 +84,7 @@ void StartSceneSplash::continueHandedOver() {
     ts::GameObject* old = ts::Scenes().findByName(kName);
     StartSceneSplash* from = old && old->persistent() ? old->getComponent<StartSceneSplash>() : nullptr;
     if (!from) return;
-    StartSceneSplash& next = build();
-    next.progress = from->progress;
-    next.shown_ = from->shown_;
+    StartSceneSplash& next = build(from->shown_);
     next.time_ = from->time_;
     next.overGame_ = 0.0f;
     next.show();

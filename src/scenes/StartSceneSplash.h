@@ -15,8 +15,8 @@ class StartSceneSplash : public ts::Behaviour {
 public:
     static constexpr const char* kName = "loadingScreen";
 
-    // A splash over everything made so far in the scene.
-    static StartSceneSplash& build();
+    // A splash over everything made so far in the scene, its bar filled to `progress`.
+    static StartSceneSplash& build(float progress);
     // In the game scene being built: the splash the start scene handed over, again on top,
     // where it was. Nothing when none was handed over.
     static void continueHandedOver();

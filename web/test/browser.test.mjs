@@ -34,6 +34,11 @@ describe("web build in a phone browser", () => {
     const now = (await state()).frame;
     await page.waitForFunction((n) => Module.tallstackDebug.state().frame >= n, now + frames);
   };
+  // The splash stands over the game scene until that takes taps; then it fades and goes.
+  const splashGone = async (p = page) => {
+    const shown = async () => (await p.evaluate(() => Module.tallstackDebug.run("object loadingScreen")))[0].active;
+    while (await shown()) await p.evaluate(() => Module.tallstackDebug.run("frames 2"));
+  };
 
   before(async () => {
     assert.ok(existsSync(path.join(root, "tallstack.wasm")), `no web build in ${root} (run scripts/build-web)`);
@@ -104,6 +109,7 @@ describe("web build in a phone browser", () => {
     const cdp = await page.context().newCDPSession(page);
     const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
     const game = async () => (await run("state"))[0];
+    await splashGone();
     assert.equal((await game()).state, "Pause");
 
     await touch("touchStart", [{ x: 195, y: 600 }]);
@@ -123,6 +129,35 @@ describe("web build in a phone browser", () => {
     assert.ok(z > 0, `ran forward (z ${z})`);
     await touch("touchEnd", []);
     await cdp.detach();
+  });
+
+  // A page of its own, tapped from its first frame on.
+  test("WebBuild_ATapOnTheSplashStartsNothingAndTheFirstTapAfterItStartsTheRun", async () => {
+    const fresh = await browser.context.newPage();
+    await fresh.goto(url);
+    await fresh.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+    const game = async (line = "state") => (await fresh.evaluate((l) => Module.tallstackDebug.run(l), line))[0];
+    const cdp = await fresh.context().newCDPSession(fresh);
+    const tap = async () => {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await game("frames 2");
+    };
+
+    // Over the start scene, then over the game scene while it still ignores taps.
+    assert.equal((await game("object loadingScreen")).active, true);
+    let taps = 0;
+    for (let s = await game(); s.scene !== 1 || !s.uiInput; s = await game()) {
+      await tap();
+      ++taps;
+      assert.notEqual((await game()).state, "Play", `tap ${taps}, under the splash`);
+    }
+    assert.ok(taps > 0, "tapped while the splash was up");
+    await splashGone(fresh);
+    await tap();
+    assert.equal((await game()).state, "Play");
+    await cdp.detach();
+    await fresh.close();
   });
 
   // After the touch that started the run.
