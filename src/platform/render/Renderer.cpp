@@ -269,6 +269,9 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glActiveTexture(GL_TEXTURE0);
 
+    // Behind a screen-covering image only the UI is drawn: the same picture, at a fraction of
+    // the fill (a software GL on a phone-sized screen spends most of a frame there).
+    const bool world = !painter.hidesWorld();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -281,8 +284,10 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glUniform3fv(skyProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
     glUniform3fv(skyProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
     glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
+    if (world) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
 
     glUseProgram(meshProgram.id());
     glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -299,7 +304,7 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // meshes wind counter-clockwise; the left-handed view mirrors them
-    batcher.draw(MeshQueue::Opaque, stats);
+    if (world) batcher.draw(MeshQueue::Opaque, stats);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -307,9 +312,9 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    batcher.draw(MeshQueue::Shadow, stats);
+    if (world) batcher.draw(MeshQueue::Shadow, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    batcher.draw(MeshQueue::Transparent, stats);
+    if (world) batcher.draw(MeshQueue::Transparent, stats);
 
     glUseProgram(uiProgram.id());
     glUniform1i(uiProgram.uniform("uSprite"), 0);
@@ -320,7 +325,7 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glBindTexture(GL_TEXTURE_2D, textures.iconAtlas());
     glUniform3fv(uiProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
     glUniform2f(uiProgram.uniform("uFogRange"), view.fogStart, view.fogEnd);
-    if (!worldText.empty()) {
+    if (world && !worldText.empty()) {
         glUniformMatrix4fv(uiProgram.uniform("uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform4f(uiProgram.uniform("uFog"), eye.x, eye.y, eye.z, 1.0f);
         worldText.draw(stats);
@@ -396,6 +401,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     height = h;
     stats = {};
     const int meshesBefore = meshes.uploads(), texturesBefore = textures.uploads();
+    painter.beginFrame({static_cast<float>(w), static_cast<float>(h)});
     if (!error.empty()) {
         glViewport(0, 0, w, h);
         glClearColor(0.2f, 0.0f, 0.2f, 1.0f);

@@ -42,6 +42,16 @@ void UiPainter::label(UiBatcher& out, const TextLabel& t, glm::vec2 lo, glm::vec
     for (const GlyphQuad& g : glyphs_) out.glyph(m, g, color, edgeOf(t), outlineOf(t));
 }
 
+bool UiPainter::coversScreen(const UiShape& s) const {
+    // Plain white from the atlas, no fill, no corner, at full alpha; and every pixel centre far
+    // enough inside that the soft rim leaves it opaque (the shader's 0.5 - distance / softness).
+    if (s.color.a < 1.0f || s.fill != FillMethod::None || s.radius > 0.0f) return false;
+    if (s.sprite.texture != textures_.iconAtlas() || s.sprite.uv != textures_.whiteUv()) return false;
+    const float inset = 0.5f * (std::max(s.softness, 1.0f) - 1.0f);
+    const glm::vec2 lo = s.centre - s.half, hi = s.centre + s.half;
+    return lo.x <= -inset && lo.y <= -inset && hi.x >= screen_.x + inset && hi.y >= screen_.y + inset;
+}
+
 UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect& rect, const UiPlacement& at,
                              float pixelsPerUnit) {
     const Image* image = nullptr;
@@ -95,6 +105,7 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
             out.shape(shadow);
         }
         out.shape(s);
+        hidesWorld_ = hidesWorld_ || coversScreen(s);
     }
     if (slider) {
         const float radius = half.y;

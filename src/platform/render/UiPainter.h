@@ -27,6 +27,15 @@ class UiPainter {
 public:
     UiPainter(TextureLibrary& textures, const FontAtlas& font) : textures_(textures), font_(font) {}
 
+    // A frame of `screen` pixels begins.
+    void beginFrame(glm::vec2 screen) {
+        screen_ = screen;
+        hidesWorld_ = false;
+    }
+    // Some plain, fully opaque image painted this frame covers every pixel (a splash, a
+    // loading screen): nothing of the world behind it can show, so it need not be drawn.
+    bool hidesWorld() const { return hidesWorld_; }
+
     // Paints the object's own image, slider and label at `pixelsPerUnit`; returns the
     // placement its children inherit.
     UiPlacement paint(UiBatcher& out, const GameObject& go, const UiRect& rect, const UiPlacement& at,
@@ -36,10 +45,13 @@ public:
 
 private:
     void label(UiBatcher& out, const TextLabel& t, glm::vec2 lo, glm::vec2 hi, float pixelsPerUnit, glm::vec4 tint);
+    bool coversScreen(const UiShape& s) const;
 
     TextureLibrary& textures_;
     const FontAtlas& font_;
     std::vector<GlyphQuad> glyphs_;  // scratch, keeps its capacity
+    glm::vec2 screen_{0.0f};
+    bool hidesWorld_ = false;
 };
 
 }  // namespace ts

@@ -1,7 +1,8 @@
-// What the renderer prepares while the splash is up: the game scene's first frame after it
-// builds nothing, warming up leaves no mark in any picture, and an icon asked for before the
-// atlas is drawn shows at once. Offscreen (EGL surfaceless, Mesa's software renderer);
-// skipped when the machine has no EGL device.
+// The renderer at start-up: what it prepares while the splash is up (the game scene's first
+// frame after it builds nothing, and warming up leaves no mark in any picture), an icon asked
+// for before the atlas is drawn shows at once, and behind a screen-covering image the world
+// is left undrawn. Offscreen (EGL surfaceless, Mesa's software renderer); skipped when the
+// machine has no EGL device.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,7 +65,7 @@ RenderStats firstGameFrame(bool throughTheStartScene) {
 
 }  // namespace
 
-TEST(RenderWarmUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoTexture) {
+TEST(RenderStartUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoTexture) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
     const RenderStats prepared = firstGameFrame(true);
     EXPECT_EQ(prepared.meshUploads, 0);
@@ -75,7 +76,7 @@ TEST(RenderWarmUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoTe
     EXPECT_GT(cold.textureUploads, 0);
 }
 
-TEST(RenderWarmUp, WarmingUpLeavesNoMarkInThePicture) {
+TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
     Engine engine;
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
@@ -105,7 +106,7 @@ TEST(RenderWarmUp, WarmingUpLeavesNoMarkInThePicture) {
     EXPECT_FALSE(engine.renderWarmUp().namesLeft());
 }
 
-TEST(RenderWarmUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
+TEST(RenderStartUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
     Engine engine;
     GameObject& coin = GameObject::create("coin");
@@ -122,4 +123,50 @@ TEST(RenderWarmUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
     EXPECT_GT(centre[0], 200);
     EXPECT_GT(centre[1], 150);
     EXPECT_LT(centre[2], 120);
+}
+
+// A plain opaque image over the whole screen hides the world, which is then not drawn; one
+// that lets any of it show does not.
+TEST(RenderStartUp, BehindAScreenCoveringImageTheWorldIsNotDrawn) {
+    if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
+    const glm::vec4 kCover{0.1f, 0.6f, 0.3f, 1.0f};
+    const struct {
+        const char* name;
+        glm::vec2 inset;  // canvas units short of each edge
+        float alpha, corner;
+        bool hides;
+    } kCases[] = {
+        {"plain, edge to edge", {0.0f, 0.0f}, 1.0f, 0.0f, true},
+        {"see-through", {0.0f, 0.0f}, 0.9f, 0.0f, false},
+        {"rounded corners", {0.0f, 0.0f}, 1.0f, 40.0f, false},
+        {"short of the sides", {4.0f, 0.0f}, 1.0f, 0.0f, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        GameObject& box = GameObject::create("box");
+        box.transform().setPosition({0.0f, 0.0f, 2.0f});
+        box.addComponent<MeshRenderer>();
+        GameObject& cover = GameObject::create("cover");
+        auto& r = cover.addComponent<UiRect>();
+        r.anchorMin = glm::vec2(0.0f);
+        r.anchorMax = glm::vec2(1.0f);
+        r.sizeDelta = -2.0f * c.inset;
+        auto& image = cover.addComponent<Image>();
+        image.color = glm::vec4(glm::vec3(kCover), c.alpha);
+        image.cornerRadius = c.corner;
+        auto offscreen = offscreenOrSkip();
+        ASSERT_TRUE(offscreen);
+        engine.frame(kFrame);
+        offscreen->render(engine);
+        const Pixels shot = offscreen->read();
+        EXPECT_EQ(offscreen->renderer().stats().meshInstances == 0, c.hides);
+        if (!c.hides) continue;
+        for (int y = 0; y < kH; y += 7)
+            for (int x = 0; x < kW; x += 7) {
+                const uint8_t* p = shot.at(x, y);
+                ASSERT_EQ(glm::ivec3(p[0], p[1], p[2]), glm::ivec3(glm::round(glm::vec3(kCover) * 255.0f)))
+                    << x << ", " << y;
+            }
+    }
 }
