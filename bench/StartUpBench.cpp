@@ -77,6 +77,7 @@ void BM_StartUpToTheGameScene(benchmark::State& state) {
     state.counters["loadFrameMs"] = loadFrame / n;
     state.counters["startsFrameMs"] = startsFrame / n;
     state.counters["steadyFrameMs"] = steadyFrame / n;
+    state.SetLabel("goal: the load within a few ms of two steady frames");
 }
 BENCHMARK(BM_StartUpToTheGameScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -122,9 +122,9 @@ void StartSceneSplash::followGame() {
 }
 
 void StartSceneSplash::show() {
-    // Dots that count the beats, bills that rise and fall one after another.
+    // Dots that count the half seconds, bills that rise and fall one after another.
     static const char* const kDots[] = {"Loading", "Loading.", "Loading..", "Loading..."};
-    if (auto* c = caption_.get()) c->text = kDots[static_cast<int>(time_ * 2.5f) % 4];
+    if (auto* c = caption_.get()) c->text = kDots[static_cast<int>(time_ * 2.0f) % 4];
     if (auto* f = fill_.get()) f->fillAmount = shown_;
     for (size_t i = 0; i < bills_.size(); ++i)
         if (auto* r = bills_[i].get())
