@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
             window.height = size->height;
         }
         if (const auto msaa = app.options().msaa) window.samples = static_cast<int>(std::min<uint64_t>(*msaa, 64));
+        if (!app.options().dataDir.empty()) window.programCacheFile = app.options().dataDir + "/program-binaries.bin";
         const std::optional<uint64_t> quitAfter = app.options().quitAfter;
         if (quitAfter) window.maxFrames = static_cast<int>(std::clamp<uint64_t>(*quitAfter, 1, INT_MAX));
         window.firstFrameShown = [&app, started, print = quitAfter.has_value()] {

@@ -174,6 +174,7 @@ TEST(AppCommandLine, QuitAfterReportsTheFirstFrameAndTheSoundStartsAfterIt) {
     ASSERT_NE(shown, std::string::npos) << log;
     ASSERT_NE(sound, std::string::npos) << log;
     EXPECT_LT(shown, sound) << log;
+    EXPECT_TRUE(std::filesystem::exists(tmp.file("data/program-binaries.bin")));  // the next start skips the compiler
 }
 
 TEST(AppCommandLine, ScreenshotsNeedTheOffscreenMode) {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/desktop/ProgramBinaryFile.h"
 #include "platform/desktop/SoftwareRenderer.h"
 #include "platform/render/FramebufferCapture.h"
 #include "platform/render/Gl.h"
@@ -123,7 +124,8 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     int vsync = -1;
     bool shown = false;
     {
-        Renderer renderer;
+        ProgramBinaryFile programs(options.programCacheFile, engine.log());
+        Renderer renderer(&programs);
         RenderTarget msaa(samplesFor(options), false);
         if (!renderer.ok()) engine.log().error("renderer: " + renderer.error());
         Clock::time_point last = Clock::now();
@@ -166,8 +168,11 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             if (wantVsync != vsync) glfwSwapInterval(vsync = wantVsync);
             glfwSwapBuffers(window);
             // Not frame 1 when the window started minimised.
-            if (!shown && options.firstFrameShown) options.firstFrameShown();
-            shown = true;
+            if (!shown) {
+                if (options.firstFrameShown) options.firstFrameShown();
+                programs.save();
+                shown = true;
+            }
             if (lastFrame) break;
             if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
         }

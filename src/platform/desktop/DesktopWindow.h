@@ -17,6 +17,7 @@ struct DesktopOptions {
     int samples = -1;
     int maxFrames = 0;              // stop after this many frames (0: until closed or quit)
     std::string screenshotPath;     // with maxFrames: the last frame is written here as PNG
+    std::string programCacheFile;   // the shaders' linked programs kept here between runs ("": none)
     // After each frame is drawn, before it is shown (framebuffer pixels): e.g. a screenshot
     // the automation asked for, through captureFramebufferPng.
     std::function<void(int width, int height)> afterRender;
