@@ -17,7 +17,7 @@ using namespace ts;
 
 namespace {
 
-class ProgramBinaries : public ::testing::Test {
+class ProgramCache : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -56,7 +56,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramBinaries, ASecondStartTakesTheLinkedProgramFromTheFile) {
+TEST_F(ProgramCache, ASecondStartTakesTheLinkedProgramFromTheFile) {
     DebugLog log;
     EXPECT_FALSE(run(log));  // the first start compiles
     EXPECT_TRUE(run(log));
@@ -71,7 +71,7 @@ TEST_F(ProgramBinaries, ASecondStartTakesTheLinkedProgramFromTheFile) {
     EXPECT_EQ(warnings(log), 0u);
 }
 
-TEST_F(ProgramBinaries, ADamagedFileIsReportedCompiledAfreshAndRewritten) {
+TEST_F(ProgramCache, ADamagedFileIsReportedCompiledAfreshAndRewritten) {
     DebugLog log;
     run(log);
     const std::string good = bytes();
@@ -99,7 +99,7 @@ TEST_F(ProgramBinaries, ADamagedFileIsReportedCompiledAfreshAndRewritten) {
 }
 
 // A driver update makes old binaries useless but is no fault: no warning, a compile, a new file.
-TEST_F(ProgramBinaries, AnotherGlsFileIsStartedAfreshQuietly) {
+TEST_F(ProgramCache, AnotherGlsFileIsStartedAfreshQuietly) {
     DebugLog log;
     run(log);
     std::string other = bytes();
@@ -110,9 +110,20 @@ TEST_F(ProgramBinaries, AnotherGlsFileIsStartedAfreshQuietly) {
     EXPECT_EQ(warnings(log), 0u);
 }
 
-TEST_F(ProgramBinaries, AFileThatCannotBeWrittenIsReportedAndTheProgramStillWorks) {
+TEST_F(ProgramCache, AFileThatCannotBeWrittenIsReportedAndTheProgramStillWorks) {
     DebugLog log;
     path = folder.file("no-such-folder/programs.bin");
     EXPECT_FALSE(run(log));
     EXPECT_EQ(warnings(log), 1u);
+}
+
+// A file that never ends (a link to /dev/zero) is read only so far, reported and replaced.
+TEST_F(ProgramCache, AnEndlessFileIsReadOnlySoFarAndReplaced) {
+    DebugLog log;
+    ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    EXPECT_FALSE(run(log));
+    const std::vector<LogLine> lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("larger than"), std::string::npos) << lines[0].text;
+    EXPECT_TRUE(run(log)) << "rewritten";
 }

@@ -4,13 +4,10 @@
 // about 5 ms and 8 MiB of the first frame). The file is bound to the GL that wrote it: under
 // another renderer or driver version it is started afresh; a damaged one is reported and
 // rewritten. A binary the driver refuses is compiled from source as if it were not there.
-#include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/render/ProgramBinaryCache.h"
+#include "platform/render/ProgramBinaryPack.h"
 
 namespace ts {
 
@@ -27,11 +24,7 @@ public:
     void save();
 
 private:
-    struct Binary {
-        GLenum format = 0;
-        std::string bytes;
-    };
-    using Key = std::pair<uint32_t, uint32_t>;  // CRC-32 of the vertex and the fragment source
+    using Key = ProgramBinaryKey;
 
     static Key keyOf(const char* vertexSource, const char* fragmentSource);
     void read();
@@ -39,7 +32,7 @@ private:
     std::string path_;
     DebugLog& log_;
     std::string driver_;  // vendor, renderer and version of the GL: whose binaries these are
-    std::map<Key, Binary> binaries_;
+    ProgramBinaries binaries_;
     bool changed_ = false;
 };
 
