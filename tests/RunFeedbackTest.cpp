@@ -120,6 +120,18 @@ TEST_F(RunFeedback, AnAtmDepositShowsTheAmountThatWentIn) {
     EXPECT_EQ(last, "+6");
 }
 
+// Reaching the finish empty-handed loses the run: the money tag over the runner showed the
+// empty hand on the way, and goes with the loss instead of lying on the finish disc as a "0"
+// under the game-over panel.
+TEST_F(RunFeedback, AnEmptyHandedFinishLosesTheRunAndTakesTheMoneyTagAway) {
+    play(R"({ "trackLength": 60, "objects": [] })");
+    const auto r = run(std::string(kStart) + "wait 1\nobject handscoreText\nwait 9\nstate\nobject handscoreText\n");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(text(r[0]), "0");
+    ASSERT_EQ(r[1]["state"], "Lose");
+    EXPECT_FALSE(shows(r[2])) << r[2];
+}
+
 // Frame by frame from the finish line to the win: the money tag shows the carried amount
 // until the column's counter takes over, the amount flies into the column as the count
 // starts, nothing ever reads "$0" and the count only goes up; the pile's bill count never

@@ -5,6 +5,7 @@
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunKeepUpright.h"
+#include "scenes/RunMoneyTag.h"
 #include "scenes/RunTriggerRelay.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
@@ -84,6 +85,7 @@ RunCharacter buildCharacter() {
     out.scoreGroup = &score;
     score.addComponent<RunKeepUpright>();
     ts::GameObject& moneyBadge = ts::GameObject::create("ingamemonetindicator", &score.transform());
+    moneyBadge.addComponent<RunMoneyTag>();
     out.moneyText = &RunLook::worldText("ingamemonetindicatorText", &moneyBadge.transform(), "0", vec3(0.0f), 70.0f,
                                         RunLook::kWhite);
     out.moneyBadge = &moneyBadge;
