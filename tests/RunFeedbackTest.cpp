@@ -146,7 +146,8 @@ struct RunLossPopup : RunFeedback, ::testing::WithParamInterface<LossCase> {};
 
 TEST_P(RunLossPopup, CountsTheMoneyTheRowLost) {
     const LossCase c = GetParam();
-    play(std::string(R"({ "trackLength": 120, "objects": [ { "type": "billLine", "x": 0, "z": 8, "count": 8, "kind": "gold" }, )") +
+    play(std::string(R"({ "trackLength": 120, "objects": [
+                                { "type": "billLine", "x": 0, "z": 8, "count": 8, "kind": "gold" }, )") +
          c.obstacle + " ] }");
     const auto r = run(std::string(kStart) + "wait 2\nstate\n" + repeat(60, "frames 2\nobject lossPopup\n") + "state\n");
     ASSERT_DOUBLE_EQ(r.front()["handScore"].get<double>(), 16.0);
