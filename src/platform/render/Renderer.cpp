@@ -63,9 +63,7 @@ Box3 worldBounds(const glm::mat4& m, glm::vec3 lo, glm::vec3 hi) {
 }  // namespace
 
 struct Renderer::Impl {
-    GlProgram meshProgram{shaders::kMeshVertex, shaders::kMeshFragment};
-    GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
-    GlProgram uiProgram{shaders::kUiVertex, shaders::kUiFragment};
+    GlProgram meshProgram, skyProgram, uiProgram;
     std::string error;
     Engine* engine = nullptr;  // during render() only
 
@@ -100,7 +98,10 @@ struct Renderer::Impl {
     std::vector<Box3> receivers;
     std::set<std::string> warned;
 
-    Impl() {
+    explicit Impl(ProgramBinaryCache* programs)
+        : meshProgram(shaders::kMeshVertex, shaders::kMeshFragment, programs),
+          skyProgram(shaders::kSkyVertex, shaders::kSkyFragment, programs),
+          uiProgram(shaders::kUiVertex, shaders::kUiFragment, programs) {
         for (const GlProgram* p : {&meshProgram, &skyProgram, &uiProgram})
             if (!p->ok() && error.empty()) error = p->error();
         glGenVertexArrays(1, &emptyVao);
@@ -421,7 +422,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     engine = nullptr;
 }
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(ProgramBinaryCache* programs) : impl_(std::make_unique<Impl>(programs)) {}
 Renderer::~Renderer() = default;
 bool Renderer::ok() const { return impl_->error.empty(); }
 const std::string& Renderer::error() const { return impl_->error; }
