@@ -16,6 +16,21 @@ import { launchPhone, phone } from "./phone.mjs";
 const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
 const pageBackground = [0x1b, 0x1f, 0x3a];
 const programFiles = ["tallstack.js", "tallstack.wasm", "tallstack.data"];
+// Waits until `expression` is truthy in the page and returns its value, read without the user
+// activation that Playwright's evaluate grants: with it, the page's audio could start before any
+// touch, and the test of the autoplay rule would pass or fail by timing.
+async function quietly(page, expression, timeout = 30000) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    for (const end = Date.now() + timeout; Date.now() < end; await new Promise((r) => setTimeout(r, 20))) {
+      const { result } = await cdp.send("Runtime.evaluate", { expression, returnByValue: true, userGesture: false });
+      if (result.value) return result.value;
+    }
+    throw new Error(`timed out waiting for ${expression}`);
+  } finally {
+    await cdp.detach();
+  }
+}
 const waitFirstFrame = (page) => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
 // The game scene, past the start scene's wait for the ad network, and a few frames into it.
 async function gameScene(page) {
@@ -100,11 +115,12 @@ describe("web build in a phone browser", () => {
     const keep = (response) => firstLoad.push(response);
     page.on("response", keep);
     await page.goto(url);
-    await firstFrame();
+    // The page's audio starts a frame after the first picture; nothing may touch the page first.
+    audioBeforeTouch = await quietly(
+      page,
+      "window.tallstackFirstFrameMs !== undefined && Module.tallstackDebug.audio() !== 'none' && Module.tallstackDebug.audio()",
+    );
     page.off("response", keep);
-    // The page's audio starts a frame after the first picture.
-    await page.waitForFunction(() => Module.tallstackDebug.audio() !== "none");
-    audioBeforeTouch = await page.evaluate(() => Module.tallstackDebug.audio());
   });
 
   after(async () => {

@@ -91,6 +91,7 @@ struct Renderer::Impl {
     uint64_t lastFrame = ~0ull;
     bool advancing = false;
     float dt = 0;
+    double particleClock = -1.0;  // game time of the last picture's particles
     int width = 0, height = 0;
     float uiScale = 1;
     glm::vec3 eye{0.0f};
@@ -242,11 +243,13 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
             if (!advancing) continue;
             const int n = ps->takePending();
             if (n <= 0) continue;
+            // Its frame counts, as it would drawn at once; then the frames not drawn since.
+            const float age = dt + static_cast<float>(engine->time().time() - ps->emittedAt());
             if (!rect) {
-                particles.burst(glm::vec3(world[3]), *ps, n);
+                particles.burst(glm::vec3(world[3]), *ps, n, age);
             } else {
                 const UiRect::Rect r = rect->canvasRect();
-                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n);
+                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n, age);
             }
         } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
             if (!rect) painter.worldLabel(worldText, *label, world);
@@ -414,6 +417,15 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     advancing = frameNo != lastFrame;
     lastFrame = frameNo;
     dt = advancing ? e.time().deltaTime() : 0.0f;
+    if (advancing) {
+        // Bursts age by the game time since the last picture, which is more than a frame
+        // when pictures are drawn only now and then (offscreen).
+        const double now = e.time().time();
+        const float since = particleClock < 0.0 ? dt : static_cast<float>(now - particleClock);
+        particleClock = now;
+        particles.update(since);
+        uiParticles.update(since);
+    }
     uiScale = Canvas(w, h).scale();
 
     View view;
@@ -454,7 +466,6 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         if (!go.transform().parent()) visit(go, glm::mat4(1.0f), UiPlacement{});
     });
 
-    if (advancing) particles.update(dt);
     const GpuMesh& cube = meshes.box();
     const GLuint white = textures.white();
     for (size_t i = 0; i < particles.size(); ++i) {
@@ -466,7 +477,6 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         inst.params = {0.0f, 0.35f, 0.0f, 0.0f};  // partly unlit: bursts should glow a little
         batcher.add(MeshQueue::Opaque, cube, white, 0.0f, inst);
     }
-    if (advancing) uiParticles.update(dt);
     for (size_t i = 0; i < uiParticles.size(); ++i) {
         const Particle& p = uiParticles[i];
         UiShape s;
