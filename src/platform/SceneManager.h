@@ -50,7 +50,7 @@ public:
         for (const auto& go : objects_)
             if (go && !go->pendingDestroy_ && go->activeInHierarchy())
                 for (const auto& c : go->components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = c->template as<T>()) out.push_back(t);
         return out;
     }
     GameObject* findWithTag(const std::string& tag) const;
@@ -69,13 +69,18 @@ public:
     void runStarts();
     void tickDelayedDestroys(float dt);
     void sweepDestroyed();
+    // Every started behaviour that can act, in attach order; with a moment (a bit of
+    // Behaviour::Moments), only those whose class overrides it: the others' moment is empty.
     template <class F>
-    void forEachBehaviour(F&& f) {
+    void forEachBehaviour(F&& f, uint8_t moment = 0) {
         // Index walk: behaviours added meanwhile run from the next frame.
         const size_t n = behaviours_.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && !b->gameObject().pendingDestroy_ && b->isActiveAndEnabled()) f(*b);
+            const Entry e = behaviours_[i];
+            if (!e.behaviour || (moment && !(e.moments & moment))) continue;
+            Behaviour& b = *e.behaviour;
+            const GameObject& go = b.gameObject();
+            if (b.started_ && !go.pendingDestroy_ && b.enabled() && go.activeInHierarchy()) f(b);
         }
     }
     void broadcastFocus(bool focused);
@@ -97,12 +102,18 @@ private:
         Ref<GameObject> target;
         float remaining;
     };
+    // The moments beside the pointer, so a walk for one moment skips the others unread.
+    struct Entry {
+        Behaviour* behaviour;
+        uint8_t moments;
+        bool operator==(std::nullptr_t) const { return !behaviour; }
+    };
     void destroyTree(GameObject& go);
     void clearScene();
 
     std::vector<SceneEntry> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Entry> behaviours_;
     std::vector<Ref<Behaviour>> needStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

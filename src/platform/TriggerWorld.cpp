@@ -20,35 +20,11 @@ constexpr size_t kBulkAdded = 32;
 
 // Enabled, active in the hierarchy, and nothing up the tree is about to be destroyed.
 bool takesPart(const Component& c) {
-    if (!c.enabled()) return false;
-    for (const Transform* t = &c.gameObject().transform(); t; t = t->parent()) {
-        const GameObject& go = t->gameObject();
-        if (!go.activeSelf() || go.pendingDestroy()) return false;
-    }
-    return true;
+    const GameObject& go = c.gameObject();
+    return c.enabled() && go.activeInHierarchy() && !go.pendingDestroyInHierarchy();
 }
 
-// takesPart and the world placement in one walk up the tree: the step's hot loop. The
-// collider's own pose is composed here, in registers, as Transform::localMatrix does.
-bool placeIfTakingPart(const Collider& c, const GameObject& go, const Transform& t, glm::mat3& linear,
-                       glm::vec3& offset) {
-    if (!c.enabled() || !go.activeSelf() || go.pendingDestroy()) return false;
-    const glm::vec3 s = t.localScale();
-    linear = glm::mat3_cast(t.localRotation());
-    linear[0] *= s.x;
-    linear[1] *= s.y;
-    linear[2] *= s.z;
-    offset = t.localPosition();
-    for (const Transform* up = t.parent(); up; up = up->parent()) {
-        const GameObject& upper = up->gameObject();
-        if (!upper.activeSelf() || upper.pendingDestroy()) return false;
-        const glm::mat4 m = up->localMatrix();
-        const glm::mat3 ml(m);
-        offset = ml * offset + glm::vec3(m[3]);
-        linear = ml * linear;
-    }
-    return true;
-}
+bool overlaps(float aMin, float aMax, float bMin, float bMax) { return aMin < bMax && bMin < aMax; }
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -146,24 +122,29 @@ void TriggerWorld::updateProxies() {
             p.transform = &p.object->transform();
         }
         p.trigger = c.isTrigger;
-        p.bodyKnown = p.bodyKnown && p.bodyOwn && p.bodyEpoch == bodyEpoch_;
-        glm::mat3 linear;
-        glm::vec3 offset;
-        p.acting = placeIfTakingPart(c, *p.object, *p.transform, linear, offset);
+        p.acting = takesPart(c);
         if (!p.acting) continue;  // keeps its last key, so the order stays nearly sorted
-        glm::vec3 mn, mx;
-        boxBounds(linear, offset, c.center, c.size, mn, mx);
-        // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
-        if (!finite(mn) || !finite(mx)) {
-            p.acting = false;
-            continue;
+        const Transform& t = *p.transform;
+        if (!p.placed || t.worldVersion() != p.placedVersion || c.center != p.center || c.size != p.size) {
+            const glm::mat4& m = t.localToWorld();
+            glm::vec3 mn, mx;
+            boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center, c.size, mn, mx);
+            p.placed = true;
+            p.placedVersion = t.worldVersion();
+            p.center = c.center;
+            p.size = c.size;
+            // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
+            p.finiteBox = finite(mn) && finite(mx);
+            if (p.finiteBox) {
+                p.minX = mn.x;
+                p.maxX = mx.x;
+                p.minY = mn.y;
+                p.maxY = mx.y;
+                p.minZ = mn.z;
+                p.maxZ = mx.z;
+            }
         }
-        p.minX = mn.x;
-        p.maxX = mx.x;
-        p.minY = mn.y;
-        p.maxY = mx.y;
-        p.minZ = mn.z;
-        p.maxZ = mx.z;
+        p.acting = p.finiteBox;
     }
     proxies_.erase(proxies_.begin() + static_cast<std::ptrdiff_t>(kept), proxies_.end());
     removed_ = 0;
@@ -191,32 +172,53 @@ void TriggerWorld::sortProxies() {
 }
 
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
-    if (!p.bodyKnown) {
+    const uint32_t version = p.transform->worldVersion();
+    if (!p.bodyKnown || p.bodyEpoch != bodyEpoch_ || (!p.bodyOwn && p.bodyVersion != version)) {
         p.body = p.collider->attachedRigidbody();
         p.bodyOwn = p.body && &p.body->gameObject() == p.object;
         p.bodyEpoch = bodyEpoch_;
+        p.bodyVersion = version;
         p.bodyKnown = true;
     }
     return p.body;
 }
 
+void TriggerWorld::consider(const Box& a, const Box& b) {
+    if (!(a.trigger || b.trigger)) return;
+    if (!overlaps(a.minZ, a.maxZ, b.minZ, b.maxZ) || !overlaps(a.minX, a.maxX, b.minX, b.maxX) ||
+        !overlaps(a.minY, a.maxY, b.minY, b.maxY))
+        return;
+    // Equal bodies: both belong to one compound body (boxes without one never meet here).
+    if (a.body == b.body) return;
+    const Collider& ca = *proxies_[a.proxy].collider;
+    const Collider& cb = *proxies_[b.proxy].collider;
+    pairs_.push_back(ca.serial() < cb.serial() ? Pair{ca.serial(), cb.serial(), ca.id(), cb.id()}
+                                               : Pair{cb.serial(), ca.serial(), cb.id(), ca.id()});
+}
+
 void TriggerWorld::findPairs() {
-    const size_t n = proxies_.size();
-    for (size_t i = 0; i < n; ++i) {
+    withBody_.clear();
+    withoutBody_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.acting) continue;
-        // Sorted by minZ: the first box starting at or past p's far end ends the search.
-        for (size_t j = i + 1; j < n && proxies_[j].minZ < p.maxZ; ++j) {
-            Proxy& q = proxies_[j];
-            if (!q.acting || !(p.trigger || q.trigger)) continue;
-            if (p.minZ >= q.maxZ || p.minX >= q.maxX || q.minX >= p.maxX || p.minY >= q.maxY || q.minY >= p.maxY)
-                continue;
-            // Equal bodies: neither side has one, or both belong to one compound body.
-            if (bodyOf(p) == bodyOf(q)) continue;
-            const Collider& a = *p.collider;
-            const Collider& b = *q.collider;
-            pairs_.push_back(a.serial() < b.serial() ? Pair{a.serial(), b.serial(), a.id(), b.id()}
-                                                     : Pair{b.serial(), a.serial(), b.id(), a.id()});
+        const Box box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), static_cast<uint32_t>(i), p.trigger};
+        (box.body ? withBody_ : withoutBody_).push_back(box);
+    }
+    // Both lists are by minZ: the first box starting at or past a box's far end ends its search.
+    const size_t nb = withBody_.size(), nf = withoutBody_.size();
+    for (size_t i = 0; i < nb; ++i)
+        for (size_t j = i + 1; j < nb && withBody_[j].minZ < withBody_[i].maxZ; ++j) consider(withBody_[i], withBody_[j]);
+    // Bodies against boxes without one, in one walk of both lists by minZ: a pair is found
+    // from whichever of its boxes starts first, among the other list's boxes not yet passed.
+    size_t i = 0, j = 0;
+    while (i < nb && j < nf) {
+        if (withBody_[i].minZ <= withoutBody_[j].minZ) {
+            const Box& a = withBody_[i++];
+            for (size_t k = j; k < nf && withoutBody_[k].minZ < a.maxZ; ++k) consider(a, withoutBody_[k]);
+        } else {
+            const Box& f = withoutBody_[j++];
+            for (size_t k = i; k < nb && withBody_[k].minZ < f.maxZ; ++k) consider(withBody_[k], f);
         }
     }
 }
@@ -236,7 +238,7 @@ void TriggerWorld::notify(ObjectId self, ObjectId other, bool enter) {
     // Receivers are gathered first: a callback may add or destroy components.
     receivers_.clear();
     for (const auto& c : mine->gameObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
+        if (auto* b = c->as<Behaviour>()) receivers_.emplace_back(b);
     for (size_t i = 0; i < receivers_.size(); ++i) {
         // An earlier callback may have disabled, deactivated or destroyed either side.
         Collider* theirs = actingCollider(other);
