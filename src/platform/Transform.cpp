@@ -34,6 +34,7 @@ Transform::~Transform() {
 
 void Transform::markStale() {
     stale_ = true;
+    inverseKept_ = false;
     ++worldVersion_;
     for (Transform* c : children_) c->moved();
 }
@@ -47,6 +48,14 @@ void Transform::refreshWorld() const {
         worldRotation_ = localRotation_;
     }
     stale_ = false;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+    if (!inverseKept_) {
+        inverse_ = glm::affineInverse(localToWorld());
+        inverseKept_ = true;
+    }
+    return inverse_;
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -90,7 +99,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? glm::vec3(glm::affineInverse(parent_->localToWorld()) * glm::vec4(p, 1.0f)) : p;
+    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p;
     moved();
 }
 

@@ -56,6 +56,9 @@ public:
         if (stale_) refreshWorld();
         return world_;
     }
+    // The inverse of localToWorld, kept the same way: a parent holding many children pays
+    // for one inverse however many of them are placed in world space.
+    const glm::mat4& worldToLocal() const;
     glm::mat4 localMatrix() const;
     // Changes whenever the world pose may have changed (never while it stays put), so a
     // reader that kept something derived from it knows when to derive it again.
@@ -74,15 +77,18 @@ private:
     void markStale();
     void refreshWorld() const;
 
+    // What every change and most reads touch comes first, the kept world pose after it.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t worldVersion_ = 0;
+    mutable bool stale_ = true;
+    mutable bool inverseKept_ = false;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::quat worldRotation_{1, 0, 0, 0};
-    uint32_t worldVersion_ = 0;
-    mutable bool stale_ = true;
+    mutable glm::mat4 inverse_{1.0f};
 };
 
 }  // namespace ts

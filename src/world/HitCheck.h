@@ -11,7 +11,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 
-class HitCheck : public ts::Behaviour {
+class HitCheck final : public ts::Behaviour {
 public:
     const ts::Prefab* moneyParticle = nullptr;
     const ts::Prefab* goldParticle = nullptr;
