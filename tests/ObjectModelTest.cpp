@@ -136,6 +136,7 @@ TEST(ObjectModel, KeptWorldPoseFollowsEveryChangeUpTheTree) {
         other.transform().setEulerAngles({0, -45, 0});
 
         Transform& t = leaf.transform();
+        t.setPosition(t.position());  // placed in world space once: the parent keeps its inverse
         expectNear(t.localToWorld(), composed(t));  // read once, so what follows changes a kept pose
         const uint32_t before = t.worldVersion();
         (void)t.position();
@@ -147,6 +148,9 @@ TEST(ObjectModel, KeptWorldPoseFollowsEveryChangeUpTheTree) {
         const glm::vec3 p = t.position(), expected = glm::vec3(composed(t)[3]);
         EXPECT_NEAR(glm::distance(p, expected), 0.0f, 1e-5);
         EXPECT_NEAR(glm::abs(glm::dot(t.rotation(), composedRotation(t))), 1.0f, 1e-5);
+        const glm::vec3 target{3, -1, 8};
+        t.setPosition(target);
+        EXPECT_NEAR(glm::distance(glm::vec3(composed(t)[3]), target), 0.0f, 1e-4) << "placed through the new inverse";
     }
 }
 
