@@ -138,12 +138,12 @@ TEST(ObjectModel, KeptWorldPoseFollowsEveryChangeUpTheTree) {
         Transform& t = leaf.transform();
         t.setPosition(t.position());  // placed in world space once: the parent keeps its inverse
         expectNear(t.localToWorld(), composed(t));  // read once, so what follows changes a kept pose
-        const uint32_t before = t.worldVersion();
+        const uint32_t before = t.version();
         (void)t.position();
-        EXPECT_EQ(t.worldVersion(), before) << "reading changes nothing";
+        EXPECT_EQ(t.version(), before) << "reading changes nothing";
 
         c.change(top, mid, leaf, other);
-        EXPECT_NE(t.worldVersion(), before);
+        EXPECT_NE(t.version(), before);
         expectNear(t.localToWorld(), composed(t));
         const glm::vec3 p = t.position(), expected = glm::vec3(composed(t)[3]);
         EXPECT_NEAR(glm::distance(p, expected), 0.0f, 1e-5);

@@ -31,6 +31,7 @@ void GameObject::refreshHierarchy() {
     if (active == activeInHierarchy_ && doomed == doomed_) return;  // the subtree is right already
     activeInHierarchy_ = active;
     doomed_ = doomed;
+    transform_->standingChanged();
     for (Transform* ch : transform_->children()) ch->gameObject().refreshHierarchy();
 }
 

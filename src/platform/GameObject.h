@@ -92,16 +92,17 @@ private:
     // Recomputes the two hierarchy flags from the parent's, down the tree while they change.
     void refreshHierarchy();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    const Prefab* prefab_ = nullptr;
+    // What the frame loop reads of every object first, in the object's first cache line.
     bool active_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
     bool doomed_ = false;  // pendingDestroy_ here or up the tree
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    const Prefab* prefab_ = nullptr;
     size_t sceneSlot_ = 0;  // index in the scene's object list, renumbered when it compacts
 };
 

@@ -173,7 +173,10 @@ void SceneManager::destroyTree(GameObject& root) {
     }
     for (GameObject* g : tree) {
         g->pendingDestroy_ = true;
-        g->doomed_ = true;  // the whole tree goes, so every ancestor in it is doomed too
+        if (!g->doomed_) {  // the whole tree goes, so every ancestor in it is doomed too
+            g->doomed_ = true;
+            g->transform_->standingChanged();
+        }
         for (auto& c : g->components_)
             if (auto* b = c->as<Behaviour>()) {
                 deactivate(*b);

@@ -35,7 +35,7 @@ Transform::~Transform() {
 void Transform::markStale() {
     stale_ = true;
     inverseKept_ = false;
-    ++worldVersion_;
+    ++version_;
     for (Transform* c : children_) c->moved();
 }
 

@@ -60,9 +60,10 @@ public:
     // for one inverse however many of them are placed in world space.
     const glm::mat4& worldToLocal() const;
     glm::mat4 localMatrix() const;
-    // Changes whenever the world pose may have changed (never while it stays put), so a
-    // reader that kept something derived from it knows when to derive it again.
-    uint32_t worldVersion() const { return worldVersion_; }
+    // Changes whenever the world pose or the object's standing in the tree (active in the
+    // hierarchy, waiting to be destroyed) may have changed, never while both stay put: a
+    // reader that kept something derived from them knows when to derive it again.
+    uint32_t version() const { return version_; }
 
     void lookAt(const glm::vec3& worldTarget);
 
@@ -70,6 +71,9 @@ public:
     static glm::vec3 toEuler(const glm::quat& q);
 
 private:
+    friend class GameObject;
+    friend class SceneManager;
+    void standingChanged() { ++version_; }
     // A stale transform's subtree is stale too, so marking stops at the first stale one.
     void moved() {
         if (!stale_) markStale();
@@ -80,7 +84,7 @@ private:
     // What every change and most reads touch comes first, the kept world pose after it.
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    uint32_t worldVersion_ = 0;
+    uint32_t version_ = 0;
     mutable bool stale_ = true;
     mutable bool inverseKept_ = false;
     glm::vec3 localPosition_{0.0f};

@@ -122,29 +122,33 @@ void TriggerWorld::updateProxies() {
             p.transform = &p.object->transform();
         }
         p.trigger = c.isTrigger;
-        p.acting = takesPart(c);
-        if (!p.acting) continue;  // keeps its last key, so the order stays nearly sorted
         const Transform& t = *p.transform;
-        if (!p.placed || t.worldVersion() != p.placedVersion || c.center != p.center || c.size != p.size) {
-            const glm::mat4& m = t.localToWorld();
-            glm::vec3 mn, mx;
-            boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center, c.size, mn, mx);
-            p.placed = true;
-            p.placedVersion = t.worldVersion();
+        if (!p.seen || t.version() != p.seenVersion || c.center != p.center || c.size != p.size) {
+            p.seen = true;
             p.center = c.center;
             p.size = c.size;
-            // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
-            p.finiteBox = finite(mn) && finite(mx);
-            if (p.finiteBox) {
-                p.minX = mn.x;
-                p.maxX = mx.x;
-                p.minY = mn.y;
-                p.maxY = mx.y;
-                p.minZ = mn.z;
-                p.maxZ = mx.z;
+            p.standing = p.object->activeInHierarchy() && !p.object->pendingDestroyInHierarchy();
+            // Off the tree, it keeps its last key, so the order stays nearly sorted; coming
+            // back moves the version, and it is placed then.
+            if (p.standing) {
+                const glm::mat4& m = t.localToWorld();
+                glm::vec3 mn, mx;
+                boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center, c.size, mn, mx);
+                // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
+                p.finiteBox = finite(mn) && finite(mx);
+                if (p.finiteBox) {
+                    p.minX = mn.x;
+                    p.maxX = mx.x;
+                    p.minY = mn.y;
+                    p.maxY = mx.y;
+                    p.minZ = mn.z;
+                    p.maxZ = mx.z;
+                }
             }
+            p.seenVersion = t.version();
         }
-        p.acting = p.finiteBox;
+        // Disabled boxes are placed all the same: switched on, it needs no change to be right.
+        p.acting = c.enabled() && p.standing && p.finiteBox;
     }
     proxies_.erase(proxies_.begin() + static_cast<std::ptrdiff_t>(kept), proxies_.end());
     removed_ = 0;
@@ -172,7 +176,7 @@ void TriggerWorld::sortProxies() {
 }
 
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
-    const uint32_t version = p.transform->worldVersion();
+    const uint32_t version = p.transform->version();
     if (!p.bodyKnown || p.bodyEpoch != bodyEpoch_ || (!p.bodyOwn && p.bodyVersion != version)) {
         p.body = p.collider->attachedRigidbody();
         p.bodyOwn = p.body && &p.body->gameObject() == p.object;

@@ -54,16 +54,17 @@ private:
         // of collider, object and transform need not wait on one another.
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
-        // The box is placed again only when the transform's world pose or the box changed:
-        // what it was placed from.
+        // What the box was last looked at with: the transform's version (world pose and
+        // standing in the tree) and the box itself. While they stay, so do the bounds and
+        // the standing, and the object is not read at all.
         glm::vec3 center{0.0f}, size{0.0f};
-        uint32_t placedVersion = 0;
+        uint32_t seenVersion = 0;
         // A body on the collider's own object stays right until a body comes or goes; one
-        // found up the tree (or none) also until the transform's world version moves, which
-        // any re-parenting up the tree makes it do.
+        // found up the tree (or none) also until the transform's version moves, which any
+        // re-parenting up the tree makes it do.
         Rigidbody* body = nullptr;
         uint32_t bodyEpoch = 0, bodyVersion = 0;
-        bool acting = false, trigger = false, placed = false, finiteBox = false;
+        bool acting = false, trigger = false, seen = false, standing = false, finiteBox = false;
         bool bodyKnown = false, bodyOwn = false;
     };
     // What the pair search reads of an acting proxy, packed.
