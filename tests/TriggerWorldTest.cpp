@@ -515,3 +515,39 @@ TEST(TriggerWorld, BoxesStartingAtOnePlaceAllPairWithEachBodyAmongThem) {
     w.step();
     EXPECT_EQ(w.world().overlapCount(), 30u * 5u);
 }
+
+TEST(TriggerWorld, FixedBoxDropsOutWhenItsTreeIsSwitchedOffOrDoomed) {
+    // The box never moves: only its parent's standing changes, which the step must still see.
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& parent)> drop, back;
+    };
+    const Case cases[] = {
+        {"parent switched off", [](GameObject& g) { g.setActive(false); }, [](GameObject& g) { g.setActive(true); }},
+        {"parent moved under a switched-off object",
+         [](GameObject& g) {
+             GameObject& off = GameObject::create("off");
+             off.setActive(false);
+             g.transform().setParent(&off.transform());
+         },
+         [](GameObject& g) { g.transform().setParent(nullptr); }},
+        {"parent destroyed", [](GameObject& g) { Scenes().destroy(g); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& parent = GameObject::create("parent");
+        w.box("box", {.trigger = true, .parent = &parent.transform()});
+        w.box("body", {.position = {0.5f, 0, 0}, .body = true});
+        w.step(2);
+        ASSERT_EQ(w.take(), (Events{"body+box", "box+body"}));
+        c.drop(parent);
+        w.step();  // a destroyed parent goes at the end of this frame, after its step
+        EXPECT_EQ(w.world().overlapCount(), 0u);
+        EXPECT_EQ(w.take(), Events{});
+        if (!c.back) continue;
+        c.back(parent);
+        w.step();
+        EXPECT_EQ(w.take(), (Events{"body+box", "box+body"}));
+    }
+}
