@@ -176,7 +176,8 @@ void TriggerWorld::sortProxies() {
 }
 
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
-    const uint32_t version = p.transform->version();
+    // Asked right after updateProxies, when the version it saw is the transform's own.
+    const uint32_t version = p.seenVersion;
     if (!p.bodyKnown || p.bodyEpoch != bodyEpoch_ || (!p.bodyOwn && p.bodyVersion != version)) {
         p.body = p.collider->attachedRigidbody();
         p.bodyOwn = p.body && &p.body->gameObject() == p.object;
