@@ -202,6 +202,11 @@ struct Stepper : Behaviour {
 struct QuietStepper : Stepper {
     using Stepper::Stepper;
 };
+// Finds at its start that it needs no update, and says so.
+struct OnlySteps : Stepper {
+    using Stepper::Stepper;
+    void onStart() override { skipMoments(Moments::update); }
+};
 struct Closer final : Behaviour {
     Counts* counts;
     explicit Closer(Counts* c) : counts(c) {}
@@ -220,6 +225,13 @@ TEST(ObjectModel, FrameMomentsReachEveryClassThatOverridesThemAtAnyLevel) {
     EXPECT_EQ(counts.steps, 1);
     EXPECT_EQ(counts.updates, 1);
     EXPECT_EQ(counts.afterFrames, 1);
+
+    Counts skipper;
+    GameObject::create("skipper").addComponent<OnlySteps>(&skipper);
+    engine.frame(GameTime::kFixedStep);
+    engine.frame(GameTime::kFixedStep);
+    EXPECT_EQ(skipper.steps, 2);
+    EXPECT_EQ(skipper.updates, 0);
 }
 
 TEST(ObjectModel, GetComponentFindsTheFirstThatIsOfTheAskedClass) {

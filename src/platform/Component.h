@@ -75,6 +75,11 @@ public:
         return m;
     }
 
+protected:
+    // For a behaviour that finds, once made, that some of its class's frame moments have
+    // nothing to do for it: the frame loop stops calling them.
+    void skipMoments(uint8_t moments);
+
 private:
     friend class GameObject;
     friend class SceneManager;

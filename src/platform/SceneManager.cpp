@@ -88,6 +88,11 @@ void SceneManager::onBehaviourDetached(Behaviour& b) {
     }
 }
 
+void SceneManager::onMomentsChanged(Behaviour& b) {
+    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_].behaviour == &b)
+        behaviours_[b.listSlot_].moments = b.moments_;
+}
+
 void SceneManager::activate(Behaviour& b) {
     if (building_) return;
     if (!b.created_) {

@@ -89,6 +89,7 @@ public:
     // Behaviour registration, called by GameObject.
     void onBehaviourAttached(Behaviour& b);
     void onBehaviourDetached(Behaviour& b);
+    void onMomentsChanged(Behaviour& b);
     void activate(Behaviour& b);    // object became active: create/enable as due
     void deactivate(Behaviour& b);  // object became inactive
     bool building() const { return building_; }
