@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "AllocationCount.h"
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -114,6 +115,7 @@ void BM_RunFrameCrowded(benchmark::State& state) {
     RunningScene scene;
     scene.restart();
     int sinceRestart = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         if (++sinceRestart > kFramesPerRun) {
             state.PauseTiming();
@@ -127,12 +129,15 @@ void BM_RunFrameCrowded(benchmark::State& state) {
             sinceRestart = 1;
             state.ResumeTiming();
         }
+        const uint64_t before = allocationCount();
         scene.step();
+        allocations += allocationCount() - before;
     }
     if (const std::string fault = scene.drift(); !fault.empty()) state.SkipWithError(fault.c_str());
     state.counters["carried"] = static_cast<double>(EX_GameManager::Instance()->moneys.size());
     state.counters["loose"] = looseBills();
     state.counters["colliders"] = static_cast<double>(scene.engine.physics().colliderCount());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["goal_us"] = kGoalMicroseconds;
     state.SetLabel("goal <= 40 us a frame");
 }
