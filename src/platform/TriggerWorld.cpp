@@ -202,16 +202,22 @@ void TriggerWorld::consider(const Box& a, const Box& b) {
 }
 
 void TriggerWorld::findPairs() {
-    withBody_.clear();
-    withoutBody_.clear();
+    // Sized once for every proxy and filled by count: no push_back's bookkeeping per box.
+    if (withBody_.size() < proxies_.size()) {
+        withBody_.resize(proxies_.size());
+        withoutBody_.resize(proxies_.size());
+    }
+    size_t nb = 0, nf = 0;
     for (size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.acting) continue;
         const Box box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), static_cast<uint32_t>(i), p.trigger};
-        (box.body ? withBody_ : withoutBody_).push_back(box);
+        if (box.body)
+            withBody_[nb++] = box;
+        else
+            withoutBody_[nf++] = box;
     }
     // Both lists are by minZ: the first box starting at or past a box's far end ends its search.
-    const size_t nb = withBody_.size(), nf = withoutBody_.size();
     for (size_t i = 0; i < nb; ++i)
         for (size_t j = i + 1; j < nb && withBody_[j].minZ < withBody_[i].maxZ; ++j) consider(withBody_[i], withBody_[j]);
     // Bodies against boxes without one, in one walk of both lists by minZ: a pair is found
