@@ -249,3 +249,45 @@ TEST(ObjectModel, GetComponentFindsTheFirstThatIsOfTheAskedClass) {
     EXPECT_EQ(bare.getComponent<Closer>(), nullptr);
     EXPECT_EQ(bare.getComponent<Behaviour>(), nullptr);
 }
+
+namespace {
+
+// Writes its name into the log every frame.
+struct Named : Behaviour {
+    std::vector<std::string>* log;
+    explicit Named(std::vector<std::string>* l) : log(l) {}
+    void onUpdate() override { log->push_back(gameObject().name()); }
+};
+// Runs `act` once, from its update of frame `at` (1 is its first).
+struct Once : Behaviour {
+    int at;
+    std::function<void()> act;
+    Once(int frame, std::function<void()> a) : at(frame), act(std::move(a)) {}
+    void onUpdate() override {
+        if (--at == 0) act();
+    }
+};
+
+}  // namespace
+
+TEST(ObjectModel, UpdatesMadeOrDestroyedDuringTheWalkKeepItsOrder) {
+    Engine engine;
+    std::vector<std::string> log;
+    Counts counts;
+    GameObject::create("a").addComponent<Named>(&log);
+    GameObject::create("quiet").addComponent<OnlySteps>(&counts);  // drops out of the walk at its start
+    GameObject::create("maker").addComponent<Once>(1, [&] { GameObject::create("late").addComponent<Named>(&log); });
+    GameObject::create("b").addComponent<Named>(&log);
+    GameObject::create("killer").addComponent<Once>(3, [] { Scenes().destroyImmediate(*Scenes().findByName("c")); });
+    GameObject::create("c").addComponent<Named>(&log);
+    const std::vector<std::vector<std::string>> frames = {
+        {"a", "b", "c"},          // the late one runs from the next frame
+        {"a", "b", "c", "late"},
+        {"a", "b", "late"},       // destroyed before its turn, it is not called
+    };
+    for (const auto& expected : frames) {
+        log.clear();
+        engine.frame(1.0f / 60);
+        EXPECT_EQ(log, expected);
+    }
+}

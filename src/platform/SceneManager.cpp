@@ -21,6 +21,7 @@ SceneManager::~SceneManager() {
         if (go && !go->transform().parent()) destroyTree(*go);
     objects_.clear();
     behaviours_.clear();
+    momentsStale_ = true;
 }
 
 void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder build) {
@@ -78,6 +79,7 @@ GameObject& SceneManager::create(const std::string& name, Transform* parent) {
 void SceneManager::onBehaviourAttached(Behaviour& b) {
     b.listSlot_ = behaviours_.size();
     behaviours_.push_back({&b, b.moments_});
+    momentsStale_ = true;
     if (!building_ && b.enabled() && b.gameObject().activeInHierarchy()) activate(b);
 }
 
@@ -89,8 +91,24 @@ void SceneManager::onBehaviourDetached(Behaviour& b) {
 }
 
 void SceneManager::onMomentsChanged(Behaviour& b) {
-    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_].behaviour == &b)
+    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_].behaviour == &b) {
         behaviours_[b.listSlot_].moments = b.moments_;
+        momentsStale_ = true;
+    }
+}
+
+// A walk finds a moment's list at moment >> 1.
+static_assert(Behaviour::Moments::step == 1 && Behaviour::Moments::update == 2 && Behaviour::Moments::afterFrame == 4);
+
+void SceneManager::indexMoments() {
+    for (auto& list : withMoment_) list.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        const Entry& e = behaviours_[i];
+        if (!e.behaviour) continue;
+        for (uint8_t m = 0; m < 3; ++m)
+            if (e.moments & (1u << m)) withMoment_[m].push_back(static_cast<uint32_t>(i));
+    }
+    momentsStale_ = false;
 }
 
 void SceneManager::activate(Behaviour& b) {
@@ -212,6 +230,7 @@ void SceneManager::sweepDestroyed() {
         for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
         for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->listSlot_ = i;
         dirty_ = false;
+        momentsStale_ = true;
     }
 }
 

@@ -69,19 +69,24 @@ public:
     void runStarts();
     void tickDelayedDestroys(float dt);
     void sweepDestroyed();
-    // Every started behaviour that can act, in attach order; with a moment (a bit of
+    // Every started behaviour that can act, in attach order; with a moment (one bit of
     // Behaviour::Moments), only those whose class overrides it: the others' moment is empty.
     template <class F>
     void forEachBehaviour(F&& f, uint8_t moment = 0) {
+        // A walk from inside a walk leaves the lists as they are and looks at every behaviour.
+        if (moment && momentsStale_ && !walking_) indexMoments();
+        const std::vector<uint32_t>* list = moment && !momentsStale_ ? &withMoment_[moment >> 1] : nullptr;
         // Index walk: behaviours added meanwhile run from the next frame.
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            const Entry e = behaviours_[i];
+        const size_t n = list ? list->size() : behaviours_.size();
+        ++walking_;
+        for (size_t k = 0; k < n; ++k) {
+            const Entry e = behaviours_[list ? (*list)[k] : k];
             if (!e.behaviour || (moment && !(e.moments & moment))) continue;
             Behaviour& b = *e.behaviour;
             const GameObject& go = b.gameObject();
             if (b.started_ && !go.pendingDestroy_ && b.enabled() && go.activeInHierarchy()) f(b);
         }
+        --walking_;
     }
     void broadcastFocus(bool focused);
     void broadcastQuit();
@@ -111,10 +116,16 @@ private:
     };
     void destroyTree(GameObject& go);
     void clearScene();
+    void indexMoments();
 
     std::vector<SceneEntry> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Entry> behaviours_;
+    // For each frame moment (step, update, after frame), where in behaviours_ the behaviours
+    // that have it are, in order: a walk visits those alone. Made again after the list changed.
+    std::vector<uint32_t> withMoment_[3];
+    bool momentsStale_ = true;
+    int walking_ = 0;
     std::vector<Ref<Behaviour>> needStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
