@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "platform/BoxBounds.h"
@@ -27,6 +28,10 @@ bool takesPart(const Component& c) {
 bool overlaps(float aMin, float aMax, float bMin, float bMax) { return aMin < bMax && bMin < aMax; }
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Bit for bit, in two compares: the step asks it of every box. (A NaN equals itself here, so
+// a broken box is not placed again every step for nothing.)
+bool same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The collider behind an id, if it still exists and takes part.
 Collider* actingCollider(ObjectId id) {
@@ -123,7 +128,7 @@ void TriggerWorld::updateProxies() {
         }
         p.trigger = c.isTrigger;
         const Transform& t = *p.transform;
-        if (!p.seen || t.version() != p.seenVersion || c.center != p.center || c.size != p.size) {
+        if (!p.seen || t.version() != p.seenVersion || !same(c.center, p.center) || !same(c.size, p.size)) {
             p.seen = true;
             p.center = c.center;
             p.size = c.size;
@@ -208,7 +213,8 @@ void TriggerWorld::findPairs() {
         withoutBody_.resize(proxies_.size());
     }
     size_t nb = 0, nf = 0;
-    for (size_t i = 0; i < proxies_.size(); ++i) {
+    const size_t n = proxies_.size();
+    for (size_t i = 0; i < n; ++i) {
         Proxy& p = proxies_[i];
         if (!p.acting) continue;
         const Box box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), static_cast<uint32_t>(i), p.trigger};
@@ -217,19 +223,23 @@ void TriggerWorld::findPairs() {
         else
             withoutBody_[nf++] = box;
     }
+    // Plain pointers: the pairs found are stored meanwhile, and the lists must not look as if
+    // that could move them.
+    const Box* const bodies = withBody_.data();
+    const Box* const fixed = withoutBody_.data();
     // Both lists are by minZ: the first box starting at or past a box's far end ends its search.
     for (size_t i = 0; i < nb; ++i)
-        for (size_t j = i + 1; j < nb && withBody_[j].minZ < withBody_[i].maxZ; ++j) consider(withBody_[i], withBody_[j]);
+        for (size_t j = i + 1; j < nb && bodies[j].minZ < bodies[i].maxZ; ++j) consider(bodies[i], bodies[j]);
     // Bodies against boxes without one, in one walk of both lists by minZ: a pair is found
     // from whichever of its boxes starts first, among the other list's boxes not yet passed.
     size_t i = 0, j = 0;
     while (i < nb && j < nf) {
-        if (withBody_[i].minZ <= withoutBody_[j].minZ) {
-            const Box& a = withBody_[i++];
-            for (size_t k = j; k < nf && withoutBody_[k].minZ < a.maxZ; ++k) consider(a, withoutBody_[k]);
+        if (bodies[i].minZ <= fixed[j].minZ) {
+            const Box& a = bodies[i++];
+            for (size_t k = j; k < nf && fixed[k].minZ < a.maxZ; ++k) consider(a, fixed[k]);
         } else {
-            const Box& f = withoutBody_[j++];
-            for (size_t k = i; k < nb && withBody_[k].minZ < f.maxZ; ++k) consider(withBody_[k], f);
+            const Box& f = fixed[j++];
+            for (size_t k = i; k < nb && bodies[k].minZ < f.maxZ; ++k) consider(bodies[k], f);
         }
     }
 }
