@@ -315,7 +315,7 @@ void ShopContent::fill(DataManager& catalogue) const {
     auto copy = [](const ShopEntry& from, Data& to) {
         to.ID = from.id;
         to.Name = from.name;
-        to.icon = from.icon;
+        to.icon = shopIcon(from);
         to.falseImage = from.falseImage;
     };
     for (const ShopEntry& e : skins_) {
