@@ -104,7 +104,10 @@ std::string FilePreferenceBackend::keepAside(Generation generation) {
     char stamp[32] = "unknown-time";
     const std::time_t now = std::time(nullptr);
     std::tm utc {};
-    if (::gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    // Digits only, so no locale's strftime is needed (the web build would ship one for this).
+    if (::gmtime_r(&now, &utc))
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                      utc.tm_hour, utc.tm_min, utc.tm_sec);
     const std::string& path = describe(generation);
     const std::string base = path + ".damaged-" + stamp;
     // The game is the only writer in its data folder, so a free name stays free until the rename.
