@@ -27,3 +27,8 @@ set(STB_INCLUDE_DIR ${WEB_INCLUDE_DIR}/stb)
 # whether or not exceptions are compiled in (none is caught), so they are left out.
 add_compile_options(-Oz -flto -fno-exceptions)
 add_link_options(-flto -fno-exceptions)
+# libc++'s std::function keeps small callables in place and a table of plain functions per
+# type, instead of a class with vtable and type name per lambda (its next ABI's layout; all
+# C++ of the page is built here, and libc++'s own library passes no std::function): a tenth
+# of the wasm.
+add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
