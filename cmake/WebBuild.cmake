@@ -38,10 +38,14 @@ file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/conten
 if(WEB_CONTENT_FILES)
   set(WEB_DATA_FILE tallstack.data)
   set(WEB_CONTENT_STAGE ${CMAKE_BINARY_DIR}/content)
+  # The list of files is a dependency too (rewritten only when it changes), so a file taken
+  # out of content/ leaves the package as well.
+  string(REPLACE ";" "\n" WEB_CONTENT_LIST "${WEB_CONTENT_FILES}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/content-files.txt CONTENT "${WEB_CONTENT_LIST}\n")
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
     COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
+    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_BINARY_DIR}/content-files.txt ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
     COMMENT "Staging content/ for the web package")
   add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
   add_dependencies(tallstack web_content)
