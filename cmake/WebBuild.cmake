@@ -61,5 +61,15 @@ endif()
 set_target_properties(tallstack PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${WEB_NODE_MODULES}")
 
 # The shell page learns whether there is a content package to fetch.
-configure_file(web/index.html ${WEB_DIST_DIR}/index.html @ONLY)
+set(WEB_PAGE_TEMPLATE ${CMAKE_BINARY_DIR}/page/index.html)
+configure_file(web/index.html ${WEB_PAGE_TEMPLATE} @ONLY)
 configure_file(web/manifest.webmanifest ${WEB_DIST_DIR}/manifest.webmanifest COPYONLY)
+
+# Once the program is linked: the page with each file's version, the offline copy's worker, and
+# every file's .br and .gz beside it for the server (web/stamp-build.mjs).
+add_custom_command(OUTPUT ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js
+  COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${WEB_DIST_DIR} ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js
+  DEPENDS tallstack ${WEB_PAGE_TEMPLATE} ${WEB_DIST_DIR}/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/sw.js
+          ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs
+  COMMENT "Versioning and compressing the web page's files")
+add_custom_target(web_page ALL DEPENDS ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js)

@@ -1,10 +1,19 @@
 // The desktop binary: the shared app, a GLFW window, and offscreen screenshots.
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <optional>
+
 #include "app/App.h"
 #include "app/AppMain.h"
+#include "platform/audio/OpenAlOutput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr ScreenSize kShotSize{720, 1280};
 
@@ -26,13 +35,29 @@ void registerScreenshot(App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Clock::time_point started = Clock::now();
     AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}};
-    build.runWindow = [](App& app) {
+    build.runWindow = [started](App& app) {
         ts::DesktopOptions window;
         if (const auto& size = app.options().size) {
             window.width = size->width;
             window.height = size->height;
         }
+        if (const auto msaa = app.options().msaa) window.samples = static_cast<int>(std::min<uint64_t>(*msaa, 64));
+        if (!app.options().dataDir.empty()) window.programCacheFile = app.options().dataDir + "/program-binaries.bin";
+        const std::optional<uint64_t> quitAfter = app.options().quitAfter;
+        if (quitAfter) window.maxFrames = static_cast<int>(std::clamp<uint64_t>(*quitAfter, 1, INT_MAX));
+        window.firstFrameShown = [&app, started, print = quitAfter.has_value()] {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+            const std::string line = "first frame shown " + std::to_string(ms) + " ms after start";
+            app.engine().log().info("desktop: " + line);
+            if (print) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            }
+            // The device and the synthesis take a while: not before the player sees the game.
+            ts::startSound(app.engine(), false);
+        };
         return ts::runDesktopWindow(app.engine(), window);
     };
     build.setup = registerScreenshot;

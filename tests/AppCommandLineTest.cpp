@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TallstackProcess.h"
 #include "app/AppOptions.h"
 
@@ -19,7 +21,8 @@ AppOptions with(void (*set)(AppOptions&)) {
 bool same(const AppOptions& a, const AppOptions& b) {
     return a.help == b.help && a.version == b.version && a.headless == b.headless && a.script == b.script &&
            a.dataDir == b.dataDir && a.contentDir == b.contentDir && a.levelsDir == b.levelsDir &&
-           a.settingsFile == b.settingsFile && a.seed == b.seed && a.size.has_value() == b.size.has_value() &&
+           a.settingsFile == b.settingsFile && a.seed == b.seed && a.msaa == b.msaa && a.quitAfter == b.quitAfter &&
+           a.size.has_value() == b.size.has_value() &&
            (!a.size || (a.size->width == b.size->width && a.size->height == b.size->height));
 }
 
@@ -38,6 +41,10 @@ TEST(AppCommandLine, GoodFlagsFillTheirFields) {
         {{"--seed", "1", "--seed", "2"}, with([](AppOptions& o) { o.seed = 2; })},
         {{"--size", "1280x720"}, with([](AppOptions& o) { o.size = ScreenSize{1280, 720}; })},
         {{"--size=64x4096"}, with([](AppOptions& o) { o.size = ScreenSize{64, 4096}; })},
+        {{"--msaa", "0", "--quit-after", "1"}, with([](AppOptions& o) {
+             o.msaa = 0;
+             o.quitAfter = 1;
+         })},
         {{"--data-dir", "/d", "--content", "c", "--levels", "l", "--settings", "s.json", "--headless"},
          with([](AppOptions& o) {
              o.dataDir = "/d";
@@ -140,11 +147,34 @@ TEST(AppCommandLine, DataFolderIsCreatedWithTheStoreLogAndAnalytics) {
         EXPECT_TRUE(std::filesystem::exists(data + "/" + f)) << f;
 }
 
-TEST(AppCommandLine, AWindowRunWithoutADisplaySaysSoAndPointsToTheWebVersion) {
+// One line, with GLFW's reason in it, not GLFW's own line and ours twice.
+TEST(AppCommandLine, AWindowRunWithoutADisplaySaysSoOnceAndPointsToTheWebAndHeadlessWays) {
     TempFolder tmp;
     const TallstackRun run = runTallstack({"--data-dir", tmp.file("data")}, "", {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.errLines().size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("./play --web"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+}
+
+// What scripts/desktop-figures times: one line on stdout once the first frame is on screen,
+// and the sound device opened only after it, so it does not hold up the first picture.
+TEST(AppCommandLine, QuitAfterReportsTheFirstFrameAndTheSoundStartsAfterIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+    TempFolder tmp;
+    const TallstackRun run = runTallstack({"--data-dir", tmp.file("data"), "--quit-after", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.outLines().size(), 1u) << run.out;
+    const std::string line = run.outLines()[0];
+    EXPECT_EQ(line.rfind("first frame shown ", 0), 0u) << line;
+    EXPECT_NE(line.find(" ms after start"), std::string::npos) << line;
+    const std::string log = tmp.read("data/tallstack.log");
+    const size_t shown = log.find("desktop: first frame shown"), sound = log.find("Sound: ");
+    ASSERT_NE(shown, std::string::npos) << log;
+    ASSERT_NE(sound, std::string::npos) << log;
+    EXPECT_LT(shown, sound) << log;
+    EXPECT_TRUE(std::filesystem::exists(tmp.file("data/program-binaries.bin")));  // the next start skips the compiler
 }
 
 TEST(AppCommandLine, ScreenshotsNeedTheOffscreenMode) {

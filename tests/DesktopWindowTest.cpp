@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/SoftwareRenderer.h"
 #include "platform/render/ImageFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -55,7 +56,30 @@ TEST(DesktopWindow, WithoutADisplaySaysSoAndPointsToTheWebVersion) {
     const int rc = runDesktopWindow(engine, {});
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(rc, 1);
-    bool pointed = false;
-    for (const LogLine& l : engine.log().take()) pointed = pointed || l.text.find("./play --web") != std::string::npos;
-    EXPECT_TRUE(pointed);
+    const std::vector<LogLine> lines = engine.log().take();
+    ASSERT_EQ(lines.size(), 1u);  // GLFW's reason is in it, not a line of its own
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].text.find("./play --web"), std::string::npos) << lines[0].text;
+}
+
+// Multisampling is left off where the GL draws on the CPU; a graphics card keeps it.
+TEST(DesktopWindow, SoftwareRenderersAreToldFromGraphicsCards) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},  // LLVM alone is no sign
+        {"", false},
+        {nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSoftwareRenderer(c.renderer), c.software) << (c.renderer ? c.renderer : "(null)");
 }

@@ -22,6 +22,23 @@ TEST(ParticlePool, BurstsLiveTheirLifetimeAndNeverOutgrowThePool) {
     EXPECT_EQ(pool.size(), 0u);  // lifetimes are at most 1.3 x 0.5 s
 }
 
+// A burst drawn late starts where its lifetime has taken it: part way, it has flown out
+// from its origin; past its longest life (1.3 x the lifetime), nothing of it is left to draw.
+TEST(ParticlePool, ABurstDrawnLateStartsPartWayThroughItsLifeOrNotAtAll) {
+    Engine engine;
+    auto& ps = GameObject::create("fx").addComponent<ParticleSystem>();
+    ps.lifetime = 1.0f;
+    ParticlePool pool(64);
+    pool.burst({0, 1, 0}, ps, 20, 0.3f);
+    ASSERT_EQ(pool.size(), 20u);
+    for (size_t i = 0; i < pool.size(); ++i) {
+        EXPECT_NEAR(pool[i].age, 0.3f, 1e-4f);
+        EXPECT_GT(glm::distance(pool[i].position, glm::vec3(0, 1, 0)), 0.2f);
+    }
+    pool.burst({0, 1, 0}, ps, 20, 1.31f);
+    EXPECT_EQ(pool.size(), 20u);
+}
+
 TEST(TexturePatterns, KnownNamesDrawAndOthersAreRefused) {
     for (const char* name : {"belt", "checker", "grid", "stripes", "blob"}) {
         Pixels p;

@@ -283,6 +283,29 @@ TEST_F(RenderOffscreen, ParticleBurstsPlayOutOncePerEngineFrame) {
     EXPECT_EQ(offscreen->renderer().liveParticles(), 0u);
 }
 
+// Offscreen, pictures are drawn only when asked for: a burst emitted a second before the
+// picture is over by then (drawn as new, it would sit gathered at its origin), and one
+// emitted a moment before it is still in flight.
+TEST_F(RenderOffscreen, ABurstEmittedLongBeforeThePictureIsOverAndARecentOneStillFlies) {
+    GameObject& fx = GameObject::create("fx");
+    fx.transform().setPosition({0, 1, 0});
+    auto& ps = fx.addComponent<ParticleSystem>();
+    ps.burstCount = 20;
+    ps.lifetime = 0.5f;
+    auto& stars = uiRect({500, 900}, {80, 80}).addComponent<ParticleSystem>();
+    stars.burstCount = 10;
+    ps.play();
+    stars.play();
+    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);
+    shot();
+    EXPECT_EQ(offscreen->renderer().liveParticles(), 0u);
+
+    ps.play();
+    for (int i = 0; i < 9; ++i) engine.frame(1.0f / 60);
+    shot();
+    EXPECT_EQ(offscreen->renderer().liveParticles(), 20u);
+}
+
 TEST_F(RenderOffscreen, SamePictureOnEveryRun) {
     add(MeshShape::Model, {0, 0, 0}, glm::vec3(1), {0.3f, 0.6f, 1, 1}, "character");
     const Pixels a = shot();

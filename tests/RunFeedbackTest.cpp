@@ -120,6 +120,57 @@ TEST_F(RunFeedback, AnAtmDepositShowsTheAmountThatWentIn) {
     EXPECT_EQ(last, "+6");
 }
 
+// Reaching the finish empty-handed loses the run: the money tag over the runner showed the
+// empty hand on the way, and goes with the loss instead of lying on the finish disc as a "0"
+// under the game-over panel.
+TEST_F(RunFeedback, AnEmptyHandedFinishLosesTheRunAndTakesTheMoneyTagAway) {
+    play(R"({ "trackLength": 60, "objects": [] })");
+    const auto r = run(std::string(kStart) + "wait 1\nobject handscoreText\nwait 9\nstate\nobject handscoreText\n");
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(text(r[0]), "0");
+    ASSERT_EQ(r[1]["state"], "Lose");
+    EXPECT_FALSE(shows(r[2])) << r[2];
+}
+
+// An obstacle's "-N" shows the money that left the row, where the row now ends: eight gold
+// bills (2 each) run into a card standing in the lane and are knocked off one by one, or a
+// card sweeping across cuts the row four bills in first. Either way one pop-up counts the
+// loss up to everything the hand lost.
+struct LossCase {
+    const char* name;
+    const char* obstacle;
+    const char* first;  // the first count shown
+};
+
+struct RunLossPopup : RunFeedback, ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(RunLossPopup, CountsTheMoneyTheRowLost) {
+    const LossCase c = GetParam();
+    play(std::string(R"({ "trackLength": 120, "objects": [
+                                { "type": "billLine", "x": 0, "z": 8, "count": 8, "kind": "gold" }, )") +
+         c.obstacle + " ] }");
+    const auto r = run(std::string(kStart) + "wait 2\nstate\n" + repeat(60, "frames 2\nobject lossPopup\n") + "state\n");
+    ASSERT_DOUBLE_EQ(r.front()["handScore"].get<double>(), 16.0);
+    std::vector<std::string> seen;
+    for (size_t i = 1; i + 1 < r.size(); ++i)
+        if (const std::string t = text(r[i]); !t.empty() && (seen.empty() || seen.back() != t)) seen.push_back(t);
+    ASSERT_FALSE(seen.empty()) << "no loss shown";
+    EXPECT_EQ(seen.front(), c.first);
+    const double lost = 16.0 - r.back()["handScore"].get<double>();
+    EXPECT_GT(lost, 0.0);
+    EXPECT_EQ(seen.back(), "-" + std::to_string(static_cast<int>(lost)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, RunLossPopup,
+    ::testing::Values(LossCase{"KnockedOffOneByOne", R"({ "type": "card", "x": 0, "z": 30 })", "-2"},
+                      LossCase{"CutFourBillsIn",
+                               R"({ "type": "card", "x": -1.9, "z": 30, "startDelay": 3.2, "phases": [
+                                      { "mode": "move", "vector": [3.8, 0, 0], "time": 0.25, "ease": "linear" },
+                                      { "mode": "move", "vector": [-3.8, 0, 0], "time": 3, "ease": "linear" } ] })",
+                               "-8"}),
+    [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
 // Frame by frame from the finish line to the win: the money tag shows the carried amount
 // until the column's counter takes over, the amount flies into the column as the count
 // starts, nothing ever reads "$0" and the count only goes up; the pile's bill count never

@@ -31,6 +31,7 @@ struct RunProgress : ::testing::Test {
     RunProgress() {
         levels.write("level01.json", kPlain);
         levels.write("level02.json", kStaged);
+        levels.write("level03.json", kPlain);  // the factory opens the scene from level 3
         engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         GameSceneOptions options;
         options.levelsDir = levels.path().string();
@@ -54,6 +55,8 @@ struct RunProgress : ::testing::Test {
     static PlayerRunnerController& runner() { return *EX_GameManager::Instance()->playerRunnerController; }
     static float runnerZ() { return runner().transform().position().z; }
     static float bar() { return EX_UIManager::Instance()->progressionSlider->value(); }
+    static bool barShows() { return EX_UIManager::Instance()->progressionSlider->gameObject().activeInHierarchy(); }
+    static void click(const char* control) { ts::Scenes().findByName(control)->getComponent<ts::Button>()->click(); }
 
     static std::vector<std::string> looks() {
         std::vector<std::string> out;
@@ -125,4 +128,28 @@ TEST_F(RunProgress, AProgressBarTheSceneDidNotWireIsLoggedOnceAndTheRunGoesOn) {
         reports += line.text == "Scene reference not set: EX_UIManager.progressionSlider";
     EXPECT_EQ(reports, 1);
     EXPECT_GE(runnerZ(), 40.0f);
+}
+
+// Before the first tap an empty bar says nothing, and the screens the player may open then
+// have the top of the screen: the progress stays out of sight over the factory the scene
+// opens on from level 3 (and the welcome back over it) and over the shop, and comes in with
+// the first tap.
+TEST_F(RunProgress, TheBarStaysOutOfTheWayOfTheFactoryAndTheShopAndComesInWithTheRun) {
+    engine.prefs().setInt("level", 2);
+    engine.scenes().loadSceneNow(1);
+    for (int i = 0; i < 30; ++i) frame();
+    ASSERT_FALSE(ts::Scenes().findByName("dragToPlay")->activeInHierarchy()) << "the factory is not open";
+    EXPECT_FALSE(barShows()) << "over the factory";
+    click("OpenShop");
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(barShows()) << "over the shop";
+    click("CloseShop");
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(barShows()) << "back from the shop";
+
+    click("FirstTap");
+    engine.input().queuePress({540.0f, 600.0f});
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_TRUE(barShows());
+    EXPECT_GT(bar(), 0.0f);
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     const int w = argc > first + 2 ? std::atoi(argv[first + 1]) : 720;
     const int h = argc > first + 2 ? std::atoi(argv[first + 2]) : 1280;
     ts::Engine engine;
+    engine.log().setEcho(true);  // a window that cannot open says why on stderr
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     if (gallery) ts::buildModelGallery(engine);
     else ts::buildDemoScene(engine);

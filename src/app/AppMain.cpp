@@ -47,7 +47,8 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);
     const bool window = !options.headless && !options.offscreen;
-    ts::startSound(app.engine(), !window || !build.runWindow);
+    // A window starts the sound once its first frame is on screen, as the web page does.
+    if (!window || !build.runWindow) ts::startSound(app.engine(), true);
     if (window) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);

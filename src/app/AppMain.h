@@ -8,7 +8,7 @@ struct AppBuild {
     const char* version = "";
     const char* contentDir = "";  // the content/ the binary was built with
     // The window's frame loop when the binary has a desktop backend (it returns the exit
-    // status); empty: runs without --headless fall back to the headless loop.
+    // status and starts the sound); empty: runs without --headless fall back to the headless loop.
     std::function<int(App&)> runWindow;
     // Binds the backend's own parts (offscreen screenshots) once the app has started.
     std::function<void(App&)> setup;

@@ -17,6 +17,8 @@ struct AppOptions {
     bool headless = false;
     bool offscreen = false;    // headless, with frames drawable to PNG (`screenshot FILE`)
     std::optional<ScreenSize> size;  // none given: 720 x 1280 offscreen, 540 x 960 in a window
+    std::optional<uint64_t> msaa;       // window: samples per pixel; none given: 4, or 0 under a software GL
+    std::optional<uint64_t> quitAfter;  // window: frames to draw before quitting, the first one's moment on stdout
     std::string script;        // automation commands; "-" = standard input, "" = none given
     std::string dataDir;       // preference store, analytics, log
     std::string contentDir;

@@ -278,7 +278,16 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
     ts::Tweens().start(ts::TweenDef::scale(tr, glm::vec3(0.0f), 0.5f));
     ts::Scenes().destroy(cash, 0.55f);
     moneys.pop_back();
-    if (obs) handScore -= value;
+    if (obs) {
+        handScore -= value;
+        lostFromRow(value);
+    }
+}
+
+void EX_GameManager::lostFromRow(float value) {
+    if (value <= 0.0f) return;
+    ts::GameObject* end = moneys.empty() ? cashBase.get() : moneys.back().get();
+    if (end) moments.Lost(*end, value);
 }
 
 void EX_GameManager::Slice(int index, glm::vec3 pos) {
@@ -286,18 +295,21 @@ void EX_GameManager::Slice(int index, glm::vec3 pos) {
     // Position i counts from 1, so the bill before the hit one goes too.
     const std::vector<ts::Ref<ts::GameObject>> carried = moneys;
     int i = 1;
+    float lost = 0.0f;
     for (const auto& ref : carried) {
         const bool leaves = i++ >= index;
         ts::GameObject* bill = ref.get();
         if (!leaves || !bill) continue;
         followDelay -= kFollowPerBill;
         setCollider(*bill, false);
+        lost += BillValue(*bill);
         handScore -= BillValue(*bill);
         bill->transform().setParent(nullptr, true);
         if (auto* kind = bill->getComponent<HitCheck>()) kind->hit = false;
         moneys.erase(std::find(moneys.begin(), moneys.end(), ref));
         moneysGround.push_back(ref);
     }
+    lostFromRow(lost);
 
     ts::Random& random = ts::Engine::get().random();
     for (const auto& ref : moneysGround) {

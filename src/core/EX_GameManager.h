@@ -112,6 +112,7 @@ public:
 
 private:
     void Slice(int index, glm::vec3 pos);
+    void lostFromRow(float value);  // the Lost moment at the row's new end
     void SnakeEffect();
     void rise();
     void multiplierStep();

@@ -1,6 +1,7 @@
 #pragma once
 // The moments of the run's money that a player should see at once, raised by the rules
-// where they happen: a bill joins the row, a gate changes a bill, a bill goes into an ATM.
+// where they happen: a bill joins the row, a gate changes a bill, a bill goes into an ATM,
+// bills leave the row at an obstacle.
 // The scene wires listeners (pop-ups, tags, sounds); a moment nobody listens to costs one
 // test. Listeners only show: they never change the row, the score or the bill.
 #include <functional>
@@ -19,6 +20,10 @@ public:
     std::function<void(ts::GameObject& bill, KindStep step)> onChanged;
     // A carried bill went into `atm` (on the track or at the finish), worth `value`.
     std::function<void(ts::GameObject& atm, float value)> onDeposited;
+    // Bills worth `value` left the row at once: knocked off or cut away (an obstacle, or an
+    // ATM the row brushes past mid-way). `end` is where the row now ends: its outermost bill,
+    // or the hand when none is left.
+    std::function<void(ts::GameObject& end, float value)> onLost;
 
     void Picked(ts::GameObject& bill, float value) const {
         if (onPicked) onPicked(bill, value);
@@ -28,5 +33,8 @@ public:
     }
     void Deposited(ts::GameObject& atm, float value) const {
         if (onDeposited) onDeposited(atm, value);
+    }
+    void Lost(ts::GameObject& end, float value) const {
+        if (onLost) onLost(end, value);
     }
 };

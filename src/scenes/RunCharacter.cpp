@@ -5,6 +5,7 @@
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunKeepUpright.h"
+#include "scenes/RunMoneyTag.h"
 #include "scenes/RunTriggerRelay.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
@@ -22,7 +23,9 @@ using ts::MeshShape;
 // the count.
 ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
     ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", score);
-    go.transform().setLocalPosition({-2.25f, -0.7f, -0.6f});  // at the runner's head, from the picture's left edge
+    // At the runner's head, from near the picture's left edge (still inside it on a phone as
+    // narrow as 9 by 19.5).
+    go.transform().setLocalPosition({-2.5f, -0.7f, -0.6f});
     out.finishMoneyText = &RunLook::worldText("finishMultiplyMoneyIndicatorText", &go.transform(), "", vec3(0.0f),
                                               64.0f, RunLook::kGold);  // the column's counter sizes its figures
     ts::GameObject& plate = RunLook::mesh("counterPlate", &go.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.1f},
@@ -84,6 +87,7 @@ RunCharacter buildCharacter() {
     out.scoreGroup = &score;
     score.addComponent<RunKeepUpright>();
     ts::GameObject& moneyBadge = ts::GameObject::create("ingamemonetindicator", &score.transform());
+    moneyBadge.addComponent<RunMoneyTag>();
     out.moneyText = &RunLook::worldText("ingamemonetindicatorText", &moneyBadge.transform(), "0", vec3(0.0f), 70.0f,
                                         RunLook::kWhite);
     out.moneyBadge = &moneyBadge;

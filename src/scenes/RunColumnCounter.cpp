@@ -22,19 +22,22 @@ RunPopups::Look factorLook() {
     RunPopups::Look l;
     l.name = "factorTag";
     l.color = RunLook::kWhite;
-    l.size = 52.0f;
-    l.offset = {0.75f, 1.2f, -0.3f};  // over the counter's left half, left of the steps
+    // Over the counter and as wide as it at most ("x10.0" on), so it stays left of the steps'
+    // labels and inside a narrow phone's picture.
+    l.size = 46.0f;
+    l.offset = {0.8f, 1.2f, -0.3f};
     l.hold = 0.5f;
     return l;
 }
 
 // The plate fits its number (about 0.7 em a character, with a margin) up to the width left of
-// the steps' labels.
+// the steps' labels: from the counter's origin, 2.5 left of the runner, it ends 0.9 left of
+// it, which from the camera is clear of the widest label ("x10.0" on) at the runner's height.
 constexpr float kCounterSize = 64.0f;
 constexpr float kEmPerChar = 0.7f;
 constexpr float kPlateMin = 1.2f;
-constexpr float kPlateMax = 2.0f;
-constexpr float kPlateMargin = 0.4f;
+constexpr float kPlateMax = 1.6f;
+constexpr float kPlateMargin = 0.3f;
 constexpr float kCounterPopIn = 0.3f;
 
 }  // namespace

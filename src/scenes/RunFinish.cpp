@@ -3,6 +3,7 @@
 #include "core/Multiplier.h"
 #include "scenes/LevelGeometry.h"
 #include "scenes/RunAtm.h"
+#include "scenes/RunColumnLabels.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunStageEnd.h"
@@ -66,8 +67,9 @@ glm::vec4 stepColor(int k) {
     return kBands[k % 12];
 }
 
-void buildSteps(float z, ts::Transform* area) {
+RunColumnLabels& buildSteps(float z, ts::Transform* area) {
     ts::GameObject& column = ts::GameObject::create("MultiplierColumn", area);
+    auto& labels = column.addComponent<RunColumnLabels>();
     for (int k = 0; k < kSteps; ++k) {
         // Each step has a parent of its own: reaching a step pushes that parent forward.
         ts::GameObject& holder = ts::GameObject::create("step" + std::to_string(k), &column.transform());
@@ -80,8 +82,10 @@ void buildSteps(float z, ts::Transform* area) {
         step.addComponent<Multiplier>();
         char text[16];
         std::snprintf(text, sizeof text, "x%.1f", 1.0 + 0.1 * k);
-        RunLook::worldText("factor", &holder.transform(), text, {0.0f, y, -0.45f}, 90.0f, RunLook::kWhite);
+        labels.labels.push_back(
+            &RunLook::worldText("factor", &holder.transform(), text, {0.0f, y, -0.45f}, 90.0f, RunLook::kWhite));
     }
+    return labels;
 }
 
 }  // namespace
@@ -130,14 +134,15 @@ RunFinish buildFinish() {
     out.pileCount = &RunLook::worldText("moneyText", a, "0", {0.0f, 0.4f, placeZ - 2.9f}, 60.0f, RunLook::kInk);
     out.pileCount->gameObject().setActive(false);
 
-    buildSteps(placeZ + kStepsBehind, a);
+    RunColumnLabels& labels = buildSteps(placeZ + kStepsBehind, a);
 
     // The best-pile marker: a gold ribbon across the column with its label.
     ts::GameObject& best = ts::GameObject::create("HighScore", a);
     best.setTag("HighScore");
     best.transform().setPosition({0.0f, -150.0f, placeZ + 0.8f});
     RunLook::mesh("ribbon", &best.transform(), MeshShape::Box, vec3(0.0f), {4.4f, 0.14f, 0.14f}, RunLook::kGold);
-    RunLook::worldText("label", &best.transform(), "BEST", {2.7f, 0.0f, -0.1f}, 48.0f, RunLook::kGold);
+    labels.labels.push_back(
+        &RunLook::worldText("label", &best.transform(), "BEST", {2.7f, 0.0f, -0.1f}, 48.0f, RunLook::kGold));
 
     // Clears the loose bills left on the track once the row reaches the conveyor; the track
     // fit stretches it over the level's track.

@@ -42,6 +42,17 @@ RunPopups::Look atmLook(bool finish) {
     return l;
 }
 
+RunPopups::Look lossLook() {
+    RunPopups::Look l;
+    l.name = "lossPopup";
+    l.color = {1.0f, 0.34f, 0.3f, 1.0f};
+    l.sign = '-';
+    l.size = 84.0f;  // like a pickup's: the same place, the other way
+    l.offset = {0.0f, 1.2f, 0.0f};
+    l.hold = 0.5f;
+    return l;
+}
+
 // The bills this near the hand (the row's local z) pass a gate just in front of the runner,
 // where a tag would stand beside the money tag over its head and read as part of it.
 constexpr float kNearHand = 4.0f;
@@ -55,7 +66,8 @@ bool playing() {
 
 void wireMoneyFeedback(EX_GameManager& gm, RunPopups& popups) {
     static const RunPopups::Look kPickup = pickupLook(), kUp = gateLook(KindStep::Up),
-                                 kDown = gateLook(KindStep::Down), kAtm = atmLook(false), kFinishAtm = atmLook(true);
+                                 kDown = gateLook(KindStep::Down), kAtm = atmLook(false), kFinishAtm = atmLook(true),
+                                 kLoss = lossLook();
     ts::Ref<RunPopups> shown(&popups);
     // Every pickup lands on the row: they count together however the row's front moves.
     const ts::ObjectId row = gm.cashParent ? gm.cashParent->id() : ts::ObjectId{};
@@ -73,6 +85,10 @@ void wireMoneyFeedback(EX_GameManager& gm, RunPopups& popups) {
         p->Flash(bill.transform(), look);
         if (bill.transform().localPosition().z >= kNearHand || !p->Holding(row, look))
             p->Tag(row, bill.transform(), up ? "x2" : "/2", look);
+    };
+    // Where the row now ends: bill after bill knocked off counts up there in one pop-up.
+    gm.moments.onLost = [shown, row](ts::GameObject& end, float value) {
+        if (RunPopups* p = shown.get(); p && playing()) p->Count(row, end.transform(), value, kLoss);
     };
     gm.moments.onDeposited = [shown](ts::GameObject& atm, float value) {
         if (RunPopups* p = shown.get(); p && playing())

@@ -74,7 +74,7 @@ void RunPopups::Count(ts::ObjectId group, ts::Transform& over, float amount, con
     e.amount += amount;
     if (ts::TextLabel* label = e.label.get()) {
         label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(e.amount), "$");
-        label->text.insert(label->text.begin(), '+');
+        label->text.insert(label->text.begin(), look.sign);
     }
     leave(i, look.hold);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The run's pop-ups: short-lived world labels over what just happened (a pickup's "+N", a
-// gate's "x2", an ATM's deposit). Made once with the scene and reused, so a streak of
-// moments makes no objects; tweens do the motion, and while a pop-up shows it follows what
-// it hangs over. The text of a pop-up in use is named after what it shows (its look's name),
+// gate's "x2", an ATM's deposit, an obstacle's "-N"). Made once with the scene and reused, so
+// a streak of moments makes no objects; tweens do the motion, and while a pop-up shows it
+// follows what it hangs over. The text of a pop-up in use is named after what it shows (its look's name),
 // so the automation's `object NAME` finds it with its text; a free one is hidden.
 #include <array>
 #include <glm/glm.hpp>
@@ -21,15 +21,16 @@ public:
     struct Look {
         const char* name = "popup";  // the text's name while it shows (kept short: no allocation)
         glm::vec4 color{1.0f};
+        char sign = '+';             // before a count's amount
         float size = 60.0f;          // world text size (100 = 1 m per em)
         glm::vec3 offset{0.0f};      // from what it hangs over
         float hold = 0.45f;          // seconds it stays before it rises away
         glm::vec4 flashColor{1.0f, 1.0f, 1.0f, 0.85f};  // the burst of light of Flash and of a landing
     };
 
-    // "+amount" over `over`. While the pop-up of the same group (`group` shown with `look`)
-    // still holds, the amount adds to it and it moves over `over`, instead of a second one
-    // showing: a streak counts up in one place.
+    // "+amount" (or the look's sign) over `over`. While the pop-up of the same group (`group`
+    // shown with `look`) still holds, the amount adds to it and it moves over `over`, instead
+    // of a second one showing: a streak counts up in one place.
     void Count(ts::ObjectId group, ts::Transform& over, float amount, const Look& look);
     // `text` over `over`; a group's tag is one tag too, which jumps again at every repeat.
     void Tag(ts::ObjectId group, ts::Transform& over, const char* text, const Look& look);

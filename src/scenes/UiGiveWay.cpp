@@ -9,17 +9,30 @@ constexpr float kSlide = 0.3f;
 
 }  // namespace
 
+std::function<bool()> UiGiveWay::whileShown(ts::Ref<ts::GameObject> shown) {
+    return [shown] {
+        const ts::GameObject* go = shown.get();
+        return go && go->activeInHierarchy();
+    };
+}
+
 void UiGiveWay::onAfterFrame() {
-    const ts::GameObject* shown = whileShown.get();
-    const bool away = shown && shown->activeInHierarchy();
-    if (away == away_) return;
-    away_ = away;
+    const bool out = away && away();
+    const bool first = !placed_;
+    placed_ = true;
+    if (out == away_) return;
+    away_ = out;
     for (const auto& ref : objects) {
         ts::GameObject* go = ref.get();
         if (!go) continue;
         ts::Transform& t = go->transform();
         ts::Tweens().killTarget(*go);
-        if (away) {
+        if (out && first) {
+            glm::vec3 up = t.localPosition();
+            up.y = kLift;
+            t.setLocalPosition(up);
+            go->setActive(false);
+        } else if (out) {
             ts::TweenDef up = ts::TweenDef::moveLocalAxis(t, 1, kLift, kSlide);
             up.ease = ts::Ease::InBack;
             ts::Tweens().start(up).onComplete([ref] {

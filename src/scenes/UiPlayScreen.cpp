@@ -157,9 +157,9 @@ void buildPlayScreen(GameUi& g) {
     });
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
     tap.firesOnPress = true;            // the finger that starts the run steers it
-    // The hint: a fingertip with its touch ring, sliding sideways, unless the level brings
-    // its own tutorial hand.
-    if (!ts::Scenes().findByName("TutorialHand")) dragHint(s);
+    // The hint: a fingertip with its touch ring, sliding sideways. A level's own tutorial hand
+    // takes its place (RunTutorialHint).
+    dragHint(s);
     text("dragToPlay", s, at(kCenter, {0, 170.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
 
 
@@ -203,10 +203,16 @@ void buildPlayScreen(GameUi& g) {
 
     // The top row and the run's progress give way to the money column while it rises (its
     // counter is up then).
+    ts::GameObject& progress = buildRunProgress(g, root);
     auto& giveWay = ts::GameObject::create("topRowGiveWay").addComponent<UiGiveWay>();
-    giveWay.whileShown = run.finishMultiplyMoneyIndicator;
-    for (ts::GameObject* top : {&level.gameObject(), &pill, &buildRunProgress(g, root)}) {
+    giveWay.away = UiGiveWay::whileShown(run.finishMultiplyMoneyIndicator);
+    for (ts::GameObject* top : {&level.gameObject(), &pill, &progress}) {
         top->addComponent<UiMotion>();
         giveWay.objects.push_back(top);
     }
+    // An empty bar says nothing before the run, and there it would sit over the shop, the
+    // factory and the welcome back: the run's progress comes in with the first tap.
+    auto& waits = ts::GameObject::create("runProgressWaits").addComponent<UiGiveWay>();
+    waits.away = [] { return EX_GameManager::Instance()->state == EX_GameManager::STATE::Pause; };
+    waits.objects.push_back(&progress);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Engine.h"
 #include "platform/render/Animator.h"
@@ -139,6 +140,21 @@ constexpr float kKindScale = 3.2f;      // a kind model about 0.24 long shows 0.
 constexpr float kStepSpacing = 0.95f;
 constexpr float kStepWidth = 0.72f;
 constexpr float kStepHeights[] = {0.3f, 0.48f, 0.66f};
+constexpr float kRestGap = 0.02f;  // a kind stands a hair above its step, never in it
+
+// How far a model reaches below its origin, its parts' turns included: how much a kind
+// shown on a step is raised to stand on it (the run's bills have their origin in the middle).
+float depthBelowOrigin(const std::string& model) {
+    const ts::ModelDef* def = ts::ModelRegistry::find(model);
+    if (!def) return 0.0f;
+    float lowest = 0.0f;
+    for (const ts::ModelPart& p : def->parts) {
+        const glm::mat3 turn = glm::mat3_cast(ts::Transform::fromEuler(p.rotation));
+        const glm::vec3 up(turn[0][1], turn[1][1], turn[2][1]);  // the world y of each part axis
+        lowest = std::min(lowest, p.position.y - glm::dot(glm::abs(up), p.size * 0.5f));
+    }
+    return -lowest;
+}
 
 // The run's bill, each kind model dressed in the look's.
 ts::GameObject& buildLookBill(const std::array<std::string, 3>& models, ts::Transform* parent) {
@@ -166,7 +182,7 @@ ts::GameObject& buildLookShowroom(const std::array<std::string, 3>& models, cons
         r.shape = ts::MeshShape::RoundedBox;
         r.material().color = {0.97f, 0.95f, 1.0f, 1.0f};
         ts::GameObject& kind = modelObject(kBillKindNames[k], &root.transform(), models[k]);
-        kind.transform().setLocalPosition({x, h + 0.36f, 0});
+        kind.transform().setLocalPosition({x, h + depthBelowOrigin(models[k]) * kKindScale + kRestGap, 0});
         kind.transform().setLocalScale(glm::vec3(kKindScale));
         kind.transform().setLocalEulerAngles({0, 40.0f * static_cast<float>(k), 0});
         kind.addComponent<ShowroomTurn>();

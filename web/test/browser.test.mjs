@@ -1,16 +1,52 @@
-// The web build in headless Chromium as a phone: it loads from 127.0.0.1, draws, takes a touch
-// drag into the game's pointer, keeps a preference across a reload and a damaged store.
+// The web build in headless Chromium as a phone: it loads from 127.0.0.1 compressed, draws,
+// takes a touch drag into the game's pointer, keeps a preference across a reload and a damaged
+// store, plays again with the network cut and takes an update whole.
 import assert from "node:assert/strict";
-import { existsSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
 
 import { defaultRoot, startServer } from "../serve.mjs";
+import { stampBuild } from "../stamp-build.mjs";
 import { decodePng } from "./png.mjs";
 import { launchPhone, phone } from "./phone.mjs";
 
 const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
 const pageBackground = [0x1b, 0x1f, 0x3a];
+const programFiles = ["tallstack.js", "tallstack.wasm", "tallstack.data"];
+// Waits until `expression` is truthy in the page and returns its value, read without the user
+// activation that Playwright's evaluate grants: with it, the page's audio could start before any
+// touch, and the test of the autoplay rule would pass or fail by timing.
+async function quietly(page, expression, timeout = 30000) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    for (const end = Date.now() + timeout; Date.now() < end; await new Promise((r) => setTimeout(r, 20))) {
+      const { result } = await cdp.send("Runtime.evaluate", { expression, returnByValue: true, userGesture: false });
+      if (result.value) return result.value;
+    }
+    throw new Error(`timed out waiting for ${expression}`);
+  } finally {
+    await cdp.detach();
+  }
+}
+const waitFirstFrame = (page) => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+// The game scene, past the start scene's wait for the ad network, and a few frames into it.
+async function gameScene(page) {
+  while ((await page.evaluate(() => Module.tallstackDebug.run("state")))[0].scene !== 1)
+    await page.evaluate(() => Module.tallstackDebug.run("frames 5"));
+  await page.evaluate(() => Module.tallstackDebug.run("frames 5"));
+}
+// The first finger down and up again, with frames between.
+async function tap(page, x, y) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.evaluate(() => Module.tallstackDebug.run("frames 2"));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.evaluate(() => Module.tallstackDebug.run("frames 2"));
+  await cdp.detach();
+}
 
 describe("web build in a phone browser", () => {
   let server, browser, page, url;
@@ -29,7 +65,8 @@ describe("web build in a phone browser", () => {
     await page.reload();
     await firstFrame();
   };
-  const firstFrame = () => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+  const firstFrame = () => waitFirstFrame(page);
+  const firstLoad = [];
   const laterFrame = async (frames) => {
     const now = (await state()).frame;
     await page.waitForFunction((n) => Module.tallstackDebug.state().frame >= n, now + frames);
@@ -70,11 +107,15 @@ describe("web build in a phone browser", () => {
       localStorage.setItem("tallstack.prefs", "x".repeat(Math.floor(low * 0.75)));
     });
     page.on("pageerror", (e) => pageErrors.push(e.message));
+    const keep = (response) => firstLoad.push(response);
+    page.on("response", keep);
     await page.goto(url);
-    await firstFrame();
-    // The page's audio starts a frame after the first picture.
-    await page.waitForFunction(() => Module.tallstackDebug.audio() !== "none");
-    audioBeforeTouch = await page.evaluate(() => Module.tallstackDebug.audio());
+    // The page's audio starts a frame after the first picture; nothing may touch the page first.
+    audioBeforeTouch = await quietly(
+      page,
+      "window.tallstackFirstFrameMs !== undefined && Module.tallstackDebug.audio() !== 'none' && Module.tallstackDebug.audio()",
+    );
+    page.off("response", keep);
   });
 
   after(async () => {
@@ -100,16 +141,25 @@ describe("web build in a phone browser", () => {
     assert.ok(drawn > 0, "the canvas shows more than an empty page");
   });
 
+  test("WebBuild_FirstLoadComesCompressedAndKeepsTheProgramFilesForGood", async () => {
+    const sent = async (name) => {
+      const response = firstLoad.find((r) => new URL(r.url()).pathname === "/" + name);
+      assert.ok(response, `${name} was loaded`);
+      const headers = await response.allHeaders();
+      return { status: response.status(), encoding: headers["content-encoding"], caching: headers["cache-control"], versioned: response.url().includes("?v=") };
+    };
+    assert.deepEqual(await sent(""), { status: 200, encoding: "br", caching: "no-cache", versioned: false }, "the page");
+    const kept = { status: 200, encoding: "br", caching: "public, max-age=31536000, immutable", versioned: true };
+    for (const name of programFiles) assert.deepEqual(await sent(name), kept, name);
+  });
+
   test("WebBuild_TouchTapStartsTheRunAndADragSteersTheRunner", async () => {
     const cdp = await page.context().newCDPSession(page);
     const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
     const game = async () => (await run("state"))[0];
     assert.equal((await game()).state, "Pause");
 
-    await touch("touchStart", [{ x: 195, y: 600 }]);
-    await run("frames 2");
-    await touch("touchEnd", []);
-    await run("frames 2");
+    await tap(page, 195, 600);
     assert.equal((await game()).state, "Play");
 
     await touch("touchStart", [{ x: 195, y: 600 }]);
@@ -299,5 +349,109 @@ describe("web build in a phone browser", () => {
 
   test("WebBuild_RunsWithoutPageErrors", () => {
     assert.deepEqual(pageErrors, []);
+  });
+});
+
+describe("web build offline", () => {
+  let dir, site, server, url, browser;
+  const pageTemplate = path.join(root, "..", "page", "index.html");
+  const workerTemplate = fileURLToPath(new URL("../sw.js", import.meta.url));
+  const game = (page) => page.evaluate(() => Module.tallstackDebug.run("state")).then((r) => r[0]);
+  // The program files' versions that a page loaded.
+  const loaded = (page) =>
+    page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name)).filter((u) => u.searchParams.has("v"))
+      .map((u) => u.pathname.slice(1) + "?v=" + u.searchParams.get("v")).sort());
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  const workerWaiting = (page) => page.evaluate(async () => Boolean((await navigator.serviceWorker.getRegistration())?.waiting));
+
+  before(async () => {
+    dir = mkdtempSync(path.join(tmpdir(), "tallstack-offline-"));
+    site = path.join(dir, "site");
+    cpSync(root, site, { recursive: true });
+    ({ server, url } = await startServer({ root: site, port: 0 }));
+    browser = await launchPhone();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    rmSync(dir, { recursive: true, force: true });
+  });
+
+  test("WebBuild_SecondLoadWithTheNetworkCutPlays", async () => {
+    const { page, context } = browser;
+    await page.goto(url);
+    await waitFirstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+
+    await context.setOffline(true);
+    try {
+      const failed = [];
+      page.on("requestfailed", (r) => failed.push(r.url()));
+      await page.reload();
+      await waitFirstFrame(page);
+      await gameScene(page);
+      await tap(page, 195, 600);
+      await page.evaluate(() => Module.tallstackDebug.run("frames 30"));
+      const { state, player } = await game(page);
+      assert.equal(state, "Play");
+      assert.ok(player[2] > 0, `ran forward (z ${player[2]})`);
+      assert.deepEqual(failed, []);
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
+  // After the visits above, which left the build in the phone's cache.
+  test("WebBuild_AnUpdateIsNeverMixedWithTheOldBuildsFiles", async () => {
+    assert.ok(existsSync(pageTemplate), `no page template at ${pageTemplate}`);
+    let page = browser.page;
+    const old = await loaded(page);
+    const [oldCache] = await cacheNames(page);
+    const data = (files) => files.filter((f) => f.startsWith("tallstack.data?"));
+
+    // The next build: another content package, so another version of it and another build name.
+    // The server then has none of the old build's files.
+    const next = path.join(dir, "next");
+    cpSync(site, next, { recursive: true });
+    appendFileSync(path.join(next, "tallstack.data"), "next build");
+    await stampBuild({ dist: next, pageTemplate, workerTemplate });
+    cpSync(next, site, { recursive: true });
+
+    // The open page starts again on the old build, whole, from the cache.
+    await page.reload();
+    await waitFirstFrame(page);
+    assert.deepEqual(await loaded(page), old);
+
+    // The check for a new build, asked from another page of the folder: with the game open,
+    // Chromium under automation puts it off for about a minute.
+    await page.goto(url + "manifest.webmanifest");
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    for (let i = 0; !(await workerWaiting(page)); ++i) {
+      assert.ok(i < 300, "the new build's worker is installed and waits");
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+
+    // With no page of the old build open, the new build takes over (the browser may still give a
+    // visit or two to the old one, whole), and the old cache is gone.
+    await page.close();
+    let now;
+    for (let visit = 0; ; ++visit) {
+      page = await browser.context.newPage();
+      await page.goto(url);
+      await waitFirstFrame(page);
+      now = await loaded(page);
+      if (now.join() !== old.join()) break;
+      assert.ok(visit < 10, "the new build takes over");
+      await page.close();
+    }
+    assert.equal(data(now).length, 1);
+    assert.notDeepEqual(data(now), data(old));
+    assert.deepEqual(now.filter((f) => !data(now).includes(f)), old.filter((f) => !data(old).includes(f)));
+    const names = await cacheNames(page);
+    assert.equal(names.length, 1);
+    assert.notEqual(names[0], oldCache);
+    await gameScene(page);
+    await tap(page, 195, 600);
+    assert.equal((await game(page)).state, "Play");
   });
 });

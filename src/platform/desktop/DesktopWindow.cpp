@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/desktop/ProgramBinaryFile.h"
+#include "platform/desktop/SoftwareRenderer.h"
 #include "platform/render/FramebufferCapture.h"
 #include "platform/render/Gl.h"
 #include "platform/render/RenderTarget.h"
@@ -58,7 +60,29 @@ void onFocus(GLFWwindow* w, int focused) { stateOf(w).engine->setFocus(focused =
 
 void onResize(GLFWwindow* w, int width, int height) { stateOf(w).engine->input().setScreenSize(width, height); }
 
-void onError(int code, const char* text) { std::fprintf(stderr, "GLFW error 0x%X: %s\n", code, text); }
+// GLFW reports through a callback without a user pointer. Until the window is open the last
+// report is kept, to say in one line why there is none; after that each goes to the log.
+std::string glfwReason;
+DebugLog* glfwLog = nullptr;
+
+void onError(int code, const char* text) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(code));
+    if (glfwLog) glfwLog->warning(std::string("GLFW error ") + hex + ": " + text);
+    else glfwReason = text;
+}
+
+// One line in the log (which the game echoes to stderr), the reason and where to play instead.
+int cannotOpen(Engine& engine, const std::string& what) {
+    engine.log().error(what + " (" + glfwReason + "); play in a browser with ./play --web, or without a window with --headless");
+    glfwTerminate();
+    return 1;
+}
+
+int samplesFor(const DesktopOptions& o) {
+    if (o.samples >= 0) return o.samples;
+    return isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) ? 0 : 4;
+}
 
 GLFWwindow* openWindow(const DesktopOptions& o) {
     glfwDefaultWindowHints();
@@ -68,8 +92,8 @@ GLFWwindow* openWindow(const DesktopOptions& o) {
     // Single-sampled: multisampling happens in a framebuffer of ours (a multisampled window
     // visual makes a software GL take twice as long to open the window).
     glfwWindowHint(GLFW_SAMPLES, 0);
-    // Native (GLX) first; EGL where the native API cannot make a GLES context.
-    for (int api : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
+    // EGL first (a window is up sooner under Xvfb); GLX where EGL cannot make a GLES context.
+    for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
         glfwWindowHint(GLFW_CONTEXT_CREATION_API, api);
         if (GLFWwindow* w = glfwCreateWindow(o.width, o.height, o.title.c_str(), nullptr, nullptr)) return w;
     }
@@ -79,22 +103,13 @@ GLFWwindow* openWindow(const DesktopOptions& o) {
 }  // namespace
 
 int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
-    const Clock::time_point start = Clock::now();
+    glfwReason = "no reason given";
+    glfwLog = nullptr;
     glfwSetErrorCallback(onError);
-    if (!glfwInit()) {
-        const char* msg = "no display to open a window on; play in a browser with ./play --web";
-        std::fprintf(stderr, "%s\n", msg);
-        engine.log().error(msg);
-        return 1;
-    }
+    if (!glfwInit()) return cannotOpen(engine, "no display to open a window on");
     GLFWwindow* window = openWindow(options);
-    if (!window) {
-        const char* msg = "cannot open an OpenGL ES 3.0 window; play in a browser with ./play --web";
-        std::fprintf(stderr, "%s\n", msg);
-        engine.log().error(msg);
-        glfwTerminate();
-        return 1;
-    }
+    if (!window) return cannotOpen(engine, "cannot open an OpenGL ES 3.0 window");
+    glfwLog = &engine.log();
     WindowState state{&engine, window};
     glfwSetWindowUserPointer(window, &state);
     glfwSetCursorPosCallback(window, onCursor);
@@ -107,9 +122,11 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     glfwGetFramebufferSize(window, &fbw, &fbh);
     engine.input().setScreenSize(fbw, fbh);
     int vsync = -1;
+    bool shown = false;
     {
-        Renderer renderer;
-        RenderTarget msaa(options.samples, false);
+        ProgramBinaryFile programs(options.programCacheFile, engine.log());
+        Renderer renderer(&programs);
+        RenderTarget msaa(samplesFor(options), false);
         if (!renderer.ok()) engine.log().error("renderer: " + renderer.error());
         Clock::time_point last = Clock::now();
         for (int frame = 1;; ++frame) {
@@ -150,9 +167,11 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             const int wantVsync = target > 0 ? 0 : 1;
             if (wantVsync != vsync) glfwSwapInterval(vsync = wantVsync);
             glfwSwapBuffers(window);
-            if (frame == 1) {
-                const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                engine.log().info("desktop: first frame shown " + std::to_string(static_cast<int>(ms)) + " ms after start");
+            // Not frame 1 when the window started minimised.
+            if (!shown) {
+                if (options.firstFrameShown) options.firstFrameShown();
+                programs.save();
+                shown = true;
             }
             if (lastFrame) break;
             if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
@@ -160,6 +179,7 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     }
     glfwDestroyWindow(window);
     glfwTerminate();
+    glfwLog = nullptr;
     return 0;
 }
 

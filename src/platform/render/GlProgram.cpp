@@ -24,7 +24,8 @@ GLuint compile(GLenum type, const char* source, std::string& error) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, ProgramBinaryCache* cache) {
+    if (cache && (id_ = cache->load(vertexSource, fragmentSource))) return;
     GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, error_);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragmentSource, error_) : 0;
     if (!vs || !fs) {
@@ -45,7 +46,9 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
         error_ = std::string("link: ") + log;
         glDeleteProgram(id_);
         id_ = 0;
+        return;
     }
+    if (cache) cache->store(vertexSource, fragmentSource, id_);
 }
 
 GlProgram::~GlProgram() {

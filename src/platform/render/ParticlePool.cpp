@@ -10,6 +10,7 @@ namespace ts {
 namespace {
 constexpr float kGravity = -7.0f;
 constexpr float kDrag = 1.2f;
+constexpr float kStep = 1.0f / 30.0f;
 }  // namespace
 
 ParticlePool::ParticlePool(size_t capacity, float unitsPerMetre) : pool_(capacity), unit_(unitsPerMetre) {}
@@ -21,7 +22,8 @@ float ParticlePool::random01() {
     return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticlePool::burst(const glm::vec3& origin, const ParticleSystem& s, int count) {
+void ParticlePool::burst(const glm::vec3& origin, const ParticleSystem& s, int count, float age) {
+    const size_t first = live_;
     for (int i = 0; i < count && live_ < pool_.size(); ++i) {
         const float a = random01() * glm::two_pi<float>();
         const float up = 0.35f + 0.65f * random01();
@@ -36,20 +38,26 @@ void ParticlePool::burst(const glm::vec3& origin, const ParticleSystem& s, int c
         p.size = s.size * unit_ * (0.7f + 0.6f * random01());
         p.spin = (random01() - 0.5f) * 14.0f;
     }
+    if (age > 0.0f) advance(first, age);
 }
 
-void ParticlePool::update(float dt) {
-    for (size_t i = 0; i < live_;) {
-        Particle& p = pool_[i];
-        p.age += dt;
-        if (p.age >= p.life) {
-            p = pool_[--live_];  // swap-remove keeps the live ones packed
-            continue;
+void ParticlePool::update(float dt) { advance(0, dt); }
+
+void ParticlePool::advance(size_t first, float dt) {
+    for (float left = dt; left > 0.0f && live_ > first; left -= kStep) {
+        const float step = std::min(left, kStep);
+        for (size_t i = first; i < live_;) {
+            Particle& p = pool_[i];
+            p.age += step;
+            if (p.age >= p.life) {
+                p = pool_[--live_];  // swap-remove keeps the live ones packed
+                continue;
+            }
+            p.velocity.y += kGravity * unit_ * step;
+            p.velocity *= std::max(0.0f, 1.0f - kDrag * step);
+            p.position += p.velocity * step;
+            ++i;
         }
-        p.velocity.y += kGravity * unit_ * dt;
-        p.velocity *= std::max(0.0f, 1.0f - kDrag * dt);
-        p.position += p.velocity * dt;
-        ++i;
     }
 }
 

@@ -20,8 +20,9 @@ public:
     // `unitsPerMetre` scales speeds, sizes and gravity: 1 in the world, canvas units for the UI.
     explicit ParticlePool(size_t capacity = 4096, float unitsPerMetre = 1.0f);
 
-    // `count` particles of `settings` from `origin`, scattered up and outward.
-    void burst(const glm::vec3& origin, const ParticleSystem& settings, int count);
+    // `count` particles of `settings` from `origin`, scattered up and outward, `age` seconds
+    // into their lives (a burst drawn late has moved on, or is over).
+    void burst(const glm::vec3& origin, const ParticleSystem& settings, int count, float age = 0.0f);
     void update(float dt);
     void clear() { live_ = 0; }
 
@@ -33,6 +34,9 @@ public:
 
 private:
     float random01();
+    // Ages the particles from index `first` on by `dt`, in steps short enough that a long
+    // gap between pictures moves them as frame after frame would.
+    void advance(size_t first, float dt);
 
     std::vector<Particle> pool_;
     size_t live_ = 0;

@@ -68,9 +68,7 @@ Box3 worldBounds(const glm::mat4& m, glm::vec3 lo, glm::vec3 hi) {
 }  // namespace
 
 struct Renderer::Impl {
-    GlProgram meshProgram{shaders::kMeshVertex, shaders::kMeshFragment};
-    GlProgram skyProgram{shaders::kSkyVertex, shaders::kSkyFragment};
-    GlProgram uiProgram{shaders::kUiVertex, shaders::kUiFragment};
+    GlProgram meshProgram, skyProgram, uiProgram;
     std::string error;
     Engine* engine = nullptr;  // during render() only
 
@@ -92,6 +90,7 @@ struct Renderer::Impl {
     uint64_t lastFrame = ~0ull;
     bool advancing = false;
     float dt = 0;
+    double particleClock = -1.0;  // game time of the last picture's particles
     int width = 0, height = 0;
     float uiScale = 1;
     glm::vec3 eye{0.0f};
@@ -105,7 +104,10 @@ struct Renderer::Impl {
     std::vector<Box3> receivers;
     std::set<std::string> warned;
 
-    Impl() {
+    explicit Impl(ProgramBinaryCache* programs)
+        : meshProgram(shaders::kMeshVertex, shaders::kMeshFragment, programs),
+          skyProgram(shaders::kSkyVertex, shaders::kSkyFragment, programs),
+          uiProgram(shaders::kUiVertex, shaders::kUiFragment, programs) {
         for (const GlProgram* p : {&meshProgram, &skyProgram, &uiProgram})
             if (!p->ok() && error.empty()) error = p->error();
         glGenVertexArrays(1, &emptyVao);
@@ -250,11 +252,13 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
             if (!advancing) continue;
             const int n = ps->takePending();
             if (n <= 0) continue;
+            // Its frame counts, as it would drawn at once; then the frames not drawn since.
+            const float age = dt + static_cast<float>(engine->time().time() - ps->emittedAt());
             if (!rect) {
-                particles.burst(glm::vec3(world[3]), *ps, n);
+                particles.burst(glm::vec3(world[3]), *ps, n, age);
             } else {
                 const UiRect::Rect r = rect->canvasRect();
-                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n);
+                uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n, age);
             }
         } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
             if (!rect) painter.worldLabel(worldText, *label, world);
@@ -406,6 +410,15 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     advancing = frameNo != lastFrame;
     lastFrame = frameNo;
     dt = advancing ? e.time().deltaTime() : 0.0f;
+    if (advancing) {
+        // Bursts age by the game time since the last picture, which is more than a frame
+        // when pictures are drawn only now and then (offscreen).
+        const double now = e.time().time();
+        const float since = particleClock < 0.0 ? dt : static_cast<float>(now - particleClock);
+        particleClock = now;
+        particles.update(since);
+        uiParticles.update(since);
+    }
     uiScale = Canvas(w, h).scale();
 
     View view;
@@ -443,7 +456,6 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         if (!go.transform().parent()) visit(go, glm::mat4(1.0f), UiPlacement{});
     });
 
-    if (advancing) particles.update(dt);
     const GpuMesh& cube = meshes.box();
     const GLuint white = textures.white();
     for (size_t i = 0; i < particles.size(); ++i) {
@@ -455,7 +467,6 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         inst.params = {0.0f, 0.35f, 0.0f, 0.0f};  // partly unlit: bursts should glow a little
         batcher.add(MeshQueue::Opaque, cube, white, 0.0f, inst);
     }
-    if (advancing) uiParticles.update(dt);
     for (size_t i = 0; i < uiParticles.size(); ++i) {
         const Particle& p = uiParticles[i];
         UiShape s;
@@ -473,7 +484,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     engine = nullptr;
 }
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(ProgramBinaryCache* programs) : impl_(std::make_unique<Impl>(programs)) {}
 Renderer::~Renderer() = default;
 bool Renderer::ok() const { return impl_->error.empty(); }
 const std::string& Renderer::error() const { return impl_->error; }

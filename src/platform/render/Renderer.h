@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/RenderStats.h"
 
 namespace ts {
@@ -14,7 +15,9 @@ class Engine;
 
 class Renderer {
 public:
-    Renderer();
+    // `programs`, when given, keeps the shaders' linked programs between runs (it must
+    // outlive the constructor only).
+    explicit Renderer(ProgramBinaryCache* programs = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

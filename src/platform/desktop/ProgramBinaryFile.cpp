@@ -1,0 +1,104 @@
+#include "platform/desktop/ProgramBinaryFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Crc32.h"
+#include "platform/DebugLog.h"
+
+namespace ts {
+
+namespace {
+
+std::string glText(GLenum name) {
+    const char* s = reinterpret_cast<const char*>(glGetString(name));
+    return s ? s : "";
+}
+
+// A few programs of a few hundred KB each: anything larger is not ours (a file that never ends
+// included), and costs only a compile.
+constexpr size_t kMaxBytes = 64 * 1024 * 1024;
+
+// False when there is no file to read; `out` holds at most kMaxBytes + 1 bytes.
+bool readFile(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[1 << 14];
+    for (size_t n; out.size() <= kMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
+ProgramBinaryFile::ProgramBinaryFile(std::string path, DebugLog& log)
+    : path_(std::move(path)), log_(log),
+      driver_(glText(GL_VENDOR) + " | " + glText(GL_RENDERER) + " | " + glText(GL_VERSION) + "\n") {
+    if (!path_.empty()) read();
+}
+
+ProgramBinaryFile::Key ProgramBinaryFile::keyOf(const char* vertexSource, const char* fragmentSource) {
+    return {crc32(vertexSource), crc32(fragmentSource)};
+}
+
+void ProgramBinaryFile::read() {
+    std::string in;
+    if (!readFile(path_, in)) return;  // none yet: the first start
+    size_t damagedAt = 0;
+    std::string fault;
+    if (in.size() > kMaxBytes)
+        fault = "larger than " + std::to_string(kMaxBytes) + " bytes";
+    else if (unpackProgramBinaries(in, driver_, binaries_, damagedAt) == ProgramPackRead::Damaged)
+        fault = "damaged at byte " + std::to_string(damagedAt);
+    else
+        return;  // read, or another GL's file (or an older layout): started afresh
+    log_.warning("program cache " + path_ + ": " + fault + "; the shaders are compiled afresh and the file rewritten");
+    changed_ = true;
+}
+
+GLuint ProgramBinaryFile::load(const char* vertexSource, const char* fragmentSource) {
+    const auto it = binaries_.find(keyOf(vertexSource, fragmentSource));
+    if (it == binaries_.end()) return 0;
+    const ProgramBinary& b = it->second;
+    GLuint program = glCreateProgram();
+    glProgramBinary(program, b.format, b.bytes.data(), static_cast<GLsizei>(b.bytes.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    glDeleteProgram(program);
+    binaries_.erase(it);  // the driver has moved on: compiled now, stored anew
+    changed_ = true;
+    return 0;
+}
+
+void ProgramBinaryFile::store(const char* vertexSource, const char* fragmentSource, GLuint program) {
+    GLint size = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &size);
+    if (size <= 0) return;  // this GL hands out no binaries
+    ProgramBinary b;
+    b.bytes.resize(static_cast<size_t>(size));
+    GLsizei written = 0;
+    glGetProgramBinary(program, size, &written, &b.format, b.bytes.data());
+    if (written <= 0) return;
+    b.bytes.resize(static_cast<size_t>(written));
+    binaries_[keyOf(vertexSource, fragmentSource)] = std::move(b);
+    changed_ = true;
+}
+
+void ProgramBinaryFile::save() {
+    if (!changed_ || path_.empty()) return;
+    changed_ = false;
+    const std::string out = packProgramBinaries(driver_, binaries_);
+    // A cut-short file would only cost a compile, but a rename keeps readers from seeing one.
+    const std::string temp = path_ + ".new";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (f) ok = std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temp.c_str(), path_.c_str()) != 0) {
+        std::remove(temp.c_str());
+        log_.warning("program cache " + path_ + ": cannot be written; the shaders are compiled again next start");
+    }
+}
+
+}  // namespace ts
