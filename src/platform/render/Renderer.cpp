@@ -246,9 +246,9 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
     for (const auto& c : go.components()) {
         if (!c->enabled()) continue;
         Component* comp = c.get();
-        if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+        if (auto* mr = comp->as<MeshRenderer>()) {
             mesh(*mr, world);
-        } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+        } else if (auto* ps = comp->as<ParticleSystem>()) {
             if (!advancing) continue;
             const int n = ps->takePending();
             if (n <= 0) continue;
@@ -260,7 +260,7 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
                 const UiRect::Rect r = rect->canvasRect();
                 uiParticles.burst({r.x + r.w * 0.5f, r.y + r.h * 0.5f, 0.0f}, *ps, n, age);
             }
-        } else if (auto* label = dynamic_cast<TextLabel*>(comp)) {
+        } else if (auto* label = comp->as<TextLabel>()) {
             if (!rect) painter.worldLabel(worldText, *label, world);
         }
     }
