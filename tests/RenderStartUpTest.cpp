@@ -1,7 +1,7 @@
 // The renderer at start-up: what it prepares while the splash is up (the game scene's first
-// frame after it builds nothing, and warming up leaves no mark in any picture), an icon asked
-// for before the atlas is drawn shows at once, and behind a screen-covering image the world
-// is left undrawn. Offscreen (EGL surfaceless, Mesa's software renderer); skipped when the
+// frame after it builds nothing, warming up leaves no mark in any picture, and portraits are
+// all in once the warm-up is hurried), an icon asked for before the atlas is drawn shows at
+// once, and behind a screen-covering image the world is left undrawn. Offscreen (EGL surfaceless, Mesa's software renderer); skipped when the
 // machine has no EGL device.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
+#include "platform/render/PortraitRegistry.h"
 #include "platform/render/TexturePatterns.h"
 #include "platform/services/TestAdNetwork.h"
 #include "platform/ui/Image.h"
@@ -63,6 +64,20 @@ RenderStats firstGameFrame(bool throughTheStartScene) {
     return {};
 }
 
+// A portrait of a red box under the default sky, by `name`.
+void addRedBoxPortrait(const std::string& name) {
+    ModelDef box;
+    box.parts.push_back(ModelPart{});
+    box.parts[0].size = glm::vec3(0.5f);
+    box.parts[0].color = {0.9f, 0.1f, 0.1f, 1.0f};
+    ModelRegistry::add(name + "-model", box);
+    PortraitDef portrait;
+    portrait.pieces.push_back({name + "-model"});
+    portrait.eye = {0, 0, -3};
+    portrait.target = glm::vec3(0.0f);
+    PortraitRegistry::add(name, portrait);
+}
+
 }  // namespace
 
 TEST(RenderStartUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoTexture) {
@@ -80,6 +95,7 @@ TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
     Engine engine;
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    addRedBoxPortrait("icon:no-mark");  // drawn into its own target, the frame's left as it was
     // A lit box and a see-through panel over it: the picture the warm-up must leave as it is.
     GameObject& box = GameObject::create("box");
     box.transform().setPosition({0.0f, 0.0f, 2.0f});
@@ -104,6 +120,42 @@ TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
         ASSERT_EQ(warming->read().data, picture.data) << "pass " << pass;
     }
     EXPECT_FALSE(engine.renderWarmUp().namesLeft());
+    // Hurried, the rest (the portrait at least) goes into one frame, which still shows nothing of it.
+    engine.renderWarmUp().hurry();
+    warming->render(engine);
+    EXPECT_EQ(warming->read().data, picture.data);
+}
+
+// Portraits come last in the warm-up, a few a frame; once it is hurried (the game scene is
+// being built) all are in before the frame that could show one.
+TEST(RenderStartUp, AHurriedWarmUpDrawsEveryPortraitBeforeTheNextFrameShowsIt) {
+    if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
+    Engine engine;
+    engine.log().setEcho(false);
+    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    addRedBoxPortrait("icon:hurried");
+    GameObject& icon = GameObject::create("icon");
+    icon.addComponent<UiRect>().sizeDelta = {600.0f, 600.0f};
+    icon.addComponent<Image>().sprite = "icon:hurried";
+    // Without a warm-up the portrait is drawn before the first frame: the picture to match.
+    auto atOnce = offscreenOrSkip();
+    ASSERT_TRUE(atOnce);
+    engine.frame(kFrame);
+    atOnce->render(engine);
+    const Pixels picture = atOnce->read();
+    const uint8_t* centre = picture.at(kW / 2, kH / 2);
+    ASSERT_GT(centre[0], centre[1] + 80) << "the red box in the middle of the portrait";
+
+    auto warming = offscreenOrSkip();
+    ASSERT_TRUE(warming);
+    icon.setActive(false);
+    engine.renderWarmUp().ask(ModelRegistry::names(), patternNames());
+    warming->render(engine);
+    engine.renderWarmUp().hurry();
+    icon.setActive(true);
+    warming->render(engine);
+    EXPECT_EQ(warming->read().data, picture.data);
+    for (const LogLine& l : engine.log().take()) EXPECT_EQ(l.text.find("icon:hurried"), std::string::npos) << l.text;
 }
 
 TEST(RenderStartUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {

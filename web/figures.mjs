@@ -1,17 +1,14 @@
 #!/usr/bin/env node
-// The web build's figures: what a phone downloads (gzip, as a static host serves it) and how
-// soon the page plays in headless Chromium on 127.0.0.1, medians of several fresh loads:
+// The web build's figures: what a first visit downloads, file by file (web/size-budget.mjs),
+// and how soon the page plays in headless Chromium on 127.0.0.1, medians of several fresh loads:
 //   first frame   the game's first picture, after navigation;
 //   game scene    the first frame that shows the game scene (under the splash, which stays
 //                 until the scene takes taps);
 //   interactive   the first tap that starts the run, tapping every frame from the start
 //                 (the protocol's `state` through the page's test hook then reads "Play").
 // Usage: node web/figures.mjs [--runs N] [--root DIR]   (after scripts/build-web)
-import { existsSync, readFileSync } from "node:fs";
-import path from "node:path";
-import { gzipSync } from "node:zlib";
-
 import { defaultRoot, startServer } from "./serve.mjs";
+import { firstVisitFiles, sizeReport } from "./size-budget.mjs";
 import { launchPhone } from "./test/phone.mjs";
 
 const option = (name, fallback) => {
@@ -21,17 +18,7 @@ const option = (name, fallback) => {
 const runs = Number(option("--runs", 9));
 const root = option("--root", defaultRoot);
 
-const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
-let total = 0;
-for (const name of ["tallstack.js", "tallstack.wasm", "tallstack.data", "index.html"]) {
-  const file = path.join(root, name);
-  if (!existsSync(file)) continue;
-  const raw = readFileSync(file);
-  const packed = gzipSync(raw, { level: 9 }).length;
-  total += packed;
-  console.log(`${name.padEnd(16)} ${kb(raw.length).padStart(10)} raw ${kb(packed).padStart(10)} gzip`);
-}
-console.log(`${"transfer".padEnd(16)} ${"".padStart(14)} ${kb(total).padStart(10)} gzip in all`);
+console.log(sizeReport(firstVisitFiles(root)).text);
 
 // One fresh load, tapping from the moment the page can be driven until a tap starts the run.
 // The taps are touch events on the canvas, one between every two frames: the protocol's

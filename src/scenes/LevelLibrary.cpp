@@ -26,7 +26,7 @@ void LevelLibrary::open(const std::string& dir) {
 bool LevelLibrary::loadNext() {
     if (nextSource_ >= sources_.size()) return false;
     LevelSource& source = sources_[nextSource_++];
-    LevelReadResult read = LevelReader::read(source.text, source.stem);
+    LevelReadResult read = LevelReader::read(source);
     source.text.clear();
     source.text.shrink_to_fit();
     if (!read.ok()) {

@@ -6,6 +6,13 @@
 #include "scenes/RunParts.h"
 #include "scenes/UiShopContent.h"
 
+void StartScenePreparation::finish() {
+    while (step()) {
+    }
+    // The game scene is being built: what the renderer has not warmed up yet is wanted now.
+    ts::Engine::get().renderWarmUp().hurry();
+}
+
 void StartScenePreparation::reset(std::string levelsDir) {
     levelsDir_ = std::move(levelsDir);
     levels_ = LevelLibrary();
@@ -19,18 +26,16 @@ bool StartScenePreparation::step() {
         case Stage::LevelFolder:
             levels_.open(levelsDir_);
             files_ = levels_.filesLeft();
-            stage_ = Stage::ShopModels;
-            break;
-        case Stage::ShopModels:
-            shopContent().registerModels(ts::Engine::get().resources());
             stage_ = Stage::SceneryModels;
             break;
         case Stage::SceneryModels:
             registerSceneryModels();
-            stage_ = Stage::WarmUp;
+            stage_ = Stage::ShopModels;
             break;
-        case Stage::WarmUp:
-            // Every model is registered by now: the game scene adds none of its own.
+        case Stage::ShopModels:
+            // The last models, and with them the shop's portraits; the warm-up is asked in the
+            // same step, so no frame comes between in which the renderer would draw them at once.
+            shopContent().registerModels(ts::Engine::get().resources());
             ts::Engine::get().renderWarmUp().ask(ts::ModelRegistry::names(), ts::patternNames());
             stage_ = Stage::LevelFiles;
             break;

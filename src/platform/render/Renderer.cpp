@@ -13,12 +13,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/FramebufferCapture.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRegistry.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PortraitRegistry.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/RenderWarmUp.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/TextLayout.h"
@@ -40,6 +44,7 @@ constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre 
 constexpr std::chrono::milliseconds kWarmUpBudget{6};
 constexpr int kWarmUpSquare = 8;  // pixels the warm-up draws into, before the picture covers them
 constexpr int kWarmUpStates = 4;  // passes that each bring a draw state of their own
+constexpr int kPortraitSamples = 4;         // smooth edges, like the frame's
 
 // What the frame is seen with: the main camera's settings, or these when there is none.
 struct View {
@@ -88,6 +93,9 @@ struct Renderer::Impl {
     GLuint emptyVao = 0;
 
     RenderStats stats;
+    unsigned portraitsDrawn = ~0u, portraitModels = ~0u;  // the registries' versions they were drawn from
+    std::vector<std::string> portraitsLeft;               // their names, drawn up to nextPortrait
+    size_t nextPortrait = 0;
     uint64_t lastFrame = ~0ull;
     bool advancing = false;
     float dt = 0;
@@ -137,50 +145,40 @@ struct Renderer::Impl {
 
     void frame(Engine& e, int w, int h);
     void warmUp(RenderWarmUp& w, const View& view, const Light& light);
+    void portrait(const std::string& name);
     void visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& ui);
     void mesh(const MeshRenderer& mr, const glm::mat4& world);
+    bool queueModel(const RenderModel& model, const glm::mat4& world, const MotionClock& clock,
+                    const std::vector<Material>& materials, float morph);
     void shadows();
     void drawPasses(const View& view, const Light& light);
 };
 
-void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
-    const RenderModel* model = meshes.get(mr.shape, mr.model);
-    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
-
+// Queues the model's parts at `world`, posed by `clock`; a part whose material slot `materials`
+// lacks keeps its own colour. True when some part is opaque.
+bool Renderer::Impl::queueModel(const RenderModel& model, const glm::mat4& world, const MotionClock& clock,
+                                const std::vector<Material>& materials, float morph) {
     glm::mat4 pose[kMaxJoints];
-    const size_t joints = std::min<size_t>(model->joints.size(), kMaxJoints);
-    if (model->animated) {
-        // The animator may sit on this object or any parent (the skin's root).
-        Animator* anim = nullptr;
-        for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
-        MotionClock still;
-        MotionClock* clock = &still;
-        if (anim) {
-            clock = &anim->motion;
-            if (anim->isActiveAndEnabled() && clock->frame != lastFrame) {
-                clock->frame = lastFrame;
-                advanceMotion(*clock, dt, anim->getBool("run"), anim->triggerCount("sit"), anim->triggerCount("hand"));
-            }
-        }
+    const size_t joints = std::min<size_t>(model.joints.size(), kMaxJoints);
+    if (model.animated) {
         for (size_t j = 0; j < joints; ++j) {
-            const BuiltJoint& bj = model->joints[j];
-            const glm::mat4 local = glm::translate(glm::mat4(1.0f), bj.pivot) * jointPose(bj.motion, *clock) *
+            const BuiltJoint& bj = model.joints[j];
+            const glm::mat4 local = glm::translate(glm::mat4(1.0f), bj.pivot) * jointPose(bj.motion, clock) *
                                     glm::translate(glm::mat4(1.0f), -bj.pivot);
             pose[j] = bj.parent >= 0 && static_cast<size_t>(bj.parent) < j ? pose[bj.parent] * local : local;
         }
     }
 
     static const Material kPlain{};
-    const float morph = model->hasMorph ? std::clamp(mr.blendShapeWeight / 100.0f, 0.0f, 1.0f) : 0.0f;
     const glm::vec3 origin(world[3]);
     const float depth = glm::length(origin - eye);
     bool anyOpaque = false;
-    for (const RenderModel::Sub& sub : model->subs) {
-        const bool owned = sub.materialSlot >= 0 && static_cast<size_t>(sub.materialSlot) < mr.materials.size();
-        const Material& mat = owned ? mr.materials[sub.materialSlot] : kPlain;
+    for (const RenderModel::Sub& sub : model.subs) {
+        const bool owned = sub.materialSlot >= 0 && static_cast<size_t>(sub.materialSlot) < materials.size();
+        const Material& mat = owned ? materials[sub.materialSlot] : kPlain;
         MeshInstance inst;
-        inst.model = sub.joint >= 0 && static_cast<size_t>(sub.joint) < joints && model->animated ? world * pose[sub.joint]
-                                                                                                  : world;
+        inst.model = sub.joint >= 0 && static_cast<size_t>(sub.joint) < joints && model.animated ? world * pose[sub.joint]
+                                                                                                 : world;
         inst.color = mat.color;
         inst.uv = glm::vec4(mat.textureOffset, mat.textureScale);
         inst.params = glm::vec4(morph, mat.unlit ? 1.0f : 0.0f, 0.0f, 0.0f);
@@ -189,6 +187,29 @@ void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
         anyOpaque = anyOpaque || !blended;
         batcher.add(blended ? MeshQueue::Transparent : MeshQueue::Opaque, *sub.mesh, tex, depth, inst);
     }
+    return anyOpaque;
+}
+
+void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
+    const RenderModel* model = meshes.get(mr.shape, mr.model);
+    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
+
+    static const MotionClock kStill{};
+    const MotionClock* clock = &kStill;
+    if (model->animated) {
+        // The animator may sit on this object or any parent (the skin's root).
+        Animator* anim = nullptr;
+        for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
+        if (anim) {
+            clock = &anim->motion;
+            if (anim->isActiveAndEnabled() && anim->motion.frame != lastFrame) {
+                anim->motion.frame = lastFrame;
+                advanceMotion(anim->motion, dt, anim->getBool("run"), anim->triggerCount("sit"), anim->triggerCount("hand"));
+            }
+        }
+    }
+    const float morph = model->hasMorph ? std::clamp(mr.blendShapeWeight / 100.0f, 0.0f, 1.0f) : 0.0f;
+    const bool anyOpaque = queueModel(*model, world, *clock, mr.materials, morph);
 
     const Box3 b = worldBounds(world, model->boundsMin, model->boundsMax);
     const glm::vec3 size = b.hi - b.lo;
@@ -351,7 +372,8 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
 // a few pixels that the frame's own picture then clears and covers.
 void Renderer::Impl::warmUp(RenderWarmUp& w, const View& view, const Light& light) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point until = Clock::now() + kWarmUpBudget;
+    const Clock::time_point until = w.hurried() ? Clock::time_point::max() : Clock::now() + kWarmUpBudget;
+    bool idle = !w.namesLeft() && !textures.iconsLeft();  // only portraits left for this frame
     batcher.begin();
     ui.begin();
     worldText.begin();
@@ -397,6 +419,56 @@ void Renderer::Impl::warmUp(RenderWarmUp& w, const View& view, const Light& ligh
     glScissor(width / 2 - kWarmUpSquare / 2, height / 2 - kWarmUpSquare / 2, kWarmUpSquare, kWarmUpSquare);
     drawPasses(view, light);
     glDisable(GL_SCISSOR_TEST);
+
+    // Last, as only the shop shows them: the portraits, each a picture of its own; one at
+    // least in a frame that had nothing else to do.
+    if (w.namesLeft() || textures.iconsLeft()) return;
+    while (nextPortrait < portraitsLeft.size() && (idle || Clock::now() < until)) {
+        portrait(portraitsLeft[nextPortrait++]);
+        idle = false;
+    }
+}
+
+// A portrait into a texture of its own: drawn like a frame (multisampled, the default sky and
+// sun) and read back, so its mip chain is made like every other texture's. The frame being
+// drawn keeps its size, eye and framebuffer.
+void Renderer::Impl::portrait(const std::string& name) {
+    const PortraitDef* def = PortraitRegistry::find(name);
+    if (!def) return;
+    const int frameWidth = width, frameHeight = height;
+    const glm::vec3 frameEye = eye;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    RenderTarget target(kPortraitSamples, true);
+    target.resize(def->size, def->size);
+    width = target.width();
+    height = target.height();
+    View view;
+    view.fov = def->fieldOfView;
+    view.world = glm::inverse(glm::lookAtLH(def->eye, def->target, glm::vec3(0, 1, 0)));
+    eye = def->eye;
+    batcher.begin();
+    ui.begin();
+    worldText.begin();
+    for (const PortraitPiece& piece : def->pieces) {
+        glm::mat4 place = glm::mat4_cast(Transform::fromEuler(piece.rotation));
+        for (int i = 0; i < 3; ++i) place[i] *= piece.scale[i];
+        place[3] = glm::vec4(piece.position, 1.0f);
+        queueModel(*meshes.get(MeshShape::Model, piece.model), place, MotionClock{}, {}, 0.0f);
+    }
+    for (const std::string& p : meshes.takeProblems()) warnOnce("portrait " + name + ": " + p);
+    batcher.upload();
+    target.bind();
+    Light light;
+    light.toLight = glm::normalize(def->toLight);
+    drawPasses(view, light);
+    target.finish();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.readFramebuffer());
+    textures.adopt(name, TextureLibrary::upload(readFramebuffer(width, height), false, true));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    width = frameWidth;
+    height = frameHeight;
+    eye = frameEye;
 }
 
 void Renderer::Impl::frame(Engine& e, int w, int h) {
@@ -413,6 +485,13 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         return;
     }
     if (!fontTried) loadFont();
+    if (PortraitRegistry::version() != portraitsDrawn || ModelRegistry::version() != portraitModels) {
+        // Every portrait again, from the registries as they are now.
+        portraitsDrawn = PortraitRegistry::version();
+        portraitModels = ModelRegistry::version();
+        portraitsLeft = PortraitRegistry::names();
+        nextPortrait = 0;
+    }
     const uint64_t frameNo = e.time().frameCount();
     advancing = frameNo != lastFrame;
     lastFrame = frameNo;
@@ -454,8 +533,12 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         light.ambientGround = sun->ambientGround;
     }
 
-    if (RenderWarmUp& w = e.renderWarmUp(); w.asked() && (w.namesLeft() || textures.iconsLeft() || warmUpPasses < kWarmUpStates))
-        warmUp(w, view, light);
+    RenderWarmUp& warm = e.renderWarmUp();
+    if (warm.asked() && (warm.namesLeft() || textures.iconsLeft() || nextPortrait < portraitsLeft.size() ||
+                         warmUpPasses < kWarmUpStates))
+        warmUp(warm, view, light);
+    // No warm-up to take them: every portrait now, before the frame that may show one.
+    while (!warm.asked() && nextPortrait < portraitsLeft.size()) portrait(portraitsLeft[nextPortrait++]);
 
     batcher.begin();
     ui.begin();

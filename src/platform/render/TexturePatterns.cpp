@@ -13,14 +13,15 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 
-void fill(Pixels& p, int w, int h, glm::vec4 (*shade)(vec2)) {
-    p.width = w;
-    p.height = h;
+// A material's tile, 64 x 64, one sample a pixel.
+void tile(Pixels& p, glm::vec4 (*shade)(vec2)) {
+    constexpr int kSize = 64;
+    p.width = p.height = kSize;
     p.channels = 4;
-    p.data.assign(static_cast<size_t>(w) * h * 4, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const glm::vec4 c = glm::clamp(shade({(x + 0.5f) / w, (y + 0.5f) / h}), 0.0f, 1.0f);
+    p.data.assign(static_cast<size_t>(kSize) * kSize * 4, 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec4 c = glm::clamp(shade({(x + 0.5f) / kSize, (y + 0.5f) / kSize}), 0.0f, 1.0f);
             uint8_t* px = p.at(x, y);
             for (int i = 0; i < 4; ++i) px[i] = static_cast<uint8_t>(c[i] * 255.0f + 0.5f);
         }
@@ -67,6 +68,77 @@ float sdStar(vec2 p, float r, float inner) {
     }
     return inside ? -best : best;
 }
+// ---- Stage marks ------------------------------------------------------------------------
+// The three looks of a stage indicator, in the palette of the run screens. The stage number
+// is the indicator's own label, drawn over the mark.
+
+constexpr int kMarkSize = 128;
+constexpr int kMarkSamples = 4;  // per axis, for smooth edges
+
+const glm::vec4 kMarkNavy{0.07f, 0.09f, 0.16f, 0.78f};
+const glm::vec4 kMarkGold{1.0f, 0.76f, 0.16f, 1.0f};
+const glm::vec4 kMarkGreen{0.22f, 0.74f, 0.34f, 1.0f};
+const glm::vec4 kMarkWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Straight-alpha "over".
+glm::vec4 over(glm::vec4 top, glm::vec4 under) {
+    const float a = top.a + under.a * (1.0f - top.a);
+    if (a <= 0.0f) return glm::vec4(0.0f);
+    const vec3 c = (vec3(top) * top.a + vec3(under) * under.a * (1.0f - top.a)) / a;
+    return {c, a};
+}
+
+glm::vec4 disc(vec2 p, float radius, glm::vec4 fill, float rim, glm::vec4 rimColor) {
+    const float d = glm::length(p - vec2(0.5f));
+    if (d > radius) return glm::vec4(0.0f);
+    return d > radius - rim ? rimColor : fill;
+}
+
+// A stage still to come: a dark disc with a faint rim.
+glm::vec4 stageAhead(vec2 p) { return disc(p, 0.42f, kMarkNavy, 0.04f, {1.0f, 1.0f, 1.0f, 0.55f}); }
+
+// The stage being played: a gold disc with a white rim and a glow.
+glm::vec4 stageCurrent(vec2 p) {
+    const float d = glm::length(p - vec2(0.5f));
+    const float glow = std::clamp((0.5f - d) / 0.08f, 0.0f, 1.0f);
+    return over(disc(p, 0.42f, kMarkGold, 0.06f, kMarkWhite), {kMarkGold.r, kMarkGold.g, kMarkGold.b, 0.45f * glow * glow});
+}
+
+// A finished stage: a green disc with a white rim and a tick badge low on the right, clear of
+// the number.
+glm::vec4 stageDone(vec2 p) {
+    glm::vec4 c = disc(p, 0.42f, kMarkGreen, 0.05f, kMarkWhite);
+    const vec2 badge{0.82f, 0.18f};
+    const float r = glm::length(p - badge);
+    if (r < 0.16f) c = r > 0.13f ? kMarkGreen : kMarkWhite;
+    const vec2 a = badge + vec2(-0.065f, 0.0f), b = badge + vec2(-0.02f, -0.045f), e = badge + vec2(0.07f, 0.05f);
+    if (std::min(sdSegment(p, a, b, 0.0f), sdSegment(p, b, e, 0.0f)) < 0.026f) c = kMarkGreen;
+    return c;
+}
+
+// A mark over the unit square (y up), averaged over samples in premultiplied form so edges
+// do not darken.
+void fillMark(Pixels& out, glm::vec4 (*mark)(vec2)) {
+    out.width = out.height = kMarkSize;
+    out.channels = 4;
+    out.data.resize(static_cast<size_t>(kMarkSize) * kMarkSize * 4);
+    for (int y = 0; y < kMarkSize; ++y)
+        for (int x = 0; x < kMarkSize; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int sy = 0; sy < kMarkSamples; ++sy)
+                for (int sx = 0; sx < kMarkSamples; ++sx) {
+                    const vec2 p{(x + (sx + 0.5f) / kMarkSamples) / kMarkSize, (y + (sy + 0.5f) / kMarkSamples) / kMarkSize};
+                    const glm::vec4 c = mark(p);
+                    sum += glm::vec4(vec3(c) * c.a, c.a);
+                }
+            sum /= static_cast<float>(kMarkSamples * kMarkSamples);
+            const vec3 rgb = sum.a > 0.0f ? vec3(sum) / sum.a : vec3(0.0f);
+            uint8_t* px = out.at(x, y);
+            for (int i = 0; i < 3; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
+            px[3] = static_cast<uint8_t>(std::lround(std::clamp(sum.a, 0.0f, 1.0f) * 255.0f));
+        }
+}
+
 float sdHeart(vec2 p) {
     p.y += 0.5f;
     p *= 1.25f;
@@ -148,10 +220,11 @@ const std::vector<Icon>& icons() {
     return list;
 }
 
-// The patterns, 64 x 64 each.
+// Every texture drawn in code but the icons: the material tiles and the stage marks.
 struct Pattern {
     const char* name;
-    glm::vec4 (*shade)(vec2 t);  // t: 0..1 across the tile
+    glm::vec4 (*shade)(vec2 t);  // t: 0..1 across the texture, y up
+    void (*make)(Pixels& out, glm::vec4 (*shade)(vec2));
 };
 
 const Pattern kPatterns[] = {
@@ -162,29 +235,37 @@ const Pattern kPatterns[] = {
          const float ridge = std::clamp(std::abs(v - 0.5f) * 6.0f - 1.6f, 0.0f, 1.0f);
          const float edge = std::abs(t.x - 0.5f) > 0.45f ? 0.75f : 1.0f;
          return glm::vec4(glm::vec3(glm::mix(0.55f, 1.0f, ridge) * edge), 1.0f);
-     }},
+     },
+     tile},
     {"checker",
      [](vec2 t) {
          const bool odd = (t.x < 0.5f) != (t.y < 0.5f);
          return odd ? glm::vec4(0.12f, 0.12f, 0.14f, 1) : glm::vec4(1.0f);
-     }},
+     },
+     tile},
     {"grid",
      [](vec2 t) {
          const vec2 e = glm::min(t, 1.0f - t);
          const float line = std::clamp((std::min(e.x, e.y) - 0.015f) * 60.0f, 0.0f, 1.0f);
          return glm::vec4(glm::vec3(glm::mix(0.86f, 1.0f, line)), 1.0f);
-     }},
+     },
+     tile},
     {"stripes",
      [](vec2 t) {
          const float s = std::fmod(t.x + t.y, 0.5f) < 0.25f ? 1.0f : 0.0f;
          return glm::mix(glm::vec4(0.12f, 0.12f, 0.14f, 1), glm::vec4(1.0f, 0.82f, 0.15f, 1), s);
-     }},
+     },
+     tile},
     {"blob",
      [](vec2 t) {
          const float r = glm::length(t - 0.5f) * 2.0f;
          const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
          return glm::vec4(1, 1, 1, a * a * (3.0f - 2.0f * a));
-     }},
+     },
+     tile},
+    {"stage-ahead", stageAhead, fillMark},
+    {"stage-current", stageCurrent, fillMark},
+    {"stage-done", stageDone, fillMark},
 };
 
 constexpr int kIconCell = 96, kIconCols = 4;
@@ -194,7 +275,7 @@ constexpr int kIconCell = 96, kIconCols = 4;
 bool makePattern(const std::string& name, Pixels& out) {
     for (const Pattern& p : kPatterns)
         if (name == p.name) {
-            fill(out, 64, 64, p.shade);
+            p.make(out, p.shade);
             return true;
         }
     return false;
