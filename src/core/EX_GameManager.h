@@ -60,7 +60,7 @@ public:
     MoneyMoments moments;  // what the row, the gates and the ATMs do, for the scene to show
     RunHooks hooks;        // what the run asks of the layers above, wired by the scene
 
-    // How much less stiffly the row follows for every bill it loses.
+    // The follow factor grows by this for every carried bill, and drops by it as one leaves.
     static constexpr float kFollowPerBill = 0.006f;
 
     // Scene moments.
