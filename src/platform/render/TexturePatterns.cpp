@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <iterator>
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -155,70 +155,67 @@ float cover(float d, float pixel) { return std::clamp(0.5f - d / pixel, 0.0f, 1.
 
 struct Icon {
     const char* name;
-    std::function<glm::vec4(vec2, float)> shade;  // cell position -1..1, pixel size
+    glm::vec4 (*shade)(vec2 p, float pixel);  // p: cell position -1..1
 };
 
 glm::vec4 white(float a) { return {1, 1, 1, a}; }
 
-const std::vector<Icon>& icons() {
-    static const std::vector<Icon> list = {
-        {"circle", [](vec2 p, float px) { return white(cover(sdCircle(p, 0.9f), px)); }},
-        {"ring", [](vec2 p, float px) { return white(cover(std::abs(sdCircle(p, 0.75f)) - 0.15f, px)); }},
-        {"star", [](vec2 p, float px) { return white(cover(sdStar(p - vec2(0, -0.06f), 0.95f, 0.45f) - 0.04f, px)); }},
-        {"coin",
-         [](vec2 p, float px) {
-             const float d = sdCircle(p, 0.9f);
-             const vec3 rim(0.93f, 0.62f, 0.13f), face(1.0f, 0.80f, 0.25f), shine(1.0f, 0.93f, 0.6f);
-             vec3 c = glm::mix(rim, face, cover(sdCircle(p, 0.68f), px));
-             c = glm::mix(c, rim, cover(std::abs(sdCircle(p, 0.5f)) - 0.05f, px) * 0.6f);
-             c = glm::mix(c, shine, cover(sdCircle(p - vec2(-0.3f, 0.35f), 0.14f), px) * 0.8f);
-             return glm::vec4(c, cover(d, px));
-         }},
-        {"play",
-         [](vec2 p, float px) { return white(cover(sdTriangle(p, {-0.5f, -0.75f}, {0.8f, 0.0f}, {-0.5f, 0.75f}) - 0.08f, px)); }},
-        {"check",
-         [](vec2 p, float px) {
-             return white(cover(std::min(sdSegment(p, {-0.7f, 0.0f}, {-0.2f, -0.5f}, 0.16f),
-                                         sdSegment(p, {-0.2f, -0.5f}, {0.72f, 0.55f}, 0.16f)), px));
-         }},
-        {"cross",
-         [](vec2 p, float px) {
-             return white(cover(std::min(sdSegment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f),
-                                         sdSegment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f)), px));
-         }},
-        {"plus",
-         [](vec2 p, float px) {
-             return white(cover(std::min(sdBox(p, {0.7f, 0.16f}, 0.08f), sdBox(p, {0.16f, 0.7f}, 0.08f)), px));
-         }},
-        {"lock",
-         [](vec2 p, float px) {
-             const float body = sdBox(p - vec2(0, -0.3f), {0.62f, 0.5f}, 0.12f);
-             const float shackle = std::max(std::abs(sdCircle(p - vec2(0, 0.2f), 0.36f)) - 0.11f, 0.2f - p.y);
-             const float keyhole = sdCircle(p - vec2(0, -0.25f), 0.12f);
-             return white(cover(std::max(std::min(body, shackle), -keyhole), px));
-         }},
-        {"heart", [](vec2 p, float px) { return white(cover(sdHeart(p * 1.05f), px)); }},
-        {"arrow",
-         [](vec2 p, float px) {
-             return white(cover(std::min(sdBox(p - vec2(-0.25f, 0), {0.45f, 0.17f}, 0.05f),
-                                         sdTriangle(p, {0.1f, -0.62f}, {0.85f, 0.0f}, {0.1f, 0.62f}) - 0.04f), px));
-         }},
-        {"video",
-         [](vec2 p, float px) {
-             const float body = sdBox(p - vec2(-0.15f, 0), {0.6f, 0.48f}, 0.14f);
-             const float lens = sdTriangle(p, {0.4f, 0.0f}, {0.88f, 0.38f}, {0.88f, -0.38f}) - 0.04f;
-             const float play = sdTriangle(p, {-0.35f, -0.22f}, {0.05f, 0.0f}, {-0.35f, 0.22f});
-             return white(cover(std::max(std::min(body, lens), -play), px));
-         }},
-        {"gear",
-         [](vec2 p, float px) {
-             const float a = std::atan2(p.y, p.x);
-             const float teeth = 0.66f + 0.14f * std::clamp(std::cos(a * 8.0f) * 3.0f, -1.0f, 1.0f);
-             return white(cover(std::max(glm::length(p) - teeth, -sdCircle(p, 0.28f)), px));
-         }},
-    };
-    return list;
-}
+const Icon kIcons[] = {
+    {"circle", [](vec2 p, float px) { return white(cover(sdCircle(p, 0.9f), px)); }},
+    {"ring", [](vec2 p, float px) { return white(cover(std::abs(sdCircle(p, 0.75f)) - 0.15f, px)); }},
+    {"star", [](vec2 p, float px) { return white(cover(sdStar(p - vec2(0, -0.06f), 0.95f, 0.45f) - 0.04f, px)); }},
+    {"coin",
+     [](vec2 p, float px) {
+         const float d = sdCircle(p, 0.9f);
+         const vec3 rim(0.93f, 0.62f, 0.13f), face(1.0f, 0.80f, 0.25f), shine(1.0f, 0.93f, 0.6f);
+         vec3 c = glm::mix(rim, face, cover(sdCircle(p, 0.68f), px));
+         c = glm::mix(c, rim, cover(std::abs(sdCircle(p, 0.5f)) - 0.05f, px) * 0.6f);
+         c = glm::mix(c, shine, cover(sdCircle(p - vec2(-0.3f, 0.35f), 0.14f), px) * 0.8f);
+         return glm::vec4(c, cover(d, px));
+     }},
+    {"play",
+     [](vec2 p, float px) { return white(cover(sdTriangle(p, {-0.5f, -0.75f}, {0.8f, 0.0f}, {-0.5f, 0.75f}) - 0.08f, px)); }},
+    {"check",
+     [](vec2 p, float px) {
+         return white(cover(std::min(sdSegment(p, {-0.7f, 0.0f}, {-0.2f, -0.5f}, 0.16f),
+                                     sdSegment(p, {-0.2f, -0.5f}, {0.72f, 0.55f}, 0.16f)), px));
+     }},
+    {"cross",
+     [](vec2 p, float px) {
+         return white(cover(std::min(sdSegment(p, {-0.6f, -0.6f}, {0.6f, 0.6f}, 0.15f),
+                                     sdSegment(p, {-0.6f, 0.6f}, {0.6f, -0.6f}, 0.15f)), px));
+     }},
+    {"plus",
+     [](vec2 p, float px) {
+         return white(cover(std::min(sdBox(p, {0.7f, 0.16f}, 0.08f), sdBox(p, {0.16f, 0.7f}, 0.08f)), px));
+     }},
+    {"lock",
+     [](vec2 p, float px) {
+         const float body = sdBox(p - vec2(0, -0.3f), {0.62f, 0.5f}, 0.12f);
+         const float shackle = std::max(std::abs(sdCircle(p - vec2(0, 0.2f), 0.36f)) - 0.11f, 0.2f - p.y);
+         const float keyhole = sdCircle(p - vec2(0, -0.25f), 0.12f);
+         return white(cover(std::max(std::min(body, shackle), -keyhole), px));
+     }},
+    {"heart", [](vec2 p, float px) { return white(cover(sdHeart(p * 1.05f), px)); }},
+    {"arrow",
+     [](vec2 p, float px) {
+         return white(cover(std::min(sdBox(p - vec2(-0.25f, 0), {0.45f, 0.17f}, 0.05f),
+                                     sdTriangle(p, {0.1f, -0.62f}, {0.85f, 0.0f}, {0.1f, 0.62f}) - 0.04f), px));
+     }},
+    {"video",
+     [](vec2 p, float px) {
+         const float body = sdBox(p - vec2(-0.15f, 0), {0.6f, 0.48f}, 0.14f);
+         const float lens = sdTriangle(p, {0.4f, 0.0f}, {0.88f, 0.38f}, {0.88f, -0.38f}) - 0.04f;
+         const float play = sdTriangle(p, {-0.35f, -0.22f}, {0.05f, 0.0f}, {-0.35f, 0.22f});
+         return white(cover(std::max(std::min(body, lens), -play), px));
+     }},
+    {"gear",
+     [](vec2 p, float px) {
+         const float a = std::atan2(p.y, p.x);
+         const float teeth = 0.66f + 0.14f * std::clamp(std::cos(a * 8.0f) * 3.0f, -1.0f, 1.0f);
+         return white(cover(std::max(glm::length(p) - teeth, -sdCircle(p, 0.28f)), px));
+     }},
+};
 
 // Every texture drawn in code but the icons: the material tiles and the stage marks.
 struct Pattern {
@@ -288,7 +285,7 @@ std::vector<std::string> patternNames() {
 }
 
 IconAtlas iconAtlasLayout() {
-    const int cells = static_cast<int>(icons().size()) + 1;
+    const int cells = static_cast<int>(std::size(kIcons)) + 1;
     const int rows = (cells + kIconCols - 1) / kIconCols;
     IconAtlas atlas;
     Pixels& p = atlas.pixels;
@@ -302,7 +299,7 @@ IconAtlas iconAtlasLayout() {
                    0.75f * kIconCell / p.height};
     const float inset = 1.0f;  // keep filtering inside the cell
     int cell = 1;
-    for (const Icon& icon : icons()) {
+    for (const Icon& icon : kIcons) {
         const int cx = (cell % kIconCols) * kIconCell, cy = (cell / kIconCols) * kIconCell;
         atlas.uv[icon.name] = glm::vec4((cx + inset) / p.width, (cy + inset) / p.height,
                                         (cx + kIconCell - inset) / p.width, (cy + kIconCell - inset) / p.height);
@@ -312,9 +309,8 @@ IconAtlas iconAtlasLayout() {
 }
 
 bool drawNextIcon(IconAtlas& atlas) {
-    const std::vector<Icon>& list = icons();
-    if (atlas.drawn >= list.size()) return false;
-    const Icon& icon = list[atlas.drawn];
+    if (atlas.drawn >= std::size(kIcons)) return false;
+    const Icon& icon = kIcons[atlas.drawn];
     const int cell = static_cast<int>(++atlas.drawn);
     const int cx = (cell % kIconCols) * kIconCell, cy = (cell / kIconCols) * kIconCell;
     const float pixel = 2.0f / (kIconCell - 4);
@@ -326,7 +322,7 @@ bool drawNextIcon(IconAtlas& atlas) {
             uint8_t* px = atlas.pixels.at(cx + x, cy + y);
             for (int k = 0; k < 4; ++k) px[k] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
         }
-    return atlas.drawn < list.size();
+    return atlas.drawn < std::size(kIcons);
 }
 
 IconAtlas makeIconAtlas() {
