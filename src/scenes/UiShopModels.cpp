@@ -192,7 +192,7 @@ ts::GameObject& buildLookShowroom(const std::array<std::string, 3>& models, cons
 
 // ---- Portraits ------------------------------------------------------------------------
 
-// The entry's icon when it brings none: drawn once, at the first frame after this.
+// The entry's icon when it brings none: drawn once by the renderer (PortraitRegistry).
 void registerPortrait(const ShopEntry& entry, ts::PortraitDef def) {
     const std::string name = shopIcon(entry);
     if (entry.icon.empty() && !ts::PortraitRegistry::find(name)) ts::PortraitRegistry::add(name, std::move(def));
