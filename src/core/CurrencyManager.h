@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "platform/ui/TextLabel.h"
 
 class CurrencyManager : public Singleton<CurrencyManager> {

@@ -3,7 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/Component.h"
-#include "world/MaterialSlot.h"
+#include "core/MaterialSlot.h"
 
 class Multiplier : public ts::Behaviour {
 public:

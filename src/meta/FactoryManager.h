@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "meta/FactoryObject.h"
 #include "platform/Prefab.h"
 #include "platform/ui/TextLabel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "screens/CurrencyData.h"
 #include "screens/SkinsData.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "screens/ButtonData.h"
 #include "screens/CurrencyData.h"
 #include "screens/SkinsData.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"

@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/Component.h"
-#include "world/MaterialSlot.h"
+#include "core/MaterialSlot.h"
 
 class ConveyerBelt : public ts::Behaviour {
 public:

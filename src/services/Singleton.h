@@ -4,7 +4,7 @@
 // begun to quit it refuses, with a warning.
 #include <mutex>
 
-#include "core/TypeName.h"
+#include "services/TypeName.h"
 #include "platform/Engine.h"
 
 template <class T>
