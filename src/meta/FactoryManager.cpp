@@ -12,7 +12,6 @@
 #include "meta/LocalTimeText.h"
 #include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
-#include "screens/EX_UIManager.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
@@ -170,7 +169,7 @@ void FactoryManager::CollectMoney() {
     sendLevelEvent("Factory_Moneys_Collected");
     ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
-    setActive(EX_UIManager::Instance()->CoinParticle, true);
+    coinBurst();
     run = true;
     atmMoney = 0.0f;
     setActive(AtmError, false);

@@ -3,6 +3,7 @@
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
 #include "platform/Engine.h"
+#include "scenes/GameHooks.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/SceneParts.h"
 #include "services/DPManager.h"
@@ -16,6 +17,7 @@ void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& opti
 }
 
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
+    wireGameHooks();
     static LevelLibrary library;
     const std::string dir =
         options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir;
