@@ -37,6 +37,19 @@ TEST_F(ScreenScript, StateReportsTheWalletsCoins) {
     EXPECT_EQ(r[1]["coins"], 1250);
 }
 
+TEST_F(ScreenScript, StateListsItsFieldsInTheDocumentedOrder) {
+    ASSERT_EQ(rig.run("load 1\nstate\n"), 0);
+    const nlohmann::ordered_json state = nlohmann::ordered_json::parse(rig.out.str());
+    std::vector<std::string> keys;
+    for (const auto& field : state.items()) keys.push_back(field.key());
+    const std::vector<std::string> documented{"frame",   "time",  "scene",
+                                              "state",   "level", "handScore",
+                                              "carried", "coins", "atmCollectedMoney",
+                                              "multiply", "player", "uiInput"};
+    ASSERT_GE(keys.size(), documented.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + documented.size()), documented);
+}
+
 TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {
     const auto r = run(
         "load 1\nwait 0.5\n"

@@ -26,6 +26,9 @@ ts::AutomationProtocol::StateField gameField(F read) {
 }  // namespace
 
 void registerGameAutomation(ts::AutomationProtocol& protocol) {
+    // The order docs/automation.md gives; the engine's own fields among the game's.
+    protocol.orderStateFields({"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
+                               "atmCollectedMoney", "multiply", "player", "uiInput"});
     protocol.registerStateField("state", gameField([](EX_GameManager& gm) -> nlohmann::json {
                                     return stateName(static_cast<int>(gm.state));
                                 }));

@@ -7,6 +7,7 @@
 #include "scenes/LevelLibrary.h"
 #include "scenes/SceneParts.h"
 #include "services/DPManager.h"
+#include "world/GameModels.h"
 
 void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& options) {
     ts::GameObject::create("DPManager").addComponent<DPManager>();
@@ -18,6 +19,7 @@ void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& opti
 
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
     wireGameHooks();
+    registerGameModels();
     static LevelLibrary library;
     const std::string dir =
         options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir;

@@ -1,10 +1,19 @@
 // The stock models: low-poly, a few parts each, sized in metres with the origin where the
 // game places them (feet for figures and machines, centre for pickups).
+#include "world/GameModels.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
 #include "platform/render/ModelRegistry.h"
 
-namespace ts {
-
 namespace {
+
+using ts::ModelDef;
+using ts::ModelPart;
+using ts::ModelRegistry;
+using ts::PartShape;
 
 using glm::vec3;
 using glm::vec4;
@@ -210,7 +219,10 @@ ModelDef trafficCone() {
 
 }  // namespace
 
-void registerBuiltinModels() {
+void registerGameModels() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     ModelRegistry::add("character", character());
     ModelRegistry::add("bill", bill());
     ModelRegistry::add("goldbar", goldbar());
@@ -223,5 +235,3 @@ void registerBuiltinModels() {
     ModelRegistry::add("conveyor", conveyor());
     ModelRegistry::add("cone", trafficCone());
 }
-
-}  // namespace ts

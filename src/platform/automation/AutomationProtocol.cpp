@@ -1,16 +1,13 @@
 #include "platform/automation/AutomationProtocol.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/automation/ScriptTokenizer.h"
 
 namespace ts {
 
-AutomationProtocol::AutomationProtocol(std::ostream& out) : out_(out) {
-    for (const char* name : {"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
-                             "atmCollectedMoney", "multiply", "player", "uiInput"})
-        state_.emplace_back(name, nullptr);
-}
+AutomationProtocol::AutomationProtocol(std::ostream& out) : out_(out) {}
 
 void AutomationProtocol::registerCommand(const std::string& name, Handler handler) {
     commands_[name] = std::move(handler);
@@ -23,6 +20,22 @@ void AutomationProtocol::registerStateField(const std::string& name, StateField 
             return;
         }
     state_.emplace_back(name, std::move(field));
+}
+
+void AutomationProtocol::orderStateFields(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, StateField>> ordered;
+    ordered.reserve(names.size() + state_.size());
+    for (const std::string& name : names) {
+        auto it = std::find_if(state_.begin(), state_.end(), [&](const auto& f) { return f.first == name; });
+        if (it == state_.end()) {
+            ordered.emplace_back(name, nullptr);
+        } else {
+            ordered.push_back(std::move(*it));
+            state_.erase(it);
+        }
+    }
+    for (auto& field : state_) ordered.push_back(std::move(field));
+    state_ = std::move(ordered);
 }
 
 nlohmann::ordered_json AutomationProtocol::state() const {

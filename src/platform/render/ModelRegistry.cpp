@@ -9,15 +9,10 @@ namespace {
 struct Registry {
     std::map<std::string, ModelDef> models;
     unsigned version = 0;
-    bool seeded = false;
 };
 
 Registry& registry() {
     static Registry r;
-    if (!r.seeded) {
-        r.seeded = true;  // before seeding: the built-ins call add()
-        registerBuiltinModels();
-    }
     return r;
 }
 
