@@ -1,28 +1,18 @@
 #include "scenes/LevelFolder.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-namespace fs = std::filesystem;
+#include "platform/FileReader.h"
 
 bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std::string& error) {
     out.clear();
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    if (ec) {
-        error = "levels folder " + dir + " cannot be read: " + ec.message();
+    std::string why;
+    const auto names = ts::listFolder(dir, ".json", why);
+    if (!names) {
+        error = "levels folder " + dir + " cannot be read: " + why;
         return false;
     }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        out.push_back({(fs::path(dir) / file.filename()).string(), file.stem().string(), text.str()});
+    for (const std::string& name : *names) {
+        const std::string path = dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
+        out.push_back({path, name.substr(0, name.size() - 5), ts::readTextFile(path).value_or("")});
     }
     return true;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/FileReader.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
@@ -274,17 +274,15 @@ std::string readStandard(const Reader& r, const json& doc, const std::vector<Sho
 }  // namespace
 
 bool ShopContent::load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ts::readTextFile(file);
+    if (!text) {
         skins_.clear();
         currencies_.clear();
         standardCurrency_.clear();
         ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return read(text.str(), file);
+    return read(*text, file);
 }
 
 bool ShopContent::read(const std::string& text, const std::string& file) {

@@ -3,10 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/DebugLog.h"
+#include "platform/FileReader.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "services/DesignParams.h"
 #include "services/JsonText.h"
@@ -90,12 +90,10 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
 }
 
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ts::readTextFile(path);
+    if (!text) {
         log.error("remote configuration '" + path + "': cannot be read; nothing is loaded, the cached values stay");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return loadRemoteConfigText(text.str(), path, sdk, log);
+    return loadRemoteConfigText(*text, path, sdk, log);
 }

@@ -1,9 +1,9 @@
 #include "services/SettingsFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/FileReader.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 
@@ -168,9 +168,7 @@ std::string parseSettings(const std::string& text, const std::string& source, Se
 }
 
 std::string readSettingsFile(const std::string& path, ServiceSettings& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "settings file '" + path + "': cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSettings(text.str(), path, out);
+    const std::optional<std::string> text = ts::readTextFile(path);
+    if (!text) return "settings file '" + path + "': cannot be read";
+    return parseSettings(*text, path, out);
 }
