@@ -10,8 +10,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/Ease.h"
-#include "scenes/LevelGeometry.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelGeometry.h"
+#include "content/LevelReader.h"
 
 namespace {
 

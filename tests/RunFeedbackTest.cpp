@@ -9,9 +9,9 @@
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
 #include "platform/Engine.h"
-#include "scenes/GameAutomation.h"
+#include "app/GameAutomation.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiAutomation.h"
+#include "app/UiAutomation.h"
 
 using nlohmann::json;
 

@@ -6,9 +6,9 @@
 #include "TallstackProcess.h"
 #include "core/EX_GameManager.h"
 #include "platform/SaturatingTruncate.h"
-#include "scenes/GameAutomation.h"
+#include "app/GameAutomation.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiAutomation.h"
+#include "app/UiAutomation.h"
 
 using nlohmann::json;
 

@@ -10,7 +10,7 @@
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
 #include "bot/BotCommands.h"
-#include "scenes/GameAutomation.h"
+#include "app/GameAutomation.h"
 #include "scenes/GameScenes.h"
 
 using nlohmann::json;

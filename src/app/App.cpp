@@ -8,7 +8,7 @@
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/automation/PlatformCommands.h"
-#include "scenes/GameAutomation.h"
+#include "app/GameAutomation.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;

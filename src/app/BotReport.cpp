@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bot/LevelRun.h"
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 
 int botReport(const std::string& dir, const std::string& contentDir, std::ostream& out) {
     std::vector<LevelSource> sources;

@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelLayout.h"
+#include "run/LevelLayout.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/FactoryMoneyPath.h"
+#include "meta/FactoryMoneyPath.h"
 #include "scenes/FactoryParts.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "scenes/LevelContent.h"
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 
 size_t LevelLibrary::load(const std::string& dir) {
     levels_.clear();

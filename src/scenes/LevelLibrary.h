@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/EX_Level.h"
-#include "scenes/LevelFile.h"
+#include "content/LevelFile.h"
 
 class LevelLibrary {
 public:

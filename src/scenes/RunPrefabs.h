@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/Prefab.h"
-#include "scenes/TrackItem.h"
+#include "content/TrackItem.h"
 
 namespace ts {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/SceneParts.h"
-#include "scenes/StartSceneLoader.h"
+#include "services/StartSceneLoader.h"
 #include "services/ADManager.h"
 #include "services/AdTimerManager.h"
 #include "services/DPManager.h"

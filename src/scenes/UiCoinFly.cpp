@@ -1,8 +1,8 @@
 #include "platform/Engine.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiMotion.h"
+#include "screens/UiMotion.h"
 #include "scenes/UiParts.h"
-#include "scenes/UiSpot.h"
+#include "screens/UiSpot.h"
 #include "screens/EX_UIManager.h"
 #include "world/CoinParticleController.h"
 

@@ -1,5 +1,5 @@
 #include "scenes/UiKit.h"
-#include "scenes/UiMotion.h"
+#include "screens/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/LevelReader.h"
+#include "content/LevelReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/JsonSyntaxFault.h"
-#include "scenes/JsonLines.h"
-#include "scenes/LevelChecks.h"
-#include "scenes/LevelGeometry.h"
+#include "content/JsonLines.h"
+#include "content/LevelChecks.h"
+#include "content/LevelGeometry.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 

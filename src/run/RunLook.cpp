@@ -1,4 +1,4 @@
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 
 namespace RunLook {
 

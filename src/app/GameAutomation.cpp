@@ -1,9 +1,9 @@
-#include "scenes/GameAutomation.h"
+#include "app/GameAutomation.h"
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/automation/AutomationProtocol.h"
-#include "scenes/UiAutomation.h"
+#include "app/UiAutomation.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "scenes/RunPopups.h"
+#include "run/RunPopups.h"
 
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
 #include "platform/SaturatingTruncate.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "scenes/LevelFault.h"
-#include "scenes/LevelFile.h"
+#include "content/LevelFault.h"
+#include "content/LevelFile.h"
 
 struct LevelReadResult {
     LevelFile level;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/Component.h"
-#include "scenes/LevelFile.h"
+#include "content/LevelFile.h"
 
 class LevelLayout : public ts::Component {
 public:

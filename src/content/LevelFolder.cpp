@@ -1,4 +1,4 @@
-#include "scenes/LevelFolder.h"
+#include "content/LevelFolder.h"
 
 #include "platform/FileReader.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/UiAutomation.h"
+#include "app/UiAutomation.h"
 
 #include "core/CurrencyManager.h"
 #include "platform/automation/AutomationProtocol.h"

@@ -1,4 +1,4 @@
-#include "scenes/JsonLines.h"
+#include "content/JsonLines.h"
 
 JsonLines::JsonLines(const std::string& text) : text_(text) {
     skipSpace();

@@ -1,4 +1,4 @@
-#include "scenes/UiSpot.h"
+#include "screens/UiSpot.h"
 
 #include "platform/GameObject.h"
 

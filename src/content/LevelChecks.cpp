@@ -1,4 +1,4 @@
-#include "scenes/LevelChecks.h"
+#include "content/LevelChecks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/Ease.h"
-#include "scenes/LevelGeometry.h"
+#include "content/LevelGeometry.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/TrackItem.h"
+#include "content/TrackItem.h"
 
 struct LevelFile {
     std::string name;

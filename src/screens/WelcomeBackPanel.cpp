@@ -1,4 +1,4 @@
-#include "scenes/WelcomeBackPanel.h"
+#include "screens/WelcomeBackPanel.h"
 
 #include "platform/Engine.h"
 

@@ -1,7 +1,7 @@
-#include "scenes/RunAtm.h"
+#include "run/RunAtm.h"
 
 #include "platform/render/ParticleSystem.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "world/HitCheck.h"
 
 HitCheck& fitAtm(ts::GameObject& atm) {

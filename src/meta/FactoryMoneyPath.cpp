@@ -1,4 +1,4 @@
-#include "scenes/FactoryMoneyPath.h"
+#include "meta/FactoryMoneyPath.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "scenes/StartSceneLoader.h"
+#include "services/StartSceneLoader.h"
 
 #include <algorithm>
 

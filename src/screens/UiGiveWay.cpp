@@ -1,4 +1,4 @@
-#include "scenes/UiGiveWay.h"
+#include "screens/UiGiveWay.h"
 
 #include "platform/Engine.h"
 

@@ -1,11 +1,11 @@
-#include "scenes/RunColumnCounter.h"
+#include "run/RunColumnCounter.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "core/EX_GameManager.h"
-#include "scenes/RunLook.h"
-#include "scenes/RunPopups.h"
+#include "run/RunLook.h"
+#include "run/RunPopups.h"
 
 namespace {
 

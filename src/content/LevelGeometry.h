@@ -1,7 +1,7 @@
 #pragma once
 // Sizes the level format and the run template agree on: the lane, the footprints of the
 // track objects and the clear zone at the start.
-#include "scenes/TrackItem.h"
+#include "content/TrackItem.h"
 
 namespace LevelGeometry {
 

@@ -4,8 +4,8 @@
 // on one spot.
 #include <vector>
 
-#include "scenes/LevelFault.h"
-#include "scenes/LevelFile.h"
+#include "content/LevelFault.h"
+#include "content/LevelFile.h"
 
 void checkLevelLayout(const LevelFile& level, std::vector<LevelFault>& faults);
 

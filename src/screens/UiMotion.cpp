@@ -1,4 +1,4 @@
-#include "scenes/UiMotion.h"
+#include "screens/UiMotion.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/UiRect.h"

@@ -1,4 +1,4 @@
-#include "scenes/RunColumnLabels.h"
+#include "run/RunColumnLabels.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "scenes/RunMoneyFeedback.h"
+#include "run/RunMoneyFeedback.h"
 
 #include "core/EX_GameManager.h"
-#include "scenes/RunLook.h"
-#include "scenes/RunPopups.h"
+#include "run/RunLook.h"
+#include "run/RunPopups.h"
 
 namespace {
 
