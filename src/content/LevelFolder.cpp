@@ -1,6 +1,14 @@
 #include "content/LevelFolder.h"
 
-#include "platform/FileReader.h"
+#include "platform/FolderFiles.h"
+#include "platform/WholeFile.h"
+
+namespace {
+
+// A long level is a few kilobytes; a file this big is not a level.
+constexpr size_t kMaxLevelBytes = 1 << 20;
+
+}  // namespace
 
 bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std::string& error) {
     out.clear();
@@ -12,7 +20,9 @@ bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std:
     }
     for (const std::string& name : *names) {
         const std::string path = dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name;
-        out.push_back({path, name.substr(0, name.size() - 5), ts::readTextFile(path).value_or("")});
+        LevelSource source{path, name.substr(0, name.size() - 5), {}, {}};
+        ts::readWholeFile(path, kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
+        out.push_back(std::move(source));
     }
     return true;
 }

@@ -1,15 +1,17 @@
 #include "services/SettingsFile.h"
 
 #include <cmath>
-#include <optional>
 
-#include "platform/FileReader.h"
+#include "platform/WholeFile.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 
 namespace {
 
 using nlohmann::json;
+
+// Keys and a few policies make a kilobyte or two; anything this big is not a settings file.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
 
 struct Alphabet {
     const char* description;
@@ -168,7 +170,8 @@ std::string parseSettings(const std::string& text, const std::string& source, Se
 }
 
 std::string readSettingsFile(const std::string& path, ServiceSettings& out) {
-    const std::optional<std::string> text = ts::readTextFile(path);
-    if (!text) return "settings file '" + path + "': cannot be read";
-    return parseSettings(*text, path, out);
+    std::string text, error;
+    if (ts::readWholeFile(path, kMaxSettingsBytes, text, error) != ts::FileRead::Read)
+        return "settings file '" + path + "': cannot be read (" + error + ")";
+    return parseSettings(text, path, out);
 }

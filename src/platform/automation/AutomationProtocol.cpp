@@ -1,13 +1,18 @@
 #include "platform/automation/AutomationProtocol.h"
 
 #include <algorithm>
-#include <ostream>
+#include <utility>
 
 #include "platform/automation/ScriptTokenizer.h"
 
 namespace ts {
 
-AutomationProtocol::AutomationProtocol(std::ostream& out) : out_(out) {}
+AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {}
+
+AutomationProtocol::ReplyWriter AutomationProtocol::setOutput(ReplyWriter out) {
+    std::swap(out, out_);
+    return out;
+}
 
 void AutomationProtocol::registerCommand(const std::string& name, Handler handler) {
     commands_[name] = std::move(handler);
@@ -77,8 +82,7 @@ void AutomationProtocol::afterFrame() {
 }
 
 void AutomationProtocol::print(const nlohmann::ordered_json& reply) {
-    out_ << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out_.flush();
+    out_(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AutomationProtocol::reportError(const std::string& message) {

@@ -1,19 +1,9 @@
-#include "platform/FileReader.h"
+#include "platform/FolderFiles.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace ts {
-
-std::optional<std::string> readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::optional<std::vector<std::string>> listFolder(const std::string& dir, const std::string& extension,
                                                    std::string& error) {
