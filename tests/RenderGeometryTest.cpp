@@ -8,8 +8,8 @@
 #include "platform/render/JointMotion.h"
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ModelRegistry.h"
-#include "world/GameModels.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "world/GameModels.h"
 
 using namespace ts;
 

@@ -8,10 +8,10 @@
 
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
-#include "platform/Engine.h"
 #include "app/GameAutomation.h"
-#include "scenes/GameScenes.h"
 #include "app/UiAutomation.h"
+#include "platform/Engine.h"
+#include "scenes/GameScenes.h"
 
 using nlohmann::json;
 

@@ -4,11 +4,11 @@
 
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
+#include "app/GameAutomation.h"
+#include "app/UiAutomation.h"
 #include "core/EX_GameManager.h"
 #include "platform/SaturatingTruncate.h"
-#include "app/GameAutomation.h"
 #include "scenes/GameScenes.h"
-#include "app/UiAutomation.h"
 
 using nlohmann::json;
 

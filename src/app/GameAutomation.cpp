@@ -1,9 +1,9 @@
 #include "app/GameAutomation.h"
 
+#include "app/UiAutomation.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/automation/AutomationProtocol.h"
-#include "app/UiAutomation.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

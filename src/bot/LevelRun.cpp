@@ -8,8 +8,8 @@
 #include "core/LevelReward.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
-#include "scenes/GameScenes.h"
 #include "run/LevelLayout.h"
+#include "scenes/GameScenes.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

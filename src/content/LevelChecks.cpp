@@ -12,8 +12,8 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "platform/Ease.h"
 #include "content/LevelGeometry.h"
+#include "platform/Ease.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonSyntaxFault.h"
 #include "content/JsonLines.h"
 #include "content/LevelChecks.h"
 #include "content/LevelGeometry.h"
+#include "platform/JsonSyntaxFault.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 

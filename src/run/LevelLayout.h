@@ -3,8 +3,8 @@
 // (where the finish goes, how many stages) and for the level bot.
 #include <memory>
 
-#include "platform/Component.h"
 #include "content/LevelFile.h"
+#include "platform/Component.h"
 
 class LevelLayout : public ts::Component {
 public:

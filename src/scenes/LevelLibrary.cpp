@@ -1,9 +1,9 @@
 #include "scenes/LevelLibrary.h"
 
-#include "platform/Engine.h"
-#include "scenes/LevelContent.h"
 #include "content/LevelFolder.h"
 #include "content/LevelReader.h"
+#include "platform/Engine.h"
+#include "scenes/LevelContent.h"
 
 size_t LevelLibrary::load(const std::string& dir) {
     levels_.clear();

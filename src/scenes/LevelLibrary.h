@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EX_Level.h"
 #include "content/LevelFile.h"
+#include "core/EX_Level.h"
 
 class LevelLibrary {
 public:

@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "core/Multiplier.h"
 #include "content/LevelGeometry.h"
+#include "core/Multiplier.h"
 #include "run/RunAtm.h"
 #include "run/RunColumnLabels.h"
 #include "run/RunLook.h"
-#include "scenes/RunParts.h"
 #include "run/RunStageEnd.h"
+#include "scenes/RunParts.h"
 #include "world/ConveyerBelt.h"
 #include "world/DestroyGroundMoneys.h"
 #include "world/FinishAnimationABController.h"

@@ -1,7 +1,7 @@
 #include "scenes/RunTrackFit.h"
 
-#include "core/EX_GameManager.h"
 #include "content/LevelGeometry.h"
+#include "core/EX_GameManager.h"
 #include "run/LevelLayout.h"
 #include "scenes/RunParts.h"
 

@@ -1,9 +1,9 @@
 #include "platform/Engine.h"
 #include "scenes/UiKit.h"
-#include "screens/UiMotion.h"
 #include "scenes/UiParts.h"
-#include "screens/UiSpot.h"
 #include "screens/EX_UIManager.h"
+#include "screens/UiMotion.h"
+#include "screens/UiSpot.h"
 #include "world/CoinParticleController.h"
 
 namespace {

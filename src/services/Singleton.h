@@ -4,8 +4,8 @@
 // begun to quit it refuses, with a warning.
 #include <mutex>
 
-#include "services/TypeName.h"
 #include "platform/Engine.h"
+#include "services/TypeName.h"
 
 template <class T>
 class Singleton : public ts::Behaviour {

@@ -2,8 +2,8 @@
 // Scrolls its renderer's texture sideways, one texture width per second.
 #include <glm/vec2.hpp>
 
-#include "platform/Component.h"
 #include "core/MaterialSlot.h"
+#include "platform/Component.h"
 
 class ConveyerBelt : public ts::Behaviour {
 public:
