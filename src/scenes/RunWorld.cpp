@@ -2,6 +2,7 @@
 #include "run/RunColumnCounter.h"
 #include "run/RunMoneyFeedback.h"
 #include "run/RunPopups.h"
+#include "scenes/RunHookWiring.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunPrefabs.h"
 #include "scenes/RunTrackFit.h"
@@ -29,6 +30,7 @@ void buildRunWorld() {
     gm.Score = character.scoreGroup;
     gm.finishMultiplyMoneyIndicator = character.finishMoneyBadge;
     gm.ingamemonetindicator = character.moneyBadge;
+    wireRunHooks(gm);
 
     auto& popups = ts::GameObject::create("RunPopups").addComponent<RunPopups>();
     wireMoneyFeedback(gm, popups);
