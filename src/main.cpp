@@ -36,7 +36,7 @@ void registerScreenshot(App& app) {
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
-    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}};
+    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}, {}};
     build.runWindow = [started](App& app) {
         ts::DesktopOptions window;
         if (const auto& size = app.options().size) {
@@ -61,5 +61,8 @@ int main(int argc, char** argv) {
         return ts::runDesktopWindow(app.engine(), window);
     };
     build.setup = registerScreenshot;
+    build.drawOffscreen = [](ts::Engine& engine, int width, int height, ts::Pixels& out, std::string& error) {
+        return ts::renderOffscreen(engine, width, height, out, &error);
+    };
     return runApp(argc, argv, build);
 }
