@@ -1,0 +1,119 @@
+#include "app/LevelWatch.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/automation/AutomationProtocol.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelLibrary.h"
+#include "scenes/LevelReader.h"
+#include "scenes/UiKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kGameScene = 1;
+constexpr size_t kBannerLines = 6;
+constexpr const char* kBanner = "watchBanner";
+
+}  // namespace
+
+void LevelWatch::install(ts::Engine& engine, ts::AutomationProtocol& protocol) {
+    std::shared_ptr<LevelWatch> watch(new LevelWatch(engine, protocol));
+    engine.addEndOfFrameHook([watch] { watch->afterFrame(); });
+}
+
+LevelWatch::Stamp LevelWatch::stampOf(const std::string& path) {
+    std::error_code ec;
+    Stamp s;
+    const fs::file_time_type modified = fs::last_write_time(path, ec);
+    if (ec) return s;
+    s.size = fs::file_size(path, ec);
+    if (ec) return s;
+    s.exists = true;
+    s.modified = static_cast<int64_t>(modified.time_since_epoch().count());
+    return s;
+}
+
+void LevelWatch::afterFrame() {
+    // The level is known from the frame it is placed, so an edit right after still counts.
+    if (!levels_ && engine_.scenes().activeSceneIndex() == kGameScene)
+        levels_ = engine_.scenes().findObjectOfType<EX_LevelManager>();  // never Instance(): it would make one
+    const EX_LevelManager* levels = levels_.get();
+    const EX_Level* level = levels ? levels->_currentLevel : nullptr;
+    if (!level) return;
+    if (level->source != file_) {
+        file_ = level->source;
+        seen_ = stampOf(file_);
+        changing_ = false;
+        sinceLook_ = 0.0f;
+        return;
+    }
+    sinceLook_ += engine_.time().unscaledDeltaTime();
+    if (sinceLook_ < kLookEvery) return;
+    sinceLook_ = 0.0f;
+    const Stamp now = stampOf(file_);
+    if (now == seen_) {
+        changing_ = false;
+        return;
+    }
+    // An editor may still be writing: read it once it has held still for one look.
+    if (!changing_ || !(now == changed_)) {
+        changed_ = now;
+        changing_ = true;
+        return;
+    }
+    changing_ = false;
+    seen_ = now;
+    reread(levels->_currentLevelIndex);
+}
+
+void LevelWatch::reread(int index) {
+    std::vector<std::string> faults;
+    LevelReadResult read;
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        faults.push_back(file_ + ": cannot be read");
+    } else {
+        std::stringstream text;
+        text << in.rdbuf();
+        read = LevelReader::read(text.str(), fs::path(file_).stem().string());
+        for (const LevelFault& f : read.faults) faults.push_back(f.format(file_));
+    }
+    nlohmann::ordered_json reply;
+    reply["watch"] = faults.empty() ? "reloaded" : "faults";
+    reply["file"] = file_;
+    if (!faults.empty()) {
+        for (const std::string& f : faults) engine_.log().error(f);
+        engine_.log().error(file_ + ": not reloaded, the level on screen plays on");
+        reply["faults"] = faults;
+        showFaults(faults);
+    } else {
+        engine_.log().info(file_ + ": changed, level reloaded");
+        gameLevelLibrary().replace(static_cast<size_t>(index), std::move(read.level));
+        EX_LevelManager::replayOnce = index;
+        engine_.scenes().loadScene(kGameScene);
+    }
+    protocol_.print(reply);
+}
+
+void LevelWatch::showFaults(const std::vector<std::string>& faults) {
+    std::string text = fs::path(file_).filename().string() + " has faults; the level on screen plays on:";
+    for (size_t i = 0; i < faults.size() && i < kBannerLines; ++i) text += "\n" + faults[i];
+    if (faults.size() > kBannerLines) text += "\n... and " + std::to_string(faults.size() - kBannerLines) + " more (see the log)";
+    // One banner at a time: a later save with faults brings it back with the new ones.
+    if (ts::GameObject* old = engine_.scenes().findByName(kBanner)) engine_.scenes().destroyImmediate(*old);
+    ts::GameObject& banner = ui::rect(kBanner, nullptr, ui::at(ui::kTop, {0.0f, -20.0f}, {1040.0f, 460.0f}));
+    ui::image(banner, {0.45f, 0.06f, 0.08f, 0.94f}, 28.0f);
+    ui::text("watchBannerText", &banner.transform(), ui::at(ui::kTopLeft, {30.0f, -24.0f}, {860.0f, 412.0f}), text, 34.0f,
+             ui::color::white, ts::TextAlign::Left);
+    ts::Ref<ts::GameObject> shown = &banner;
+    ui::button("DismissWatchBanner", &banner.transform(), ui::at(ui::kTopRight, {-20.0f, -20.0f}, {120.0f, 120.0f}),
+               ui::color::card, "OK", 44.0f, [shown] {
+                   if (ts::GameObject* go = shown.get()) ts::Scenes().destroy(*go);
+               });
+}
