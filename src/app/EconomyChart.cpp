@@ -32,14 +32,14 @@ std::string num(float v) {
     return s;
 }
 
-// The top of an axis that holds `most`, on a round step of 1, 2 or 5 times a power of ten.
+// The top of an axis that holds `most`, its ticks on a round step: 1, 2, 2.5, 4 or 5 times a
+// power of ten (whole coins: 2.5 from 10 on).
 int64_t axisTop(int64_t most) {
-    int64_t step = 1;
-    for (;;) {
-        for (const int64_t m : {1, 2, 5})
-            if (step * m * kTicks >= most) return step * m * kTicks;
-        step *= 10;
-    }
+    for (int64_t power = 1;; power *= 10)
+        for (const int64_t tenths : {10, 20, 25, 40, 50}) {
+            const int64_t tick = power * tenths / 10;
+            if (tick * 10 == power * tenths && tick * kTicks >= most) return tick * kTicks;
+        }
 }
 
 // One panel: a y axis in coins over a plot area, with grid lines and labels.
