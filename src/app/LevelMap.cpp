@@ -166,8 +166,11 @@ bool drawLevelMap(const std::string& levelsDir, int index, const std::string& co
         if (!draw(engine, layout.stripWidth(), layout.stripHeight(), strip, error)) return false;
         // Strip s from the top; both pictures hold their rows bottom first.
         const int bottom = out.height - (s + 1) * layout.stripHeight() - s * LevelMapLayout::kGap;
+        // The last strip ends with the map; beyond it stays blank.
+        const float left = level.trackLength + LevelMapLayout::kPastTrack - layout.stripStartZ(s);
+        const int columns = std::min(strip.width, static_cast<int>(left * LevelMapLayout::kPixelsPerUnit));
         for (int row = 0; row < strip.height; ++row)
-            std::memcpy(out.at(0, bottom + row), strip.at(0, row), static_cast<size_t>(strip.width) * 4);
+            std::memcpy(out.at(0, bottom + row), strip.at(0, row), static_cast<size_t>(columns) * 4);
     }
     return true;
 }
