@@ -1,12 +1,19 @@
-// One frame of the real game scene mid-run: 60 bills carried, 400 loose bills in sight,
-// gates and obstacles ahead, the pointer held and steering. Game logic plus physics, one
-// core, headless. Goal: under 100 us per frame.
+// One frame of the real game scene mid-run: exactly 60 bills carried and 400 loose bills in
+// sight in every measured frame, gates across the row's path and moving obstacles ahead, the
+// pointer held and steering. Game logic plus physics, one core, headless. Goal: 40 us a frame.
+//
+// The scenario holds because nothing can take a bill from the row or give it one: the loose
+// bills lie in lines beside the path, the obstacles stand beyond them, the steer sways the row
+// less than the gap, and the run starts afresh before it reaches the end of the track. A frame
+// that finds the counts changed stops the benchmark with an error instead of drifting.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "AllocationCount.h"
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiSystem.h"
@@ -17,26 +24,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 400 loose bills in four lines beside the row's path, with gates and cards among them.
+constexpr int kCarried = 60;
+constexpr int kLoose = 400;
+constexpr double kGoalMicroseconds = 40.0;
+// Frames from a fresh run's first measured frame to the next restart: 10 s at 8 units a
+// second carries the row past every gate but stops well short of the conveyor at z 300.
+constexpr int kFramesPerRun = 600;
+
+// 400 loose bills in four lines beside the row's path, gates across it and hands moving up
+// and down beyond the lines. The nearest loose bill's edge is 1.0 from the middle and the row's
+// bills are 0.8 wide, so the row may sway up to 0.6 either side; the steer below sways it 0.4.
 std::string crowdedLevel() {
     std::string objects;
-    for (float x : {-2.2f, -1.3f, 1.3f, 2.2f})
+    for (float x : {-2.3f, -1.4f, 1.4f, 2.3f})
         objects += R"({ "type": "billLine", "x": )" + std::to_string(x) + R"(, "z": 12, "count": 100, "spacing": 0.9 },)";
     for (int i = 0; i < 6; ++i) {
-        const std::string z = std::to_string(20 + 14 * i);
-        objects += R"({ "type": "upgradeGate", "x": 0, "z": )" + z + R"(, "width": 1.6 },)";
-        objects += R"({ "type": "hand", "x": 0, "z": )" + std::to_string(27 + 14 * i) +
+        const char* gate = i % 3 == 2 ? "downgradeGate" : "upgradeGate";
+        objects += std::string(R"({ "type": ")") + gate + R"(", "x": 0, "z": )" + std::to_string(20 + 14 * i) +
+                   R"(, "width": 1.6 },)";
+    }
+    for (int i = 0; i < 6; ++i)
+        objects += R"({ "type": "hand", "x": )" + std::string(i % 2 ? "2.2" : "-2.2") + R"(, "z": )" +
+                   std::to_string(110 + 12 * i) +
                    R"(, "phases": [ { "mode": "move", "vector": [0, 1.5, 0], "time": 0.6 }, )"
                    R"({ "mode": "move", "vector": [0, -1.5, 0], "time": 0.6 } ] },)";
-    }
     objects.pop_back();
     return R"({ "name": "crowd", "trackLength": 300, "objects": [ )" + objects + " ] }";
+}
+
+int looseBills() {
+    int n = 0;
+    for (const HitCheck* hc : ts::Scenes().findObjectsOfType<HitCheck>())
+        if (!hc->atm && !hc->hit) ++n;
+    return n;
 }
 
 struct RunningScene {
     fs::path dir = fs::temp_directory_path() / "tallstack-bench-crowd";
     ts::UiSystem ui;
     ts::Engine engine;
+    int frame = 0;
 
     RunningScene() {
         fs::create_directories(dir);
@@ -49,36 +76,70 @@ struct RunningScene {
     }
     ~RunningScene() { fs::remove_all(dir); }
 
-    // A fresh run: 60 bills in the hand, started, the pointer down.
+    // A fresh run: 60 bills in the hand, started, the pointer down and the row under way.
     void restart() {
         engine.scenes().loadSceneNow(1);
         engine.frame(1.0f / 60.0f);
         EX_GameManager& gm = *EX_GameManager::Instance();
-        for (int i = 0; i < 60; ++i) gm.TakeCash(gm.cashHolderPrefab->instantiate());
+        for (int i = 0; i < kCarried; ++i) gm.TakeCash(gm.cashHolderPrefab->instantiate());
         gm.FirstTap();
-        engine.input().queuePress({540, 600});
-        for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+        engine.input().queuePress(pointerAt(0));
+        frame = 0;
+        for (int i = 0; i < 30; ++i) step();
+    }
+
+    // A slow sway of the finger, so the row snakes without reaching the loose lines.
+    glm::vec2 pointerAt(int f) {
+        const float swayPixels = 0.03f * engine.input().screenWidth();
+        return {0.5f * engine.input().screenWidth() + swayPixels * std::sin(0.05f * static_cast<float>(f)),
+                0.6f * engine.input().screenHeight()};
+    }
+
+    void step() {
+        ++frame;
+        engine.input().queueMove(pointerAt(frame));
+        engine.frame(1.0f / 60.0f);
+    }
+
+    // Empty when the scene still holds the scenario, else what changed.
+    std::string drift() const {
+        const EX_GameManager* gm = EX_GameManager::Instance();
+        const int carried = gm ? static_cast<int>(gm->moneys.size()) : -1;
+        const int loose = looseBills();
+        if (carried == kCarried && loose == kLoose) return {};
+        return "the scenario drifted: " + std::to_string(carried) + " carried, " + std::to_string(loose) + " loose";
     }
 };
 
 void BM_RunFrameCrowded(benchmark::State& state) {
     RunningScene scene;
-    int frame = 0;
     scene.restart();
+    int sinceRestart = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
-        if (++frame % 240 == 0) {
+        if (++sinceRestart > kFramesPerRun) {
             state.PauseTiming();
+            const std::string fault = scene.drift();
+            if (!fault.empty()) {
+                state.SkipWithError(fault.c_str());
+                state.ResumeTiming();
+                break;
+            }
             scene.restart();
+            sinceRestart = 1;
             state.ResumeTiming();
         }
-        // A gentle steer, so the row snakes.
-        const float x = 540.0f + 40.0f * static_cast<float>((frame / 30) % 2 ? 1 : -1) * static_cast<float>(frame % 30);
-        scene.engine.input().queueMove({x, 600.0f});
-        scene.engine.frame(1.0f / 60.0f);
+        const uint64_t before = allocationCount();
+        scene.step();
+        allocations += allocationCount() - before;
     }
-    EX_GameManager& gm = *EX_GameManager::Instance();
-    state.counters["carried"] = static_cast<double>(gm.moneys.size());
+    if (const std::string fault = scene.drift(); !fault.empty()) state.SkipWithError(fault.c_str());
+    state.counters["carried"] = static_cast<double>(EX_GameManager::Instance()->moneys.size());
+    state.counters["loose"] = looseBills();
     state.counters["colliders"] = static_cast<double>(scene.engine.physics().colliderCount());
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["goal_us"] = kGoalMicroseconds;
+    state.SetLabel("goal <= 40 us a frame");
 }
 BENCHMARK(BM_RunFrameCrowded)->Unit(benchmark::kMicrosecond);
 

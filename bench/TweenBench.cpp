@@ -12,6 +12,7 @@ constexpr int kTweens = 10000;
 
 // A third each of world moves, scales and float values, every easing in turn. Arg 1 puts each
 // object under a parent, so world moves pay for the parent's matrix as bills in a hand do.
+// Goal: one update of the 10,000 within 100 us.
 void BM_TweenUpdate10k(benchmark::State& state) {
     Engine engine;
     const bool parented = state.range(0) != 0;
@@ -39,6 +40,8 @@ void BM_TweenUpdate10k(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kTweens);
+    state.counters["goal_us"] = 100.0;
+    state.SetLabel("goal <= 100 us an update");
 }
 BENCHMARK(BM_TweenUpdate10k)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -49,7 +49,12 @@ struct FactoryArea : ::testing::Test {
         engine.prefs().setInt("FactoryButtonAB", variant);
     }
     // "LastTime" as the game writes it, `seconds` before the device's clock.
+    // The clock is first moved just past the start of a second, so that the load which follows
+    // reads the same whole second even on a busy machine.
     void savedSecondsAgo(int seconds) {
+        const auto real = engine.services().clock.now();
+        engine.services().clock.shift(
+            1.001 - std::chrono::duration<double>(real - std::chrono::floor<std::chrono::seconds>(real)).count());
         const auto now = std::chrono::floor<std::chrono::seconds>(engine.services().clock.now());
         engine.prefs().setString("LastTime", formatLocalTime(now - std::chrono::seconds(seconds)));
     }

@@ -441,3 +441,113 @@ TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
         ASSERT_EQ(w.world().overlapCount(), expected) << "step " << s;
     }
 }
+
+TEST(TriggerWorld, FixedBoxIsPlacedAgainWhenItOrAnythingAboveItChanges) {
+    // A fixed trigger box two levels down a tree, still for some steps at z 0, 4 short of a
+    // resting body; each change brings it onto the body.
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& top, GameObject& mid, GameObject& box)> change;
+    };
+    const Case cases[] = {
+        {"the box grows", [](GameObject&, GameObject&, GameObject& box) { box.getComponent<Collider>()->size = {1, 1, 9}; }},
+        {"its centre moves",
+         [](GameObject&, GameObject&, GameObject& box) { box.getComponent<Collider>()->center = {0, 0, 4}; }},
+        {"it moves", [](GameObject&, GameObject&, GameObject& box) { box.transform().setLocalPosition({0, 0, 5}); }},
+        {"its parent moves", [](GameObject&, GameObject& mid, GameObject&) { mid.transform().setLocalPosition({0, 0, 1}); }},
+        {"its parent stretches",
+         [](GameObject&, GameObject& mid, GameObject&) { mid.transform().setLocalScale({1, 1, 7}); }},
+        {"the top turns", [](GameObject& top, GameObject&, GameObject&) { top.transform().setEulerAngles({0, 180, 0}); }},
+        {"its parent moves under another",
+         [](GameObject&, GameObject& mid, GameObject&) {
+             GameObject& ahead = GameObject::create("ahead");
+             ahead.transform().setPosition({0, 0, 6});
+             mid.transform().setParent(&ahead.transform(), false);
+         }},
+        {"it moves while switched off",
+         [](GameObject&, GameObject&, GameObject& box) {
+             box.setActive(false);
+             Engine::get().frame(GameTime::kFixedStep);
+             box.transform().setLocalPosition({0, 0, 5});
+             box.setActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& top = GameObject::create("top");
+        top.transform().setPosition({0, 0, 2});
+        GameObject& mid = GameObject::create("mid", &top.transform());
+        mid.transform().setLocalPosition({0, 0, -3});
+        GameObject& box = w.box("box", {.position = {0, 0, 1}, .trigger = true, .parent = &mid.transform()});
+        w.box("body", {.position = {0, 0, 4}, .body = true});
+        w.step(3);
+        ASSERT_EQ(w.take(), Events{});
+        c.change(top, mid, box);
+        w.step();
+        EXPECT_EQ(w.take(), (Events{"body+box", "box+body"}));
+    }
+}
+
+TEST(TriggerWorld, BoxTakenIntoABodyStopsPairingWithThatBody) {
+    // A fixed box's body is the nearest up its tree: it changes when the box's parent is moved
+    // under the body, though the box itself never moves.
+    TestWorld w;
+    GameObject& holder = GameObject::create("holder");
+    w.box("box", {.trigger = true, .parent = &holder.transform()});
+    GameObject& body = w.box("body", {.position = {0.5f, 0, 0}, .body = true});
+    w.step(2);
+    ASSERT_EQ(w.world().overlapCount(), 1u);
+    holder.transform().setParent(&body.transform());
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 0u) << "one body's own boxes never pair";
+    holder.transform().setParent(nullptr);
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 1u);
+}
+
+TEST(TriggerWorld, BoxesStartingAtOnePlaceAllPairWithEachBodyAmongThem) {
+    // A stack of fixed triggers, as the multiplier steps, and plain bodies starting level with
+    // them: every body meets every trigger once, the fixed boxes never meet one another.
+    TestWorld w;
+    for (int i = 0; i < 30; ++i) w.box("step" + std::to_string(i), {.position = {0, float(i), 0}, .trigger = true, .size = {1, 40, 1}});
+    for (int i = 0; i < 5; ++i) w.box("body" + std::to_string(i), {.position = {0.2f * float(i), 10, 0}, .body = true});
+    w.step();
+    EXPECT_EQ(w.world().overlapCount(), 30u * 5u);
+}
+
+TEST(TriggerWorld, FixedBoxDropsOutWhenItsTreeIsSwitchedOffOrDoomed) {
+    // The box never moves: only its parent's standing changes, which the step must still see.
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& parent)> drop, back;
+    };
+    const Case cases[] = {
+        {"parent switched off", [](GameObject& g) { g.setActive(false); }, [](GameObject& g) { g.setActive(true); }},
+        {"parent moved under a switched-off object",
+         [](GameObject& g) {
+             GameObject& off = GameObject::create("off");
+             off.setActive(false);
+             g.transform().setParent(&off.transform());
+         },
+         [](GameObject& g) { g.transform().setParent(nullptr); }},
+        {"parent destroyed", [](GameObject& g) { Scenes().destroy(g); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& parent = GameObject::create("parent");
+        w.box("box", {.trigger = true, .parent = &parent.transform()});
+        w.box("body", {.position = {0.5f, 0, 0}, .body = true});
+        w.step(2);
+        ASSERT_EQ(w.take(), (Events{"body+box", "box+body"}));
+        c.drop(parent);
+        w.step();  // a destroyed parent goes at the end of this frame, after its step
+        EXPECT_EQ(w.world().overlapCount(), 0u);
+        EXPECT_EQ(w.take(), Events{});
+        if (!c.back) continue;
+        c.back(parent);
+        w.step();
+        EXPECT_EQ(w.take(), (Events{"body+box", "box+body"}));
+    }
+}

@@ -1,7 +1,7 @@
 #include "app/AppMain.h"
 
 #include <cstdio>
-
+#include <fstream>
 #include <iostream>
 
 #include "app/App.h"
@@ -42,6 +42,12 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     if (!options.previewLevels.first.empty())
         return previewLevels(options.previewLevels.first, options.previewLevels.second, content, build.drawOffscreen,
                              std::cout);
+    // Without a script file the commands come from standard input.
+    std::ifstream scriptFile;
+    if (!options.script.empty() && options.script != "-") {
+        scriptFile.open(options.script);
+        if (!scriptFile) return fail("--script: cannot read '" + options.script + "'");
+    }
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);
@@ -52,5 +58,5 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }
-    return runHeadless(app);
+    return runHeadless(app, scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
 }

@@ -18,7 +18,7 @@ bool playBotReport(const std::string& dir, const std::string& contentDir, std::v
     if (!readLevelFolder(dir, sources, error)) return false;
     std::vector<std::string> playable;
     for (const LevelSource& s : sources)
-        if (LevelReader::read(s.text, s.stem).ok()) playable.push_back(s.path);
+        if (LevelReader::read(s).ok()) playable.push_back(s.path);
     if (playable.empty()) {
         error = "no playable level files (check them with --validate-levels)";
         return false;

@@ -107,7 +107,7 @@ int previewLevels(const std::string& dir, const std::string& outDir, const std::
     for (const LevelSource& source : sources) {
         PreviewRow row;
         row.source = &source;
-        for (const LevelFault& f : LevelReader::read(source.text, source.stem).faults) row.faults.push_back(f.format(source.path));
+        for (const LevelFault& f : LevelReader::read(source).faults) row.faults.push_back(f.format(source.path));
         if (row.faults.empty() && played < bot.size()) {
             row.bot = &bot[played];
             ts::Pixels map;

@@ -73,17 +73,15 @@ void LevelWatch::afterFrame() {
 }
 
 void LevelWatch::reread(int index) {
-    std::vector<std::string> faults;
-    LevelReadResult read;
+    LevelSource source{file_, fs::path(file_).stem().string(), {}, {}};
     std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        faults.push_back(file_ + ": cannot be read");
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        read = LevelReader::read(text.str(), fs::path(file_).stem().string());
-        for (const LevelFault& f : read.faults) faults.push_back(f.format(file_));
-    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in) source.text = text.str();
+    else source.error = "no such file, or no permission";
+    LevelReadResult read = LevelReader::read(source);
+    std::vector<std::string> faults;
+    for (const LevelFault& f : read.faults) faults.push_back(f.format(file_));
     nlohmann::ordered_json reply;
     reply["watch"] = faults.empty() ? "reloaded" : "faults";
     reply["file"] = file_;

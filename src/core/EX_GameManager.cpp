@@ -335,7 +335,13 @@ void EX_GameManager::DestroyMoneys() {
 }
 
 void EX_GameManager::DestroyGroundMoney() {
-    if (auto* sweeper = ts::Scenes().findObjectOfType<DestroyGroundMoneys>()) setCollider(sweeper->gameObject(), true);
+    // The search finds only sweepers on active objects that stay: the kept one must still be one.
+    DestroyGroundMoneys* sweeper = groundSweeper_.get();
+    if (!sweeper || !sweeper->gameObject().activeInHierarchy() || sweeper->gameObject().pendingDestroy()) {
+        sweeper = ts::Scenes().findObjectOfType<DestroyGroundMoneys>();
+        groundSweeper_ = sweeper;
+    }
+    if (sweeper) setCollider(sweeper->gameObject(), true);
 }
 
 // ---------------------------------------------------------------- skins and utilities

@@ -14,6 +14,7 @@
 class PlayerRunnerController;
 
 class HitCheck;
+class DestroyGroundMoneys;
 
 class EX_GameManager : public GameManager<EX_GameManager> {
 public:
@@ -127,4 +128,6 @@ private:
     float currentMoney_ = 0.0f;
     float playerLastY_ = 0.0f;
     int64_t shownHandScore_ = INT64_MIN;  // what handscoreText shows, to skip unchanged frames
+    // Every bill reaching the conveyor asks for the sweeper: it is searched for once.
+    ts::Ref<DestroyGroundMoneys> groundSweeper_;
 };

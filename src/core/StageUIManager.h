@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "platform/Prefab.h"
 
-class StageUIManager : public Singleton<StageUIManager> {
+class StageUIManager final : public Singleton<StageUIManager> {
 public:
     int stageCount = 0;
     const ts::Prefab* stageIndicatorPrefab = nullptr;  // an Image with a TextLabel on its first child

@@ -12,7 +12,7 @@ namespace ts {
 
 class Rigidbody;
 
-class Collider : public Component {
+class Collider final : public Component {
 public:
     Collider();
     ~Collider() override;

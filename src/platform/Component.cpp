@@ -15,6 +15,11 @@ void Component::setEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+void Behaviour::skipMoments(uint8_t moments) {
+    moments_ = static_cast<uint8_t>(moments_ & ~moments);
+    Engine::get().scenes().onMomentsChanged(*this);
+}
+
 void Behaviour::onEnabledChanged() {
     if (!gameObject().activeInHierarchy()) return;
     auto& scenes = Engine::get().scenes();

@@ -1,5 +1,8 @@
 #pragma once
 // A piece attached to a GameObject. Behaviours add the lifecycle moments.
+#include <cstdint>
+#include <type_traits>
+
 #include "platform/Object.h"
 
 namespace ts {
@@ -7,6 +10,11 @@ namespace ts {
 class GameObject;
 class Transform;
 class Collider;
+class Behaviour;
+
+// One address per component class: what a final class is told apart by without a cast.
+template <class T>
+inline constexpr char kComponentType = 0;
 
 class Component : public Object {
 public:
@@ -18,18 +26,29 @@ public:
     // True while the component can act: enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // This component as a T, or nullptr. Behaviours and final classes are told apart by what
+    // was recorded when they were attached; only other classes pay for a dynamic_cast.
+    template <class T>
+    T* as();
+
 protected:
+    Component() = default;
     virtual void onEnabledChanged() {}
 
 private:
     friend class GameObject;
+    friend class Behaviour;
     GameObject* owner_ = nullptr;
+    const void* type_ = nullptr;  // kComponentType of the class it was made as
     bool enabled_ = true;
+    bool behaviour_ = false;
 };
 
 // Scripted component: the frame loop calls these moments.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = true; }
+
     virtual void onCreate() {}        // when the object first becomes active
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -43,6 +62,24 @@ public:
     virtual void onQuit() {}
     virtual void onDestroy() {}
 
+    // The per-frame moments a class overrides, as bits: the frame loop skips the rest unasked.
+    struct Moments {
+        static constexpr uint8_t step = 1, update = 2, afterFrame = 4, all = 7;
+    };
+    template <class T>
+    static constexpr uint8_t momentsOf() {
+        uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::onStep), void (Behaviour::*)()>) m |= Moments::step;
+        if constexpr (!std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>) m |= Moments::update;
+        if constexpr (!std::is_same_v<decltype(&T::onAfterFrame), void (Behaviour::*)()>) m |= Moments::afterFrame;
+        return m;
+    }
+
+protected:
+    // For a behaviour that finds, once made, that some of its class's frame moments have
+    // nothing to do for it: the frame loop stops calling them.
+    void skipMoments(uint8_t moments);
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -50,7 +87,21 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
+    uint8_t moments_ = Moments::all;
     size_t listSlot_ = 0;  // index in the scene's behaviour list
 };
+
+template <class T>
+T* Component::as() {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, Component>)
+        return this;
+    else if constexpr (std::is_same_v<U, Behaviour>)
+        return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+    else if constexpr (std::is_final_v<U>)
+        return type_ == &kComponentType<U> ? static_cast<T*>(this) : nullptr;
+    else
+        return dynamic_cast<T*>(this);
+}
 
 }  // namespace ts

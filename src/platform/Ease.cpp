@@ -43,28 +43,36 @@ float bounce(float t) { return 1.0f - outBounce(1.0f - t); }
 // Three full flashes: up, down, up, down, up, ending lit.
 float flash(float t) { return 0.5f - 0.5f * std::cos(5.0f * kPi * t); }
 
-enum class Mode : uint8_t { In, Out, InOut };
+// Out and in-out reflections of an "in" curve, made once per curve so that evaluating an
+// ease is a single call.
+template <float (*In)(float)>
+float outOf(float t) {
+    return 1.0f - In(1.0f - t);
+}
+template <float (*In)(float)>
+float inOutOf(float t) {
+    return t < 0.5f ? 0.5f * In(2.0f * t) : 1.0f - 0.5f * In(2.0f - 2.0f * t);
+}
 
 struct Curve {
     const char* name;
-    float (*in)(float);
-    Mode mode;
+    float (*at)(float);
 };
 
 // Indexed by Ease; names as level files write them.
 constexpr Curve kCurves[] = {
-    {"linear", linear, Mode::In},
-    {"inSine", sine, Mode::In},       {"outSine", sine, Mode::Out},       {"inOutSine", sine, Mode::InOut},
-    {"inQuad", quad, Mode::In},       {"outQuad", quad, Mode::Out},       {"inOutQuad", quad, Mode::InOut},
-    {"inCubic", cubic, Mode::In},     {"outCubic", cubic, Mode::Out},     {"inOutCubic", cubic, Mode::InOut},
-    {"inQuart", quart, Mode::In},     {"outQuart", quart, Mode::Out},     {"inOutQuart", quart, Mode::InOut},
-    {"inQuint", quint, Mode::In},     {"outQuint", quint, Mode::Out},     {"inOutQuint", quint, Mode::InOut},
-    {"inExpo", expo, Mode::In},       {"outExpo", expo, Mode::Out},       {"inOutExpo", expo, Mode::InOut},
-    {"inCirc", circ, Mode::In},       {"outCirc", circ, Mode::Out},       {"inOutCirc", circ, Mode::InOut},
-    {"inElastic", elastic, Mode::In}, {"outElastic", elastic, Mode::Out}, {"inOutElastic", elasticWide, Mode::InOut},
-    {"inBack", back, Mode::In},       {"outBack", back, Mode::Out},       {"inOutBack", backWide, Mode::InOut},
-    {"inBounce", bounce, Mode::In},   {"outBounce", bounce, Mode::Out},   {"inOutBounce", bounce, Mode::InOut},
-    {"flash", flash, Mode::In},
+    {"linear", linear},
+    {"inSine", sine},         {"outSine", outOf<sine>},        {"inOutSine", inOutOf<sine>},
+    {"inQuad", quad},         {"outQuad", outOf<quad>},        {"inOutQuad", inOutOf<quad>},
+    {"inCubic", cubic},       {"outCubic", outOf<cubic>},      {"inOutCubic", inOutOf<cubic>},
+    {"inQuart", quart},       {"outQuart", outOf<quart>},      {"inOutQuart", inOutOf<quart>},
+    {"inQuint", quint},       {"outQuint", outOf<quint>},      {"inOutQuint", inOutOf<quint>},
+    {"inExpo", expo},         {"outExpo", outOf<expo>},        {"inOutExpo", inOutOf<expo>},
+    {"inCirc", circ},         {"outCirc", outOf<circ>},        {"inOutCirc", inOutOf<circ>},
+    {"inElastic", elastic},   {"outElastic", outOf<elastic>},  {"inOutElastic", inOutOf<elasticWide>},
+    {"inBack", back},         {"outBack", outOf<back>},        {"inOutBack", inOutOf<backWide>},
+    {"inBounce", bounce},     {"outBounce", outOf<bounce>},    {"inOutBounce", inOutOf<bounce>},
+    {"flash", flash},
 };
 static_assert(sizeof(kCurves) / sizeof(kCurves[0]) == static_cast<size_t>(Ease::Count), "one curve per ease");
 
@@ -75,14 +83,7 @@ float evaluateEase(Ease e, float t) {
     if (!(t > 0.0f)) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     const size_t i = static_cast<size_t>(e);
-    if (i >= static_cast<size_t>(Ease::Count)) return t;
-    const Curve& c = kCurves[i];
-    switch (c.mode) {
-        case Mode::In: return c.in(t);
-        case Mode::Out: return 1.0f - c.in(1.0f - t);
-        case Mode::InOut: return t < 0.5f ? 0.5f * c.in(2.0f * t) : 1.0f - 0.5f * c.in(2.0f - 2.0f * t);
-    }
-    return t;
+    return i < static_cast<size_t>(Ease::Count) ? kCurves[i].at(t) : t;
 }
 
 bool easeFromName(const char* name, Ease& out) {

@@ -36,14 +36,14 @@ void Engine::frame(float dt) {
 
     const int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        scenes_->forEachBehaviour([](Behaviour& b) { b.onStep(); });
+        scenes_->forEachBehaviour([](Behaviour& b) { b.onStep(); }, Behaviour::Moments::step);
         physics_.step(GameTime::kFixedStep);
         scenes_->runStarts();
     }
 
-    scenes_->forEachBehaviour([](Behaviour& b) { b.onUpdate(); });
+    scenes_->forEachBehaviour([](Behaviour& b) { b.onUpdate(); }, Behaviour::Moments::update);
     tweens_.update(time_.deltaTime());
-    scenes_->forEachBehaviour([](Behaviour& b) { b.onAfterFrame(); });
+    scenes_->forEachBehaviour([](Behaviour& b) { b.onAfterFrame(); }, Behaviour::Moments::afterFrame);
 
     scenes_->tickDelayedDestroys(time_.deltaTime());
     scenes_->sweepDestroyed();

@@ -14,6 +14,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->owner_ = this;
+    t->type_ = &kComponentType<Transform>;
     components_.push_back(std::move(t));
 }
 
@@ -22,23 +23,29 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+void GameObject::refreshHierarchy() {
+    const Transform* up = transform_->parent();
+    const GameObject* parent = up ? &up->gameObject() : nullptr;
+    const bool active = active_ && (!parent || parent->activeInHierarchy_);
+    const bool doomed = pendingDestroy_ || (parent && parent->doomed_);
+    if (active == activeInHierarchy_ && doomed == doomed_) return;  // the subtree is right already
+    activeInHierarchy_ = active;
+    doomed_ = doomed;
+    transform_->standingChanged();
+    for (Transform* ch : transform_->children()) ch->gameObject().refreshHierarchy();
 }
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) Engine::get().scenes().onBehaviourAttached(*b);
+    if (auto* b = raw->as<Behaviour>()) Engine::get().scenes().onBehaviourAttached(*b);
 }
 
 void GameObject::detach(Component& c) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
     if (it == components_.end() || it == components_.begin()) return;  // the transform stays
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::get().scenes().onBehaviourDetached(*b);
+    if (auto* b = c.as<Behaviour>()) Engine::get().scenes().onBehaviourDetached(*b);
     components_.erase(it);
 }
 
@@ -46,13 +53,15 @@ void GameObject::setActive(bool on) {
     if (active_ == on) return;
     const bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
     active_ = on;
+    // The whole subtree reads its new state before the first moment runs.
+    refreshHierarchy();
     if (parentActive) propagateActive(on);
 }
 
 void GameObject::propagateActive(bool becameActive) {
     auto& scenes = Engine::get().scenes();
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled()) {
+        if (auto* b = c->as<Behaviour>(); b && b->enabled()) {
             if (becameActive)
                 scenes.activate(*b);
             else

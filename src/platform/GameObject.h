@@ -28,13 +28,16 @@ public:
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by setActive, re-parenting and destroy, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool on);
 
     // Survives scene loads (only meaningful for root objects).
     void keepAcrossLoads() { persistent_ = true; }
     bool persistent() const { return persistent_; }
     bool pendingDestroy() const { return pendingDestroy_; }
+    // This object or one of its ancestors waits for the end-of-frame destroy.
+    bool pendingDestroyInHierarchy() const { return doomed_; }
 
     // The template this object was built from, so it can be instantiated again.
     const Prefab* sourcePrefab() const { return prefab_; }
@@ -44,6 +47,8 @@ public:
     T& addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->type_ = &kComponentType<T>;
+        if constexpr (std::is_base_of_v<Behaviour, T>) ref.moments_ = Behaviour::momentsOf<T>();
         attach(std::move(c));
         return ref;
     }
@@ -51,7 +56,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template as<T>()) return t;
         return nullptr;
     }
 
@@ -69,7 +74,7 @@ public:
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = c->template as<T>()) out.push_back(t);
         for (Transform* ch : transform_->children())
             ch->gameObject().getComponentsInChildren(out, includeInactive);
     }
@@ -79,19 +84,25 @@ public:
 private:
     friend class SceneManager;
     friend class Component;
+    friend class Transform;
     GameObject(std::string name);
     void attach(std::unique_ptr<Component> c);
     void detach(Component& c);  // destroys the component now
     void propagateActive(bool becameActive);
+    // Recomputes the two hierarchy flags from the parent's, down the tree while they change.
+    void refreshHierarchy();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
-    const Prefab* prefab_ = nullptr;
+    // What the frame loop reads of every object first, in the object's first cache line.
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool pendingDestroy_ = false;
+    bool doomed_ = false;  // pendingDestroy_ here or up the tree
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    const Prefab* prefab_ = nullptr;
     size_t sceneSlot_ = 0;  // index in the scene's object list, renumbered when it compacts
 };
 

@@ -1,25 +1,17 @@
 #include "platform/Object.h"
 
 namespace ts {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
-struct Table {
+struct ObjectRegistry::Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 reserved for "empty"
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
 };
 
-Table& table() {
+ObjectRegistry::Table& ObjectRegistry::table() {
     static Table t;
     return t;
 }
-
-}  // namespace
 
 ObjectId ObjectRegistry::add(Object* o) {
     Table& t = table();
@@ -30,6 +22,8 @@ ObjectId ObjectRegistry::add(Object* o) {
     } else {
         slot = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        slots_ = t.slots.data();
+        count_ = static_cast<uint32_t>(t.slots.size());
     }
     Slot& s = t.slots[slot];
     s.object = o;
@@ -46,13 +40,6 @@ void ObjectRegistry::remove(ObjectId id) {
     s.object = nullptr;
     t.freeSlots.push_back(id.slot);
     --t.live;
-}
-
-Object* ObjectRegistry::find(ObjectId id) {
-    Table& t = table();
-    if (id.slot == 0 || id.slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 size_t ObjectRegistry::liveCount() { return table().live; }

@@ -21,8 +21,26 @@ class ObjectRegistry {
 public:
     static ObjectId add(Object* o);
     static void remove(ObjectId id);
-    static Object* find(ObjectId id);
+    // Inline: every weak handle read and every tween's frame comes through here.
+    static Object* find(ObjectId id) {
+        if (id.slot >= count_) return nullptr;
+        const Slot& s = slots_[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static size_t liveCount();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    struct Table;
+    static Table& table();
+    // A view of the table's storage (Object.cpp owns it). Plain pointer and count, set before
+    // any object exists, so a lookup needs no guard for the table's construction. Slot 0 stays
+    // empty with generation 0: the default id finds nothing.
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t count_ = 0;
 };
 
 class Object {

@@ -7,7 +7,7 @@
 
 namespace ts {
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;

@@ -21,6 +21,7 @@ SceneManager::~SceneManager() {
         if (go && !go->transform().parent()) destroyTree(*go);
     objects_.clear();
     behaviours_.clear();
+    momentsStale_ = true;
 }
 
 void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder build) {
@@ -62,7 +63,8 @@ void SceneManager::loadSceneNow(int buildIndex) {
     building_ = false;
     // Creation moments run once the whole scene exists, in creation order.
     for (size_t i = firstNew; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->enabled() && b->gameObject().activeInHierarchy()) activate(*b);
+        if (Behaviour* b = behaviours_[i].behaviour; b && b->enabled() && b->gameObject().activeInHierarchy())
+            activate(*b);
 }
 
 GameObject& SceneManager::create(const std::string& name, Transform* parent) {
@@ -76,15 +78,37 @@ GameObject& SceneManager::create(const std::string& name, Transform* parent) {
 
 void SceneManager::onBehaviourAttached(Behaviour& b) {
     b.listSlot_ = behaviours_.size();
-    behaviours_.push_back(&b);
+    behaviours_.push_back({&b, b.moments_});
+    momentsStale_ = true;
     if (!building_ && b.enabled() && b.gameObject().activeInHierarchy()) activate(b);
 }
 
 void SceneManager::onBehaviourDetached(Behaviour& b) {
-    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_] == &b) {
-        behaviours_[b.listSlot_] = nullptr;
+    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_].behaviour == &b) {
+        behaviours_[b.listSlot_].behaviour = nullptr;
         dirty_ = true;
     }
+}
+
+void SceneManager::onMomentsChanged(Behaviour& b) {
+    if (b.listSlot_ < behaviours_.size() && behaviours_[b.listSlot_].behaviour == &b) {
+        behaviours_[b.listSlot_].moments = b.moments_;
+        momentsStale_ = true;
+    }
+}
+
+// A walk finds a moment's list at moment >> 1.
+static_assert(Behaviour::Moments::step == 1 && Behaviour::Moments::update == 2 && Behaviour::Moments::afterFrame == 4);
+
+void SceneManager::indexMoments() {
+    for (auto& list : withMoment_) list.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        const Entry& e = behaviours_[i];
+        if (!e.behaviour) continue;
+        for (uint8_t m = 0; m < 3; ++m)
+            if (e.moments & (1u << m)) withMoment_[m].push_back(static_cast<uint32_t>(i));
+    }
+    momentsStale_ = false;
 }
 
 void SceneManager::activate(Behaviour& b) {
@@ -131,18 +155,19 @@ void SceneManager::destroy(GameObject& go, float delaySeconds) {
         return;
     }
     go.pendingDestroy_ = true;
+    go.refreshHierarchy();
     destroyQueue_.push_back(Ref<GameObject>(&go));
 }
 
 void SceneManager::destroy(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) return;
+    if (c.as<Transform>()) return;
     componentDestroyQueue_.push_back(Ref<Component>(&c));
 }
 
 void SceneManager::destroyImmediate(GameObject& go) { destroyTree(go); }
 
 void SceneManager::destroyImmediate(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.as<Behaviour>()) {
         deactivate(*b);
         if (b->created_) b->onDestroy();
     }
@@ -171,8 +196,12 @@ void SceneManager::destroyTree(GameObject& root) {
     }
     for (GameObject* g : tree) {
         g->pendingDestroy_ = true;
+        if (!g->doomed_) {  // the whole tree goes, so every ancestor in it is doomed too
+            g->doomed_ = true;
+            g->transform_->standingChanged();
+        }
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->as<Behaviour>()) {
                 deactivate(*b);
                 if (b->created_) b->onDestroy();
             }
@@ -181,7 +210,7 @@ void SceneManager::destroyTree(GameObject& root) {
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* g = *it;
         for (auto& c : g->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) onBehaviourDetached(*b);
+            if (auto* b = c->as<Behaviour>()) onBehaviourDetached(*b);
         if (g->sceneSlot_ < objects_.size() && objects_[g->sceneSlot_].get() == g) objects_[g->sceneSlot_].reset();
         dirty_ = true;
     }
@@ -199,8 +228,9 @@ void SceneManager::sweepDestroyed() {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listSlot_ = i;
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].behaviour->listSlot_ = i;
         dirty_ = false;
+        momentsStale_ = true;
     }
 }
 

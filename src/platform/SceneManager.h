@@ -50,7 +50,7 @@ public:
         for (const auto& go : objects_)
             if (go && !go->pendingDestroy_ && go->activeInHierarchy())
                 for (const auto& c : go->components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = c->template as<T>()) out.push_back(t);
         return out;
     }
     GameObject* findWithTag(const std::string& tag) const;
@@ -69,14 +69,24 @@ public:
     void runStarts();
     void tickDelayedDestroys(float dt);
     void sweepDestroyed();
+    // Every started behaviour that can act, in attach order; with a moment (one bit of
+    // Behaviour::Moments), only those whose class overrides it: the others' moment is empty.
     template <class F>
-    void forEachBehaviour(F&& f) {
+    void forEachBehaviour(F&& f, uint8_t moment = 0) {
+        // A walk from inside a walk leaves the lists as they are and looks at every behaviour.
+        if (moment && momentsStale_ && !walking_) indexMoments();
+        const std::vector<uint32_t>* list = moment && !momentsStale_ ? &withMoment_[moment >> 1] : nullptr;
         // Index walk: behaviours added meanwhile run from the next frame.
-        const size_t n = behaviours_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours_[i];
-            if (b && b->started_ && !b->gameObject().pendingDestroy_ && b->isActiveAndEnabled()) f(*b);
+        const size_t n = list ? list->size() : behaviours_.size();
+        ++walking_;
+        for (size_t k = 0; k < n; ++k) {
+            const Entry e = behaviours_[list ? (*list)[k] : k];
+            if (!e.behaviour || (moment && !(e.moments & moment))) continue;
+            Behaviour& b = *e.behaviour;
+            const GameObject& go = b.gameObject();
+            if (b.started_ && !go.pendingDestroy_ && b.enabled() && go.activeInHierarchy()) f(b);
         }
+        --walking_;
     }
     void broadcastFocus(bool focused);
     void broadcastQuit();
@@ -84,6 +94,7 @@ public:
     // Behaviour registration, called by GameObject.
     void onBehaviourAttached(Behaviour& b);
     void onBehaviourDetached(Behaviour& b);
+    void onMomentsChanged(Behaviour& b);
     void activate(Behaviour& b);    // object became active: create/enable as due
     void deactivate(Behaviour& b);  // object became inactive
     bool building() const { return building_; }
@@ -97,12 +108,24 @@ private:
         Ref<GameObject> target;
         float remaining;
     };
+    // The moments beside the pointer, so a walk for one moment skips the others unread.
+    struct Entry {
+        Behaviour* behaviour;
+        uint8_t moments;
+        bool operator==(std::nullptr_t) const { return !behaviour; }
+    };
     void destroyTree(GameObject& go);
     void clearScene();
+    void indexMoments();
 
     std::vector<SceneEntry> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Entry> behaviours_;
+    // For each frame moment (step, update, after frame), where in behaviours_ the behaviours
+    // that have it are, in order: a walk visits those alone. Made again after the list changed.
+    std::vector<uint32_t> withMoment_[3];
+    bool momentsStale_ = true;
+    int walking_ = 0;
     std::vector<Ref<Behaviour>> needStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

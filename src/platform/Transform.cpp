@@ -1,6 +1,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/Transform.h"
 
+#include "platform/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtx/euler_angles.hpp>
@@ -22,7 +24,38 @@ Transform::~Transform() {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
-    for (Transform* c : children_) c->parent_ = nullptr;
+    // Children left behind become roots: their world pose and hierarchy flags change.
+    for (Transform* c : children_) {
+        c->parent_ = nullptr;
+        c->moved();
+        c->gameObject().refreshHierarchy();
+    }
+}
+
+void Transform::markStale() {
+    stale_ = true;
+    inverseKept_ = false;
+    ++version_;
+    for (Transform* c : children_) c->moved();
+}
+
+void Transform::refreshWorld() const {
+    if (parent_) {
+        world_ = parent_->localToWorld() * localMatrix();
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        world_ = localMatrix();
+        worldRotation_ = localRotation_;
+    }
+    stale_ = false;
+}
+
+const glm::mat4& Transform::worldToLocal() const {
+    if (!inverseKept_) {
+        inverse_ = glm::affineInverse(localToWorld());
+        inverseKept_ = true;
+    }
+    return inverse_;
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
@@ -40,6 +73,8 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
+    gameObject().refreshHierarchy();
     if (keepWorld) {
         glm::vec3 ps(1.0f);
         for (Transform* p = parent_; p; p = p->parent_) ps *= p->localScale_;
@@ -58,29 +93,19 @@ glm::mat4 Transform::localMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::localToWorld() const {
-    return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
-}
-
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     return glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f));
 }
 
 void Transform::setPosition(const glm::vec3& p) {
-    if (!parent_) {
-        localPosition_ = p;
-        return;
-    }
-    localPosition_ = glm::vec3(glm::affineInverse(parent_->localToWorld()) * glm::vec4(p, 1.0f));
-}
-
-glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p;
+    moved();
 }
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    moved();
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "platform/BoxBounds.h"
@@ -20,37 +21,17 @@ constexpr size_t kBulkAdded = 32;
 
 // Enabled, active in the hierarchy, and nothing up the tree is about to be destroyed.
 bool takesPart(const Component& c) {
-    if (!c.enabled()) return false;
-    for (const Transform* t = &c.gameObject().transform(); t; t = t->parent()) {
-        const GameObject& go = t->gameObject();
-        if (!go.activeSelf() || go.pendingDestroy()) return false;
-    }
-    return true;
+    const GameObject& go = c.gameObject();
+    return c.enabled() && go.activeInHierarchy() && !go.pendingDestroyInHierarchy();
 }
 
-// takesPart and the world placement in one walk up the tree: the step's hot loop. The
-// collider's own pose is composed here, in registers, as Transform::localMatrix does.
-bool placeIfTakingPart(const Collider& c, const GameObject& go, const Transform& t, glm::mat3& linear,
-                       glm::vec3& offset) {
-    if (!c.enabled() || !go.activeSelf() || go.pendingDestroy()) return false;
-    const glm::vec3 s = t.localScale();
-    linear = glm::mat3_cast(t.localRotation());
-    linear[0] *= s.x;
-    linear[1] *= s.y;
-    linear[2] *= s.z;
-    offset = t.localPosition();
-    for (const Transform* up = t.parent(); up; up = up->parent()) {
-        const GameObject& upper = up->gameObject();
-        if (!upper.activeSelf() || upper.pendingDestroy()) return false;
-        const glm::mat4 m = up->localMatrix();
-        const glm::mat3 ml(m);
-        offset = ml * offset + glm::vec3(m[3]);
-        linear = ml * linear;
-    }
-    return true;
-}
+bool overlaps(float aMin, float aMax, float bMin, float bMax) { return aMin < bMax && bMin < aMax; }
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Bit for bit, in two compares: the step asks it of every box. (A NaN equals itself here, so
+// a broken box is not placed again every step for nothing.)
+bool same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The collider behind an id, if it still exists and takes part.
 Collider* actingCollider(ObjectId id) {
@@ -146,24 +127,33 @@ void TriggerWorld::updateProxies() {
             p.transform = &p.object->transform();
         }
         p.trigger = c.isTrigger;
-        p.bodyKnown = p.bodyKnown && p.bodyOwn && p.bodyEpoch == bodyEpoch_;
-        glm::mat3 linear;
-        glm::vec3 offset;
-        p.acting = placeIfTakingPart(c, *p.object, *p.transform, linear, offset);
-        if (!p.acting) continue;  // keeps its last key, so the order stays nearly sorted
-        glm::vec3 mn, mx;
-        boxBounds(linear, offset, c.center, c.size, mn, mx);
-        // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
-        if (!finite(mn) || !finite(mx)) {
-            p.acting = false;
-            continue;
+        const Transform& t = *p.transform;
+        if (!p.seen || t.version() != p.seenVersion || !same(c.center, p.center) || !same(c.size, p.size)) {
+            p.seen = true;
+            p.center = c.center;
+            p.size = c.size;
+            p.standing = p.object->activeInHierarchy() && !p.object->pendingDestroyInHierarchy();
+            // Off the tree, it keeps its last key, so the order stays nearly sorted; coming
+            // back moves the version, and it is placed then.
+            if (p.standing) {
+                const glm::mat4& m = t.localToWorld();
+                glm::vec3 mn, mx;
+                boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center, c.size, mn, mx);
+                // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
+                p.finiteBox = finite(mn) && finite(mx);
+                if (p.finiteBox) {
+                    p.minX = mn.x;
+                    p.maxX = mx.x;
+                    p.minY = mn.y;
+                    p.maxY = mx.y;
+                    p.minZ = mn.z;
+                    p.maxZ = mx.z;
+                }
+            }
+            p.seenVersion = t.version();
         }
-        p.minX = mn.x;
-        p.maxX = mx.x;
-        p.minY = mn.y;
-        p.maxY = mx.y;
-        p.minZ = mn.z;
-        p.maxZ = mx.z;
+        // Disabled boxes are placed all the same: switched on, it needs no change to be right.
+        p.acting = c.enabled() && p.standing && p.finiteBox;
     }
     proxies_.erase(proxies_.begin() + static_cast<std::ptrdiff_t>(kept), proxies_.end());
     removed_ = 0;
@@ -191,32 +181,65 @@ void TriggerWorld::sortProxies() {
 }
 
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
-    if (!p.bodyKnown) {
+    // Asked right after updateProxies, when the version it saw is the transform's own.
+    const uint32_t version = p.seenVersion;
+    if (!p.bodyKnown || p.bodyEpoch != bodyEpoch_ || (!p.bodyOwn && p.bodyVersion != version)) {
         p.body = p.collider->attachedRigidbody();
         p.bodyOwn = p.body && &p.body->gameObject() == p.object;
         p.bodyEpoch = bodyEpoch_;
+        p.bodyVersion = version;
         p.bodyKnown = true;
     }
     return p.body;
 }
 
+void TriggerWorld::consider(const Box& a, const Box& b) {
+    if (!(a.trigger || b.trigger)) return;
+    if (!overlaps(a.minZ, a.maxZ, b.minZ, b.maxZ) || !overlaps(a.minX, a.maxX, b.minX, b.maxX) ||
+        !overlaps(a.minY, a.maxY, b.minY, b.maxY))
+        return;
+    // Equal bodies: both belong to one compound body (boxes without one never meet here).
+    if (a.body == b.body) return;
+    const Collider& ca = *proxies_[a.proxy].collider;
+    const Collider& cb = *proxies_[b.proxy].collider;
+    pairs_.push_back(ca.serial() < cb.serial() ? Pair{ca.serial(), cb.serial(), ca.id(), cb.id()}
+                                               : Pair{cb.serial(), ca.serial(), cb.id(), ca.id()});
+}
+
 void TriggerWorld::findPairs() {
+    // Sized once for every proxy and filled by count: no push_back's bookkeeping per box.
+    if (withBody_.size() < proxies_.size()) {
+        withBody_.resize(proxies_.size());
+        withoutBody_.resize(proxies_.size());
+    }
+    size_t nb = 0, nf = 0;
     const size_t n = proxies_.size();
     for (size_t i = 0; i < n; ++i) {
         Proxy& p = proxies_[i];
         if (!p.acting) continue;
-        // Sorted by minZ: the first box starting at or past p's far end ends the search.
-        for (size_t j = i + 1; j < n && proxies_[j].minZ < p.maxZ; ++j) {
-            Proxy& q = proxies_[j];
-            if (!q.acting || !(p.trigger || q.trigger)) continue;
-            if (p.minZ >= q.maxZ || p.minX >= q.maxX || q.minX >= p.maxX || p.minY >= q.maxY || q.minY >= p.maxY)
-                continue;
-            // Equal bodies: neither side has one, or both belong to one compound body.
-            if (bodyOf(p) == bodyOf(q)) continue;
-            const Collider& a = *p.collider;
-            const Collider& b = *q.collider;
-            pairs_.push_back(a.serial() < b.serial() ? Pair{a.serial(), b.serial(), a.id(), b.id()}
-                                                     : Pair{b.serial(), a.serial(), b.id(), a.id()});
+        const Box box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), static_cast<uint32_t>(i), p.trigger};
+        if (box.body)
+            withBody_[nb++] = box;
+        else
+            withoutBody_[nf++] = box;
+    }
+    // Plain pointers: the pairs found are stored meanwhile, and the lists must not look as if
+    // that could move them.
+    const Box* const bodies = withBody_.data();
+    const Box* const fixed = withoutBody_.data();
+    // Both lists are by minZ: the first box starting at or past a box's far end ends its search.
+    for (size_t i = 0; i < nb; ++i)
+        for (size_t j = i + 1; j < nb && bodies[j].minZ < bodies[i].maxZ; ++j) consider(bodies[i], bodies[j]);
+    // Bodies against boxes without one, in one walk of both lists by minZ: a pair is found
+    // from whichever of its boxes starts first, among the other list's boxes not yet passed.
+    size_t i = 0, j = 0;
+    while (i < nb && j < nf) {
+        if (bodies[i].minZ <= fixed[j].minZ) {
+            const Box& a = bodies[i++];
+            for (size_t k = j; k < nf && fixed[k].minZ < a.maxZ; ++k) consider(a, fixed[k]);
+        } else {
+            const Box& f = fixed[j++];
+            for (size_t k = i; k < nb && bodies[k].minZ < f.maxZ; ++k) consider(bodies[k], f);
         }
     }
 }
@@ -236,7 +259,7 @@ void TriggerWorld::notify(ObjectId self, ObjectId other, bool enter) {
     // Receivers are gathered first: a callback may add or destroy components.
     receivers_.clear();
     for (const auto& c : mine->gameObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers_.emplace_back(b);
+        if (auto* b = c->as<Behaviour>()) receivers_.emplace_back(b);
     for (size_t i = 0; i < receivers_.size(); ++i) {
         // An earlier callback may have disabled, deactivated or destroyed either side.
         Collider* theirs = actingCollider(other);

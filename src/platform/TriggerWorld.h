@@ -1,7 +1,8 @@
 #pragma once
 // Trigger physics: integrates rigid bodies by velocity and finds overlapping collider
 // pairs with a sort-and-sweep broad phase along the track (z); enter and leave events
-// are gathered during the step and dispatched after it.
+// are gathered during the step and dispatched after it. A box is placed in the world again
+// only when its transform's world pose or its centre or size changed since the last step.
 //
 // Rules the game can rely on:
 // - A collider takes part while it is enabled, its object is active in the hierarchy and
@@ -16,6 +17,7 @@
 //   silently (no leave); switched on again it enters again. A collider switched off and
 //   on again between two steps is never seen off.
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/Object.h"
@@ -52,12 +54,25 @@ private:
         // of collider, object and transform need not wait on one another.
         const GameObject* object = nullptr;
         const Transform* transform = nullptr;
-        // Looked up only when a candidate pair needs it. A body on the collider's own
-        // object stays right until a body comes or goes; one found up the tree (or none)
-        // may change with any re-parenting, so it is looked up again each step.
+        // What the box was last looked at with: the transform's version (world pose and
+        // standing in the tree) and the box itself. While they stay, so do the bounds and
+        // the standing, and the object is not read at all.
+        glm::vec3 center{0.0f}, size{0.0f};
+        uint32_t seenVersion = 0;
+        // A body on the collider's own object stays right until a body comes or goes; one
+        // found up the tree (or none) also until the transform's version moves, which any
+        // re-parenting up the tree makes it do.
         Rigidbody* body = nullptr;
-        uint32_t bodyEpoch = 0;
-        bool acting = false, trigger = false, bodyKnown = false, bodyOwn = false;
+        uint32_t bodyEpoch = 0, bodyVersion = 0;
+        bool acting = false, trigger = false, seen = false, standing = false, finiteBox = false;
+        bool bodyKnown = false, bodyOwn = false;
+    };
+    // What the pair search reads of an acting proxy, packed.
+    struct Box {
+        float minZ, maxZ, minX, maxX, minY, maxY;
+        const Rigidbody* body;
+        uint32_t proxy;
+        bool trigger;
     };
     // Packed ObjectIds (slot and generation), a < b: a recycled slot is a new key.
     // Ordered by the colliders' creation, lower first: the same scene dispatches the same
@@ -73,11 +88,15 @@ private:
     void sortProxies();
     void findPairs();
     Rigidbody* bodyOf(Proxy& p);
+    void consider(const Box& a, const Box& b);
     void dispatch(const std::vector<Pair>& list, bool enter);
     void notify(ObjectId self, ObjectId other, bool enter);
 
     std::vector<Proxy> proxies_;
     std::vector<Rigidbody*> bodies_;
+    // The acting boxes by minZ, split by whether they have a body: two boxes without one
+    // never pair, so a stack of fixed boxes costs the search nothing.
+    std::vector<Box> withBody_, withoutBody_;
     std::vector<Pair> pairs_, previous_, entered_, left_;
     std::vector<Ref<Behaviour>> receivers_;
     size_t removed_ = 0;  // proxies whose collider is gone, not yet compacted

@@ -3,7 +3,7 @@
 // loose bills it touches. Carried bills pass.
 #include "platform/Component.h"
 
-class DestroyGroundMoneys : public ts::Behaviour {
+class DestroyGroundMoneys final : public ts::Behaviour {
 public:
     void onTriggerEnter(ts::Collider& other) override;
 };

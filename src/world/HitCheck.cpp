@@ -176,6 +176,11 @@ void HitCheck::burst(const ts::Prefab* effect) {
 
 // ---------------------------------------------------------------- ATMs
 
+void HitCheck::onStart() {
+    // Only an ATM shows anything every frame: the hundreds of bills need no call.
+    if (!atm) skipMoments(Moments::update);
+}
+
 void HitCheck::onUpdate() {
     if (!atm) return;
     if (auto* mesh = gameObject().getComponent<ts::MeshRenderer>()) mesh->blendShapeWeight = atmValue;

@@ -11,12 +11,12 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 
-class HitCheck : public ts::Behaviour {
+class HitCheck final : public ts::Behaviour {
 public:
     const ts::Prefab* moneyParticle = nullptr;
     const ts::Prefab* goldParticle = nullptr;
     const ts::Prefab* gemParticle = nullptr;
-    bool atm = false;
+    bool atm = false;  // set as the object is built, never changed once it has started
     bool main = false;  // ignores ATMs, the conveyor, obstacles and gates
     ts::Ref<ts::GameObject> cash;
     ts::Ref<ts::GameObject> gold;
@@ -41,6 +41,7 @@ public:
     void ChangeToMoney();
     void AtmAnim();
 
+    void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(ts::Collider& other) override;
 

@@ -11,7 +11,7 @@ namespace ts {
 
 enum class MeshShape : uint8_t { Box, RoundedBox, Cylinder, Sphere, Quad, Model };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
 public:
     MeshShape shape = MeshShape::Box;
     std::string model;                 // composed model name when shape is Model

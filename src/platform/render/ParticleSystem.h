@@ -9,7 +9,7 @@
 
 namespace ts {
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     glm::vec4 color{1.0f, 0.9f, 0.3f, 1.0f};
     int burstCount = 12;        // particles per play()

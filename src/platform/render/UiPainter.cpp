@@ -50,10 +50,10 @@ UiPlacement UiPainter::paint(UiBatcher& out, const GameObject& go, const UiRect&
     const TextLabel* text = nullptr;
     for (const auto& c : go.components()) {
         if (!c->enabled()) continue;
-        if (!image) image = dynamic_cast<const Image*>(c.get());
-        if (!button) button = dynamic_cast<const Button*>(c.get());
-        if (!slider) slider = dynamic_cast<const Slider*>(c.get());
-        if (!text) text = dynamic_cast<const TextLabel*>(c.get());
+        if (!image) image = c->as<const Image>();
+        if (!button) button = c->as<const Button>();
+        if (!slider) slider = c->as<const Slider>();
+        if (!text) text = c->as<const TextLabel>();
     }
     const UiRect::Rect r = rect.canvasRect();
     const glm::vec2 centreCanvas = glm::vec2(r.x + r.w * 0.5f, r.y + r.h * 0.5f) * pixelsPerUnit;

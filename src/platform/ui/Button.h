@@ -8,7 +8,7 @@
 
 namespace ts {
 
-class Button : public Component {
+class Button final : public Component {
 public:
     bool interactable = true;
     // Acts on the press itself and leaves the press to the game: the "drag to play" area,

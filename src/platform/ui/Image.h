@@ -11,7 +11,7 @@ namespace ts {
 // Horizontal fills from the left edge; Radial sweeps clockwise from twelve o'clock.
 enum class FillMethod : uint8_t { None, Horizontal, Radial };
 
-class Image : public Component {
+class Image final : public Component {
 public:
     glm::vec4 color{1.0f};
     std::string sprite;          // built-in icon (docs/rendering.md) or content-relative PNG; empty = plain colour

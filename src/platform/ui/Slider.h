@@ -6,7 +6,7 @@
 
 namespace ts {
 
-class Slider : public Component {
+class Slider final : public Component {
 public:
     float minValue = 0.0f, maxValue = 1.0f;
     float value() const { return value_; }

@@ -9,7 +9,7 @@ namespace ts {
 
 enum class TextAlign : uint8_t { Left, Center, Right };
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
 public:
     std::string text;
     float fontSize = 64.0f;      // canvas units (world labels: units per world metre x 100)

@@ -6,7 +6,7 @@
 
 namespace ts {
 
-class UiInputDispatcher : public Component {
+class UiInputDispatcher final : public Component {
 public:
     UiInputDispatcher() { ++live_; }
     ~UiInputDispatcher() override { --live_; }

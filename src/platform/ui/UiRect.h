@@ -8,7 +8,7 @@
 
 namespace ts {
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
