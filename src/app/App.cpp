@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "app/AppServices.h"
-#include "app/LevelWatch.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/WholeFile.h"
@@ -73,7 +72,6 @@ std::string App::start() {
     ts::registerPlatformCommands(automation_, engine_);
     registerGameAutomation(automation_);
     registerBotCommands(automation_, engine_);
-    if (o.watch) LevelWatch::install(engine_, automation_);
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;

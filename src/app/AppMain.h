@@ -12,7 +12,7 @@ struct AppBuild {
     // The window's frame loop when the binary has a desktop backend (it returns the exit
     // status and starts the sound); empty: runs without --headless fall back to the headless loop.
     std::function<int(App&)> runWindow;
-    // Binds the backend's own parts (offscreen screenshots) once the app has started.
+    // Binds the backend's own parts (offscreen screenshots, --watch) once the app has started.
     std::function<void(App&)> setup;
     // Pictures without a window (--preview-levels); empty where the build has none (the web).
     OffscreenPicture drawOffscreen;

@@ -1,13 +1,12 @@
 #include "app/LevelWatch.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/EX_LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelFolder.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/LevelReader.h"
 #include "scenes/UiKit.h"
@@ -73,13 +72,7 @@ void LevelWatch::afterFrame() {
 }
 
 void LevelWatch::reread(int index) {
-    LevelSource source{file_, fs::path(file_).stem().string(), {}, {}};
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in) source.text = text.str();
-    else source.error = "no such file, or no permission";
-    LevelReadResult read = LevelReader::read(source);
+    const LevelReadResult read = LevelReader::read(readLevelFile(file_));
     std::vector<std::string> faults;
     for (const LevelFault& f : read.faults) faults.push_back(f.format(file_));
     nlohmann::ordered_json reply;
@@ -92,7 +85,7 @@ void LevelWatch::reread(int index) {
         showFaults(faults);
     } else {
         engine_.log().info(file_ + ": changed, level reloaded");
-        gameLevelLibrary().replace(static_cast<size_t>(index), std::move(read.level));
+        gameLevelLibrary().replace(static_cast<size_t>(index), read.level);
         EX_LevelManager::replayOnce = index;
         engine_.scenes().loadScene(kGameScene);
     }
