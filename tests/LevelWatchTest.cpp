@@ -47,7 +47,7 @@ TEST(LevelWatch, AnEditedFileReloadsTheLevelAndABrokenOneLeavesItWithItsFaultsSh
     EXPECT_EQ(refused["faults"][0].get<std::string>().rfind(file + ":2: ", 0), 0u) << refused.dump();
     EXPECT_FLOAT_EQ(finishZ(game), 124.0f);
     const std::string banner = game.ask("object watchBannerText\n")["text"];
-    EXPECT_NE(banner.find(file + ":2: "), std::string::npos) << banner;
+    EXPECT_NE(banner.find("\nlevel01.json:2: "), std::string::npos) << banner;  // file:line, the path left to the log
     bool logged = false;
     for (const json& line : game.ask("log\n"))
         logged = logged || (line["level"] == "error" && line["text"].get<std::string>().rfind(file + ":2: ", 0) == 0);

@@ -1,5 +1,6 @@
 #include "app/LevelWatch.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/EX_LevelManager.h"
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kGameScene = 1;
-constexpr size_t kBannerLines = 6;
+constexpr size_t kBannerLines = 6;     // faults shown; the log has them all
+constexpr size_t kBannerColumns = 46;  // characters of a line at the banner's text size
+constexpr float kBannerLineHeight = 40.0f;
 constexpr const char* kBanner = "watchBanner";
 
 }  // namespace
@@ -93,15 +96,31 @@ void LevelWatch::reread(int index) {
 }
 
 void LevelWatch::showFaults(const std::vector<std::string>& faults) {
-    std::string text = fs::path(file_).filename().string() + " has faults; the level on screen plays on:";
-    for (size_t i = 0; i < faults.size() && i < kBannerLines; ++i) text += "\n" + faults[i];
-    if (faults.size() > kBannerLines) text += "\n... and " + std::to_string(faults.size() - kBannerLines) + " more (see the log)";
+    // The file's name stands for its path, and long faults wrap, so the text keeps a size
+    // that reads on a phone.
+    const std::string name = fs::path(file_).filename().string();
+    std::vector<std::string> lines{"Not reloaded: " + name + " has faults"};
+    for (size_t i = 0; i < faults.size() && i < kBannerLines; ++i) {
+        std::string rest = name + faults[i].substr(file_.size());
+        for (bool first = true; !rest.empty(); first = false) {
+            size_t cut = rest.size() <= kBannerColumns ? rest.size() : rest.rfind(' ', kBannerColumns);
+            if (cut == std::string::npos || cut == 0) cut = std::min(rest.size(), kBannerColumns);
+            lines.push_back((first ? "" : "    ") + rest.substr(0, cut));
+            rest.erase(0, std::min(rest.size(), cut + 1));
+        }
+    }
+    if (faults.size() > kBannerLines)
+        lines.push_back("... and " + std::to_string(faults.size() - kBannerLines) + " more (see the log)");
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    const float height = std::min(48.0f + kBannerLineHeight * static_cast<float>(lines.size()), 1100.0f);
+
     // One banner at a time: a later save with faults brings it back with the new ones.
     if (ts::GameObject* old = engine_.scenes().findByName(kBanner)) engine_.scenes().destroyImmediate(*old);
-    ts::GameObject& banner = ui::rect(kBanner, nullptr, ui::at(ui::kTop, {0.0f, -20.0f}, {1040.0f, 460.0f}));
+    ts::GameObject& banner = ui::rect(kBanner, nullptr, ui::at(ui::kTop, {0.0f, -20.0f}, {1040.0f, height}));
     ui::image(banner, {0.45f, 0.06f, 0.08f, 0.94f}, 28.0f);
-    ui::text("watchBannerText", &banner.transform(), ui::at(ui::kTopLeft, {30.0f, -24.0f}, {860.0f, 412.0f}), text, 34.0f,
-             ui::color::white, ts::TextAlign::Left);
+    ui::text("watchBannerText", &banner.transform(), ui::at(ui::kTopLeft, {30.0f, -24.0f}, {860.0f, height - 48.0f}),
+             text, 32.0f, ui::color::white, ts::TextAlign::Left);
     ts::Ref<ts::GameObject> shown = &banner;
     ui::button("DismissWatchBanner", &banner.transform(), ui::at(ui::kTopRight, {-20.0f, -20.0f}, {120.0f, 120.0f}),
                ui::color::card, "OK", 44.0f, [shown] {
