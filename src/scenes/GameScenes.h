@@ -12,4 +12,9 @@ struct GameSceneOptions {
     std::array<std::string, 5> milestoneTokens;  // attribution tokens from the settings
 };
 
+class LevelLibrary;
+
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options = {});
+// The designed levels the game scene plays, all read once the game scene is built (the start
+// scene reads them a file at a time before).
+LevelLibrary& gameLevelLibrary();

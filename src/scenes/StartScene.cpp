@@ -1,11 +1,13 @@
 #include "platform/Engine.h"
 #include "scenes/SceneParts.h"
-#include "scenes/StartSceneLoader.h"
+#include "scenes/StartScenePreparation.h"
+#include "scenes/StartSceneSplash.h"
 #include "services/ADManager.h"
 #include "services/AdTimerManager.h"
 #include "services/DPManager.h"
 #include "services/Facebook_Manager.h"
 #include "services/ServiceSettings.h"
+#include "services/StartSceneLoader.h"
 #include "services/VantorSdk.h"
 
 namespace {

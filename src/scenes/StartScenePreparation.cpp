@@ -15,7 +15,7 @@ void StartScenePreparation::finish() {
 
 void StartScenePreparation::reset(std::string levelsDir) {
     levelsDir_ = std::move(levelsDir);
-    levels_ = LevelLibrary();
+    levels_ = LevelLibrary();  // the last engine's levels are not this one's
     stage_ = Stage::LevelFolder;
     files_ = 0;
     done_ = 0;

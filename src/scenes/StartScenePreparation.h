@@ -8,26 +8,26 @@
 #include <string>
 
 #include "scenes/LevelLibrary.h"
+#include "services/StartUpWork.h"
 
-class StartScenePreparation {
+class StartScenePreparation : public StartUpWork {
 public:
+    // The level files are parsed into `levels`, which outlives this.
+    explicit StartScenePreparation(LevelLibrary& levels) : levels_(levels) {}
+
     // Starts over, for an engine whose levels are the files of `levelsDir`.
     void reset(std::string levelsDir);
-    // Does the next step; false once everything is ready.
-    bool step();
+    bool step() override;
     // Every step left, and the renderer told to do what it has not warmed up yet at once.
     void finish();
-    // The share of the steps done, 0 to 1.
-    float progress() const;
-
-    const LevelLibrary& levels() const { return levels_; }
+    float progress() const override;
 
 private:
     enum class Stage { LevelFolder, SceneryModels, ShopModels, LevelFiles, Done };
     static constexpr int kFixedSteps = 3;  // the stages before the level files
 
     std::string levelsDir_;
-    LevelLibrary levels_;
+    LevelLibrary& levels_;
     Stage stage_ = Stage::Done;
     size_t files_ = 0;  // level files in the folder
     int done_ = 0;

@@ -5,7 +5,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/ui/UiSystem.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "scenes/UiKit.h"
 
 namespace {

@@ -6,12 +6,12 @@
 // switches UI input off for its first 0.4 s); then it fades and the first tap starts the run.
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "services/LoadingScreen.h"
 
-class StartSceneSplash : public ts::Behaviour {
+class StartSceneSplash : public LoadingScreen {
 public:
     static constexpr const char* kName = "loadingScreen";
 
@@ -21,11 +21,9 @@ public:
     // where it was. Nothing when none was handed over.
     static void continueHandedOver();
 
-    // Where the bar is heading, 0 to 1; it moves there smoothly.
-    float progress = 0.0f;
-
+    // Its bar moves to `progress` smoothly.
     // The game scene is about to load: this splash goes with it, to be shown again over it.
-    void handOver();
+    void handOver() override;
 
     void onUpdate() override;
 
