@@ -1,5 +1,6 @@
 #include "meta/FactoryExchange.h"
 
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -11,7 +12,7 @@ void showChild(ts::Transform& t, size_t i, bool on) {
 
 void FactoryExchange::onTriggerEnter(ts::Collider& other) {
     ts::GameObject& item = other.gameObject();
-    if (!item.compareTag("factoryMoney")) return;
+    if (!item.compareTag(Tags::FactoryMoney)) return;
     ts::Transform& t = item.transform();
     if (tier == 1) {
         if (auto* mesh = item.getComponent<ts::MeshRenderer>()) mesh->setEnabled(false);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "meta/FactoryExchange.h"
 #include "meta/FactoryManager.h"
 #include "platform/Collider.h"
@@ -63,7 +64,7 @@ const std::vector<vec3>& beltPath() {
 const ts::Prefab& moneyItem() {
     static const ts::Prefab item("Factory/Money", [](ts::Transform* parent) -> ts::GameObject& {
         ts::GameObject& go = ts::GameObject::create("factoryMoney", parent);
-        go.setTag("factoryMoney");
+        go.setTag(Tags::FactoryMoney);
         auto& look = go.addComponent<ts::MeshRenderer>();
         look.shape = MeshShape::Model;
         look.model = "bill";

@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
@@ -101,7 +102,7 @@ RunCharacter buildCharacter() {
     stepBox.center = {0.0f, 0.0f, -6.6f};
     stepBox.size = {1.0f, 0.1f, 1.4f};
     auto& relay = steps.addComponent<RunTriggerRelay>();
-    relay.tag = "Multiplier";
+    relay.tag = Tags::Multiplier;
     steps.setActive(false);
     out.multiplierTrigger = &steps;
 

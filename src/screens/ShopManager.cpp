@@ -2,6 +2,7 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/Tags.h"
 #include "meta/FactoryManager.h"
 #include "platform/Prefab.h"
 #include "platform/ui/UiInputDispatcher.h"
@@ -128,7 +129,7 @@ void ShopManager::onStart() {
     CurrencyStatusUpdate();
     wornCurrencyID_ = DataManager::Instance()->StandardCurrencyID;  // what the level's bills are built as
     wearCurrency();
-    if (ts::GameObject* camera = ts::Scenes().findWithTag("MainCamera"))
+    if (ts::GameObject* camera = ts::Scenes().findWithTag(Tags::MainCamera))
         if (ts::Transform* rig = camera->transform().parent()) {
             cam = rig;
             camStartPos = rig->position();
