@@ -6,7 +6,7 @@
 #include "core/EX_GameManager.h"
 #include "core/Tags.h"
 #include "platform/Collider.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 #include "world/HitCheck.h"
 #include "world/Traps.h"
 
@@ -58,7 +58,7 @@ void BotSight::gather() {
     // ATMs only matter to the runner itself, and only when they push it back.
     // An ATM banks the row's outer end: safe money, but gates no longer raise it. When ATMs
     // push back, the runner itself must also keep clear.
-    addZones(Tags::Atm, designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1 ? BotZone::BodyOnly : BotZone::Bank,
+    addZones(Tags::Atm, AbVariants::atmPushback() ? BotZone::BodyOnly : BotZone::Bank,
              zones_);
     addZones(Tags::Change, BotZone::Upgrade, zones_);
     addZones(Tags::ChangeLow, BotZone::Downgrade, zones_);

@@ -13,6 +13,7 @@
 #include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
 #include "screens/EX_UIManager.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
@@ -37,7 +38,6 @@ void setAll(const ObjectList& list, bool on) {
 bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarchy(); }
 
 int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
-int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
 // Seconds between two items. The spawner's levels give at most 1; anything else stored (0 would
 // divide by zero, a huge one would stall the line) is damage and reads as the default.
@@ -49,7 +49,7 @@ float storedInterval() {
 // Value of one money item: the income per bill, times twice the exchange level once it is built.
 // Worked in double so extreme stored values give a large or odd number, never a wrapped one.
 double itemValue() {
-    double v = designFloat("IncomeValue", &DPManager::IncomeValue);
+    double v = designFloat(&DPManager::IncomeValue);
     const int exchange = ts::Prefs().getInt("FactoryObjexchangeLevel", 0);
     if (exchange != 0) v *= 2.0 * exchange;
     return v;
@@ -106,7 +106,7 @@ void FactoryManager::onFocus(bool focused) {
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
-    if (factoryVariant() == 0) {
+    if (!AbVariants::factoryButton()) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCamInstant();
         setAll(factoryActiveObjectsAb0, true);
         setAll(factoryDeactiveObjectsAb0, false);
@@ -149,7 +149,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 void FactoryManager::CloseFactory(bool isDataClose) {
     if (!isDataClose) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->PlayCam();
-        const bool ab0 = factoryVariant() == 0;
+        const bool ab0 = !AbVariants::factoryButton();
         setAll(ab0 ? factoryActiveObjectsAb0 : factoryActiveObjectsAb1, false);
         setAll(ab0 ? factoryDeactiveObjectsAb0 : factoryDeactiveObjectsAb1, true);
     }

@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "platform/SaturatingTruncate.h"
 #include "services/ADManager.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/HitCheck.h"
 
@@ -20,7 +21,6 @@ using IM = IncrementalManager;
 struct Upgrade {
     const char* levelKey;
     const char* priceKey;
-    const char* listKey;
     std::string DPManager::*defaultList;
     std::vector<int32_t> IM::*prices;
     ts::Ref<ts::Button> IM::*button;
@@ -37,11 +37,11 @@ struct Upgrade {
     int32_t pressedId;            // lastPressed value
 };
 
-const Upgrade kStack{"IncStackLevel", "IncStackPrice", "IncStackPriceList", &DPManager::IncStackPriceList,
+const Upgrade kStack{"IncStackLevel", "IncStackPrice", &DPManager::IncStackPriceList,
                      &IM::stackLevelPricesInt, &IM::stackButton, &IM::stackRwObj, &IM::stackBuyObj,
                      &IM::stackMaxLevelObj, &IM::stackPriceText, &IM::stackLevelText, &IM::stackMaxLevel,
                      1.0f, false, ADManager::Buttons::Inc_Stack, "StackButtonBought", 1};
-const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", "IncIncomePriceList", &DPManager::IncIncomePriceList,
+const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", &DPManager::IncIncomePriceList,
                       &IM::incomeLevelPricesInt, &IM::incomeButton, &IM::incomeRwObj, &IM::incomeBuyObj,
                       &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
                       0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
@@ -98,13 +98,13 @@ void storePrice(IM& m, const Upgrade& u) { ts::Prefs().setFloat(u.priceKey, stat
 
 // The remote list, or the built-in one when a piece is not a price (logged by designList).
 std::vector<int32_t> priceList(const Upgrade& u) {
-    const std::vector<int64_t> prices = designList(u.listKey, u.defaultList);
+    const std::vector<int64_t> prices = designList(u.defaultList);
     return std::vector<int32_t>(prices.begin(), prices.end());
 }
 
 // Units per stack level; a value that is not positive would make the level count divide by zero.
 int stackAmount() {
-    const int amount = designInt("StackAmount", &DPManager::StackAmount);
+    const int amount = designInt(&DPManager::StackAmount);
     if (amount > 0) return amount;
     ts::Log().warning("IncrementalManager: \"StackAmount\" is " + std::to_string(amount) +
                       ", not positive; using " + std::to_string(DPManager::Instance()->StackAmount));
@@ -177,7 +177,6 @@ void changeCarriedBill(size_t i, bool unlock) {
     }
 }
 
-int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::IncrementalRewardedAB); }
 
 }  // namespace
 
@@ -186,7 +185,7 @@ void IncrementalManager::onCreate() {
 }
 
 void IncrementalManager::onStart() {
-    stackMaxLevel = 3 * designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit) / stackAmount();
+    stackMaxLevel = 3 * designInt(&DPManager::StackFrontStackLimit) / stackAmount();
     GetPricesFromDatabase();
     UpdateIncrementals();
     UpdateStackFrontStack();
@@ -222,8 +221,8 @@ void IncrementalManager::ClaimStack() {
 
 void IncrementalManager::ClaimIncome() {
     raiseLevel(*this, kIncome);
-    const float income = designFloat("IncomeValue", &DPManager::IncomeValue);
-    ts::Prefs().setFloat("IncomeValue", income + designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue));
+    const float income = designFloat(&DPManager::IncomeValue);
+    ts::Prefs().setFloat("IncomeValue", income + designFloat(&DPManager::IncomeUpgradeValue));
     UpdateStackFrontStack();
     UpdateIncrementals();
 }
@@ -234,7 +233,7 @@ void IncrementalManager::UpdateIncrementals() {
     refreshBaseLook(*this, kStack);
     refreshBaseLook(*this, kIncome);
 
-    switch (rewardedVariant()) {
+    switch (AbVariants::incrementalRewarded()) {
         case 0:
             // Once per scene, after a first coin purchase, when neither upgrade is affordable.
             if (price(*this, kStack) > coins() && price(*this, kIncome) > coins() && boughtOnce && !doRwOnce) {
@@ -270,7 +269,7 @@ void IncrementalManager::OnRewardedError() {
         else
             buyLook(*this, u, false);
     };
-    switch (rewardedVariant()) {
+    switch (AbVariants::incrementalRewarded()) {
         case 0:
             restore(kStack, false);
             restore(kIncome, false);
@@ -291,7 +290,7 @@ void IncrementalManager::UpdateStackFrontStack() {
     EX_GameManager& game = *EX_GameManager::Instance();
     game.DestroyMoneys();
     const float units = level(kStack) * static_cast<float>(stackAmount());
-    const int bills = designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit);
+    const int bills = designInt(&DPManager::StackFrontStackLimit);
     // Units fill the stack with cash, then turn its bills gold, then gem; beyond that they do nothing.
     for (int i = 0; static_cast<float>(i) < units && i < 3 * bills; ++i) {
         if (i < bills) {

@@ -8,6 +8,7 @@
 #include "platform/ui/UiInputDispatcher.h"
 #include "screens/DataManager.h"
 #include "services/ADManager.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
@@ -151,7 +152,7 @@ void ShopManager::OpenShop() {
     if (rig && shopCamPos) rig->setPosition(shopCamPos->position());
     sendEvent("shop_open_button");
     if (CameraFollow* r = camRig()) r->follow = false;
-    if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) == 0) {
+    if (!AbVariants::factoryButton()) {
         showAll(shopActivateObjects0, true);
         showAll(shopDeactivateObjects0, false);
     } else {
@@ -169,11 +170,11 @@ void ShopManager::CloseShop() {
     wearCurrency();
     ts::Transform* rig = cam.get();
     if (CameraFollow* r = camRig()) r->follow = true;
-    const int variant = designInt("FactoryButtonAB", &DPManager::FactoryButtonAB);
+    const bool button = AbVariants::factoryButton();
     if (rig) rig->setPosition(camStartPos);
     const bool factoryIntroduced =
-        levelNumber() + 1 >= designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
-    if (variant != 0) {
+        levelNumber() + 1 >= designInt(&DPManager::Factory_Intro_Level);
+    if (button) {
         showAll(shopActivateObjects1, false);
         showAll(shopDeactivateObjects1, true);
         show(FactoryButton, factoryIntroduced);

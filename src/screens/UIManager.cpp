@@ -57,7 +57,7 @@ void showInterstitial() {
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
 
 float continueButtonDelay() {
-    return static_cast<float>(designInt("ContinueButtonDelay", &DPManager::buttoninterval));
+    return static_cast<float>(designInt(&DPManager::buttoninterval));
 }
 
 // Image fill and alpha through value tweens; they die with the image.
@@ -85,7 +85,7 @@ ts::TweenHandle fadeTo(ts::Image& image, float to, float seconds) {
 
 template <class T>
 void UIManager<T>::onEnable() {
-    if (designInt("HapticsForceDeactive", &DPManager::HapticsForceDeactive) == 1) {
+    if (designInt(&DPManager::HapticsForceDeactive) == 1) {
         show(switchHapticsButton, false);
         EX_GameManager::Instance()->SetHaptics(false);
     }
@@ -105,13 +105,13 @@ void UIManager<T>::onStart() {
 
 template <class T>
 void UIManager<T>::HapticButton() {
-    EX_GameManager::Instance()->SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) != 1);
+    EX_GameManager::Instance()->SetHaptics(designInt(&DPManager::HapticsActive) != 1);
     UpdateHapticButtons();
 }
 
 template <class T>
 void UIManager<T>::UpdateHapticButtons() {
-    const bool on = designInt("HapticsActive", &DPManager::HapticsActive) == 1;
+    const bool on = designInt(&DPManager::HapticsActive) == 1;
     show(hapticActiveSprite, on);
     show(hapticDeactiveSprite, !on);
 }
@@ -124,7 +124,7 @@ void UIManager<T>::PlayButton() {
 
 template <class T>
 void UIManager<T>::NextLevelButton() {
-    if (levelNumber() + 1 >= designInt("firstInterstitialLevel", &DPManager::firstInterstitialLevel) &&
+    if (levelNumber() + 1 >= designInt(&DPManager::firstInterstitialLevel) &&
         adIntervalOver()) {
         if (interstitialReady()) {
             sendEvent("interReady");

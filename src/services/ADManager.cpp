@@ -171,7 +171,7 @@ void ADManager::OnSDKInitialized(const std::string&) {
 
 void ADManager::OnBannerLoaded(const std::string&) {
     auto* gm = inScene<EX_GameManager>();
-    const bool active = designInt("isBannerActive", &DPManager::banner) != 0;
+    const bool active = designInt(&DPManager::banner) != 0;
     if (active) network()->showBanner();
     if (gm)
         if (auto* image = gm->bannerImage.get()) image->setActive(active);

@@ -1,7 +1,9 @@
 #include "services/DesignParams.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "services/OutsideText.h"
@@ -39,13 +41,25 @@ const DesignParam kDesignParams[20] = {
     {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels, 1, kIntMax},
 };
 
+const DesignParam kPlayerParams[2] = {
+    {nullptr, "HapticsActive", &DPManager::HapticsActive, 0, 0},
+    {nullptr, "IncomeValue", &DPManager::IncomeValue, 0, 0},
+};
+
 namespace {
 
-template <class F>
-const DesignParam* rowOf(F DPManager::*field) {
-    for (const DesignParam& p : kDesignParams)
+template <class F, size_t N>
+const DesignParam* rowIn(const DesignParam (&table)[N], F DPManager::*field) {
+    for (const DesignParam& p : table)
         if (auto* f = std::get_if<F DPManager::*>(&p.field); f && *f == field) return &p;
     return nullptr;
+}
+
+template <class F>
+const DesignParam& rowOf(F DPManager::*field) {
+    if (const DesignParam* p = rowIn(kDesignParams, field)) return *p;
+    if (const DesignParam* p = rowIn(kPlayerParams, field)) return *p;
+    std::abort();  // every field has a row: a test reads each one
 }
 
 std::string numberText(double v) {
@@ -67,10 +81,10 @@ bool firstTelling(const std::string& fault) {
 }
 
 template <class T>
-T inRangeOr(const std::string& key, const DesignParam* row, T value, T fallback) {
-    if (!row || (value >= row->lo && value <= row->hi)) return value;
-    const std::string fault = "Design parameter " + quotedText(key) + " is " + numberText(value) + ", outside " +
-                              numberText(row->lo) + " to " + numberText(row->hi) + "; the default " +
+T inRangeOr(const DesignParam& row, T value, T fallback) {
+    if (!row.remoteKey || (value >= row.lo && value <= row.hi)) return value;
+    const std::string fault = "Design parameter " + quotedText(row.prefKey) + " is " + numberText(value) + ", outside " +
+                              numberText(row.lo) + " to " + numberText(row.hi) + "; the default " +
                               numberText(fallback) + " is used";
     if (firstTelling(fault)) ts::Log().warning(fault);
     return fallback;
@@ -78,25 +92,41 @@ T inRangeOr(const std::string& key, const DesignParam* row, T value, T fallback)
 
 }  // namespace
 
-const DesignParam* designParam(int DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(int DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(float DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(std::string DPManager::*field) { return rowOf(field); }
+
+int designInt(int DPManager::*field) {
+    const DesignParam& row = rowOf(field);
+    const int fallback = DPManager::Instance()->*field;
+    return inRangeOr(row, ts::Prefs().getInt(row.prefKey, fallback), fallback);
+}
+
+float designFloat(float DPManager::*field) {
+    const DesignParam& row = rowOf(field);
+    const float fallback = DPManager::Instance()->*field;
+    return inRangeOr(row, ts::Prefs().getFloat(row.prefKey, fallback), fallback);
+}
+
+std::string designString(std::string DPManager::*field) {
+    return ts::Prefs().getString(rowOf(field).prefKey, DPManager::Instance()->*field);
+}
+
+std::vector<int64_t> designList(std::string DPManager::*field) {
+    const DesignParam& row = rowOf(field);
+    const std::string& fallback = DPManager::Instance()->*field;
+    return wholeNumbersOr(row.prefKey, ts::Prefs().getString(row.prefKey, fallback), fallback,
+                          static_cast<int64_t>(row.lo), static_cast<int64_t>(row.hi));
+}
 
 int designInt(const std::string& key, int DPManager::*field) {
-    const int fallback = DPManager::Instance()->*field;
-    return inRangeOr(key, rowOf(field), ts::Prefs().getInt(key, fallback), fallback);
+    assert(key == designParam(field).prefKey);
+    (void)key;
+    return designInt(field);
 }
 
 float designFloat(const std::string& key, float DPManager::*field) {
-    const float fallback = DPManager::Instance()->*field;
-    return inRangeOr(key, rowOf(field), ts::Prefs().getFloat(key, fallback), fallback);
-}
-
-std::string designString(const std::string& key, std::string DPManager::*field) {
-    return ts::Prefs().getString(key, DPManager::Instance()->*field);
-}
-
-std::vector<int64_t> designList(const std::string& key, std::string DPManager::*field) {
-    const std::string& fallback = DPManager::Instance()->*field;
-    const DesignParam& row = *rowOf(field);  // only the lists are read as lists
-    return wholeNumbersOr(key, ts::Prefs().getString(key, fallback), fallback, static_cast<int64_t>(row.lo),
-                          static_cast<int64_t>(row.hi));
+    assert(key == designParam(field).prefKey);
+    (void)key;
+    return designFloat(field);
 }

@@ -8,7 +8,7 @@
 #include "platform/Rigidbody.h"
 #include "platform/SaturatingTruncate.h"
 #include "platform/render/MeshRenderer.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 #include "world/AtmEventCheck.h"
 
 namespace {
@@ -46,7 +46,7 @@ void HitCheck::payAtm(ts::Collider& other) {
     ts::GameObject& target = other.gameObject();
     game().CashCollision(gameObject(), target, false);
     if (auto* events = target.getComponent<AtmEventCheck>())
-        if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) events->FirstMoney();
+        if (AbVariants::atmPushback()) events->FirstMoney();
 }
 
 void HitCheck::payFinishAtm(ts::Collider& other) { game().FinishAtm(gameObject(), other.gameObject()); }
@@ -83,7 +83,7 @@ void HitCheck::handOverAtConveyer() {
     tr.setParent(nullptr, true);
     ts::Rigidbody* body = gameObject().getComponent<ts::Rigidbody>();
     if (body) body->velocity = glm::vec3(0.0f);
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) != 0) {
+    if (AbVariants::finishAnimation()) {
         if (body) body->isKinematic = true;
         ts::Transform* place = game().playerFinishPlace.get();
         if (!place) return;

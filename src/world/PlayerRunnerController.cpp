@@ -8,6 +8,7 @@
 #include "core/Multiplier.h"
 #include "core/TagRoute.h"
 #include "core/Tags.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/AtmEventCheck.h"
 #include "world/CameraFollow.h"
@@ -32,9 +33,9 @@ void setRigFollow(float speed) {
 }  // namespace
 
 void PlayerRunnerController::onCreate() {
-    keepWalking = designInt("KeepWalking", &DPManager::KeepWalking) == 1;
-    speedSideways = static_cast<float>(designInt("PlayerSensivity", &DPManager::PlayerSensivity));
-    speed = static_cast<float>(designInt("PlayerSpeed", &DPManager::PlayerSpeed));
+    keepWalking = designInt(&DPManager::KeepWalking) == 1;
+    speedSideways = static_cast<float>(designInt(&DPManager::PlayerSensivity));
+    speed = static_cast<float>(designInt(&DPManager::PlayerSpeed));
     rb = gameObject().getComponent<ts::Rigidbody>();
     ChangeSkinComplete();
 }
@@ -102,7 +103,7 @@ void PlayerRunnerController::onTriggerEnter(ts::Collider& other) {
 }
 
 void PlayerRunnerController::meetAtm(ts::Collider& other) {
-    if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) != 1)
+    if (!AbVariants::atmPushback())
         knockDown(other);
     else
         PushBack(other.gameObject().transform());
@@ -159,7 +160,7 @@ void PlayerRunnerController::reachFinish(ts::Collider& other) {
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);
 
     EX_GameManager* gm = EX_GameManager::Instance();
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) == 1)
+    if (AbVariants::finishAnimation())
         gm->FinishAtmAnimStart();
     else
         gm->UpdateMoneyAtm();
