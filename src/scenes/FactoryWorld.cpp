@@ -60,7 +60,7 @@ const std::vector<vec3>& beltPath() {
     return path;
 }
 
-// One money item: a bill, with the exchange's two looks as children 0 and 1.
+// One money item: a bill, with the exchange's two looks in the slots GoldLook and GemLook.
 const ts::Prefab& moneyItem() {
     static const ts::Prefab item("Factory/Money", [](ts::Transform* parent) -> ts::GameObject& {
         ts::GameObject& go = ts::GameObject::create("factoryMoney", parent);
