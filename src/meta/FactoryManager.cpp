@@ -29,11 +29,8 @@ const std::string kLastTime = "LastTime";
 const std::string kAtmAmount = "factory_moneyatm";
 const std::string kCapacity = "FactoryAtmMaxLimit";
 
-void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
 void setAll(const ObjectList& list, bool on) {
-    for (const auto& go : list) setActive(go, on);
+    for (const auto& go : list) show(go, on);
 }
 bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarchy(); }
 
@@ -117,7 +114,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
     }
 
     if (spawnerLevel() == 0) {
-        setActive(introButton, true);
+        show(introButton, true);
         // Only what is shown now comes back when the introduction ends. A second opening in
         // the same introduction must not drop what the first one hid.
         if (!introHidden_) {
@@ -130,7 +127,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
         setAll(introDeactivateObjects, false);
     } else if (shown(introButton)) {
         setAll(introDeactivateObjects, true);
-        setActive(introButton, false);
+        show(introButton, false);
         introHidden_ = false;
     }
 
@@ -170,10 +167,10 @@ void FactoryManager::CollectMoney() {
     sendLevelEvent("Factory_Moneys_Collected");
     ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
-    setActive(EX_UIManager::Instance()->CoinParticle, true);
+    show(EX_UIManager::Instance()->CoinParticle, true);
     run = true;
     atmMoney = 0.0f;
-    setActive(AtmError, false);
+    show(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
     storeAtm(true);
     UpdateAtmText();
@@ -184,7 +181,7 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
     ts::Scenes().destroy(money);
     if (!run) return;
     if (fillAtm(itemValue())) {
-        setActive(AtmError, true);
+        show(AtmError, true);
         run = false;
     }
     UpdateAtmText();
@@ -265,7 +262,7 @@ bool FactoryManager::restoreAtm() {
     fillAtm(stored);
     const float before = atmMoney;
     if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
-        setActive(AtmError, true);
+        show(AtmError, true);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;

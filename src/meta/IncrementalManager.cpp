@@ -63,9 +63,6 @@ int64_t price(const IM& m, const Upgrade& u) {
 }
 int64_t coins() { return CurrencyManager::Instance()->Currentcoin; }
 
-void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
 void setInteractable(const ts::Ref<ts::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -73,19 +70,19 @@ void setInteractable(const ts::Ref<ts::Button>& b, bool on) {
 // Looks of one upgrade button: exactly one of buy, rewarded and maximum applies at a time.
 void buyLook(IM& m, const Upgrade& u, bool interactable) {
     setInteractable(m.*u.button, interactable);
-    setActive(m.*u.buyObj, true);
-    setActive(m.*u.rwObj, false);
+    show(m.*u.buyObj, true);
+    show(m.*u.rwObj, false);
 }
 void rewardedLook(IM& m, const Upgrade& u) {
     setInteractable(m.*u.button, true);
-    setActive(m.*u.buyObj, false);
-    setActive(m.*u.rwObj, true);
+    show(m.*u.buyObj, false);
+    show(m.*u.rwObj, true);
 }
 void maxLook(IM& m, const Upgrade& u) {
     setInteractable(m.*u.button, false);
-    setActive(m.*u.buyObj, false);
-    setActive(m.*u.rwObj, false);
-    setActive(m.*u.maxLevelObj, true);
+    show(m.*u.buyObj, false);
+    show(m.*u.rwObj, false);
+    show(m.*u.maxLevelObj, true);
 }
 
 bool belowMax(const IM& m, const Upgrade& u, float levelDefault = 0.0f) {
@@ -176,7 +173,6 @@ void changeCarriedBill(size_t i, bool unlock) {
         bill->Change();
     }
 }
-
 
 }  // namespace
 

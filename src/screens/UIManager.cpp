@@ -20,10 +20,6 @@ namespace {
 
 using STATE = EX_GameManager::STATE;
 
-void show(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (ts::GameObject* g = go.get()) g->setActive(on);
-}
-
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {

@@ -15,10 +15,6 @@ namespace {
 
 EX_GameManager& game() { return *EX_GameManager::Instance(); }
 
-void show(const ts::Ref<ts::GameObject>& model, bool on) {
-    if (ts::GameObject* go = model.get()) go->setActive(on);
-}
-
 }  // namespace
 
 void HitCheck::onTriggerEnter(ts::Collider& other) {
