@@ -10,7 +10,6 @@
 struct ServiceSettings {
     std::string adAppKey;
     std::string bannerAdUnit, interstitialAdUnit, rewardedAdUnit;
-    std::string analyticsGameKey, analyticsSecretKey;
     std::array<std::string, 5> milestoneTokens;  // attribution: saved levels 9, 19, 29, 39, 49
     ts::TestAdPolicy testAds;
 
