@@ -13,9 +13,12 @@ set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_D
 
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; sound is
 # emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
-# itself (for its loading bar) and hands them over.
+# itself (for its loading bar) and hands them over. emmalloc is a third the size of dlmalloc,
+# and the frame allocates next to nothing; a second size pass over the linked wasm trims 1 %.
 target_link_options(tallstack PRIVATE
   -Oz
+  -sMALLOC=emmalloc
+  -sBINARYEN_EXTRA_PASSES=-Oz
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -lopenal
@@ -35,10 +38,14 @@ file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/conten
 if(WEB_CONTENT_FILES)
   set(WEB_DATA_FILE tallstack.data)
   set(WEB_CONTENT_STAGE ${CMAKE_BINARY_DIR}/content)
+  # The list of files is a dependency too (rewritten only when it changes), so a file taken
+  # out of content/ leaves the package as well.
+  string(REPLACE ";" "\n" WEB_CONTENT_LIST "${WEB_CONTENT_FILES}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/content-files.txt CONTENT "${WEB_CONTENT_LIST}\n")
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
     COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE}
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
-    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
+    DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_BINARY_DIR}/content-files.txt ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
     COMMENT "Staging content/ for the web package")
   add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
   add_dependencies(tallstack web_content)
@@ -51,7 +58,19 @@ find_path(WEB_NODE_MODULES acorn PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFA
 if(NOT WEB_NODE_MODULES)
   message(FATAL_ERROR "web build: Debian's nodejs modules (acorn) not found in /usr/share/nodejs or /usr/lib/nodejs")
 endif()
-set_target_properties(tallstack PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=${WEB_NODE_MODULES}")
+set(WEB_LINK_ENV NODE_PATH=${WEB_NODE_MODULES})
+
+# Closure shortens the JS by 40 % (16 KB gzip). Debian's closure-compiler is too old for this
+# emscripten's output; npm's (web/package.json) is the one used, where it is installed. The page's
+# own names in EM_JS code are quoted so closure leaves them as they are.
+find_program(WEB_CLOSURE_COMPILER google-closure-compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/.bin NO_DEFAULT_PATH)
+if(WEB_CLOSURE_COMPILER)
+  target_link_options(tallstack PRIVATE --closure 1)
+  list(APPEND WEB_LINK_ENV EM_CLOSURE_COMPILER=${WEB_CLOSURE_COMPILER})
+else()
+  message(STATUS "web build: no closure compiler in web/node_modules (npm ci in web/): a larger tallstack.js")
+endif()
+set_target_properties(tallstack PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${WEB_LINK_ENV}")
 
 # The shell page learns whether there is a content package to fetch.
 set(WEB_PAGE_TEMPLATE ${CMAKE_BINARY_DIR}/page/index.html)

@@ -22,6 +22,13 @@ add_library(glm::glm INTERFACE IMPORTED)
 target_include_directories(glm::glm SYSTEM INTERFACE ${WEB_INCLUDE_DIR})
 set(STB_INCLUDE_DIR ${WEB_INCLUDE_DIR}/stb)
 
-# Size first: the page is downloaded on a phone. Link-time optimisation trims a few percent more.
-add_compile_options(-Oz -flto)
-add_link_options(-flto)
+# Size first: the page is downloaded on a phone (docs/performance.md has the figures of each
+# choice). Link-time optimisation trims a few percent more. A throw ends the web program
+# whether or not exceptions are compiled in (none is caught), so they are left out.
+add_compile_options(-Oz -flto -fno-exceptions)
+add_link_options(-flto -fno-exceptions)
+# libc++'s std::function keeps small callables in place and a table of plain functions per
+# type, instead of a class with vtable and type name per lambda (its next ABI's layout; all
+# C++ of the page is built here, and libc++'s own library passes no std::function): a tenth
+# of the wasm.
+add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -52,8 +51,7 @@ std::string scriptOf(const std::string& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream script(scriptOf(std::string(fuzz::asText(data, size))));
-    std::ostringstream replies;
-    std::streambuf* const console = std::cout.rdbuf(replies.rdbuf());
+    std::string replies;
     {
         AppOptions options;
         options.headless = true;
@@ -64,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string why = app.start();
         fuzz::check(why.empty(), "the app did not start: " + why);
         app.engine().log().setEcho(false);
+        app.automation().setOutput([&replies](const std::string& line) { replies += line + "\n"; });
         app.engine().services().analytics.setFile("/dev/null");
         ScriptFeeder feeder(app.automation(), app.engine(), &script);
         for (int frame = 0; frame < kFrameBudget; ++frame) {
@@ -73,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             feeder.afterFrame();
         }
     }
-    std::cout.rdbuf(console);
-    std::istringstream lines(replies.str());
+    std::istringstream lines(replies);
     for (std::string line; std::getline(lines, line);)
         fuzz::check(!nlohmann::json::parse(line, nullptr, false).is_discarded(), "a reply is not one JSON line: " + line);
     return 0;

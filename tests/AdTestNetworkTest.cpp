@@ -209,7 +209,7 @@ TEST_F(TestAds, TheAutomationAdCommandsSetTheAnswers) {
     p.initDelaySeconds = -1.0f;
     make(p);
     std::ostringstream out;
-    ts::AutomationProtocol protocol(out);
+    ts::AutomationProtocol protocol([&out](const std::string& line) { out << line << '\n'; });
     ts::registerPlatformCommands(protocol, engine);
     ads->installHooks(protocol.adHooks());
     ads->initialize("", {}, {}, {}, false);

@@ -19,7 +19,7 @@
 struct AutomationTestRig {
     ts::UiSystem ui;
     std::ostringstream out;
-    ts::AutomationProtocol protocol{out};
+    ts::AutomationProtocol protocol{[this](const std::string& line) { out << line << '\n'; }};
     ts::Engine engine;
 
     AutomationTestRig() {

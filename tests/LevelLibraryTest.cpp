@@ -46,6 +46,19 @@ TEST_F(LevelFolderFixture, BadFileIsSkippedWithItsFaultLoggedAndTheOthersLoad) {
     EXPECT_NE(log.find((dir / "c_broken.json").string() + ":1: not valid JSON"), std::string::npos) << log;
 }
 
+TEST_F(LevelFolderFixture, AFileTooLargeToBeALevelIsSkippedAndNamed) {
+    write("a_good.json", kGood);
+    write("b_huge.json", "{\"objects\": [" + std::string(2 << 20, ' ') + "]}");
+    LevelLibrary library;
+    EXPECT_EQ(library.load(dir.string()), 1u);
+    const std::string log = logText();
+    EXPECT_NE(log.find((dir / "b_huge.json").string() + ":1: cannot be read (more than 1048576 bytes)"), std::string::npos)
+        << log;
+    std::ostringstream out;
+    EXPECT_EQ(validateLevels(dir.string(), out), 1);
+    EXPECT_NE(out.str().find("b_huge.json:1: cannot be read"), std::string::npos) << out.str();
+}
+
 TEST_F(LevelFolderFixture, MissingFolderLoadsNothingAndSaysSo) {
     LevelLibrary library;
     EXPECT_EQ(library.load((dir / "nowhere").string()), 0u);

@@ -10,7 +10,9 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ImageFile.h"
+#include "platform/render/ModelRegistry.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PortraitRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -328,6 +330,41 @@ TEST_F(RenderOffscreen, UnknownModelsAndTexturesAreLoggedOnceAndDrawnPlain) {
     EXPECT_EQ(model, 1);
     EXPECT_EQ(texture, 1);
     EXPECT_GE(offscreen->renderer().stats().meshInstances, 1);
+}
+
+TEST_F(RenderOffscreen, PortraitsAreDrawnOnceIntoTheImagesThatShowThem) {
+    auto redraw = [](const char* model, glm::vec4 color) {
+        ModelDef def;
+        def.parts.push_back(ModelPart{});
+        def.parts[0].size = glm::vec3(0.5f);
+        def.parts[0].color = color;
+        ModelRegistry::add(model, def);
+        PortraitDef portrait;
+        portrait.pieces.push_back({model});
+        portrait.eye = {0, 0, -3};
+        portrait.target = glm::vec3(0.0f);
+        PortraitRegistry::add("icon:test-portrait", portrait);
+    };
+    redraw("test-portrait-red", {0.9f, 0.1f, 0.1f, 1});
+    const glm::vec2 pos{300, 600}, size{480, 480};
+    uiRect(pos, size).addComponent<Image>().sprite = "icon:test-portrait";
+    const PixelBox box = toPixels(pos, size);
+    const int cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;
+
+    Pixels p = shot();
+    const int firstCalls = offscreen->renderer().stats().drawCalls;
+    // The model in the middle of the picture, the portrait's own sky at its corners.
+    const glm::vec3 middle = rgb(p, cx, cy), corner = rgb(p, box.x0 + 4, box.y1 - 4);
+    EXPECT_GT(middle.r, middle.g + 0.3f);
+    EXPECT_GT(corner.b, corner.r + 0.1f);
+    shot();
+    EXPECT_LT(offscreen->renderer().stats().drawCalls, firstCalls) << "drawn with the first frame only";
+    for (const LogLine& l : engine.log().take()) EXPECT_EQ(l.text.find("icon:test-portrait"), std::string::npos) << l.text;
+
+    // Registered anew, it is drawn anew.
+    redraw("test-portrait-green", {0.1f, 0.8f, 0.1f, 1});
+    p = shot();
+    EXPECT_GT(rgb(p, cx, cy).g, rgb(p, cx, cy).r + 0.3f);
 }
 
 TEST(RenderOffscreenPng, WritesAReadablePng) {

@@ -6,6 +6,7 @@
 #include "core/EX_GameManager.h"
 #include "core/StageUIManager.h"
 #include "platform/Engine.h"
+#include "platform/render/TexturePatterns.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -81,6 +82,11 @@ TEST_F(RunProgress, AStagedLevelShowsOneIndicatorPerStageAndEachStageEndMovesThe
         EXPECT_TRUE(ind->activeInHierarchy());
         EXPECT_EQ(ind->transform().child(0).gameObject().getComponent<ts::TextLabel>()->text, std::to_string(i + 1));
     }
+    // Every look is a picture the renderer draws itself, none a file to download.
+    ts::Pixels picture;
+    for (const std::string& look : {StageUIManager::Instance()->stageInds[1]->getComponent<ts::Image>()->sprite,
+                                    StageUIManager::Instance()->currentSprite, StageUIManager::Instance()->completedSprite})
+        EXPECT_TRUE(ts::makePattern(look, picture)) << look;
     EXPECT_EQ(looks(), (Looks{"current", "ahead", "ahead"}));
     runTo(31.0f);
     EXPECT_EQ(looks(), (Looks{"done", "current", "ahead"}));

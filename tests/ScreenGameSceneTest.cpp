@@ -8,10 +8,12 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/Engine.h"
+#include "platform/render/PortraitRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "scenes/UiShopContent.h"
+#include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -118,7 +120,7 @@ TEST_F(GameSceneUi, SixSkinsEachWithATrackModelAndAShowroomModelThatLookDifferen
         ASSERT_NE(engine.resources().load("Shop/SkinPacks/" + skin.id), nullptr) << skin.id;
         ASSERT_NE(engine.resources().load("Shop/ShowRoom/" + skin.id + "_dummy"), nullptr) << skin.id;
         EXPECT_FALSE(skin.name.empty());
-        EXPECT_FALSE(skin.icon.empty());
+        EXPECT_NE(ts::PortraitRegistry::find(shopIcon(skin)), nullptr) << "its icon is a portrait of its model";
         EXPECT_GE(skin.parts.size(), 5u) << skin.id;  // hats, hair, accessories
         std::vector<float> look;
         for (const glm::vec4& c : {skin.colors.skin, skin.colors.top, skin.colors.bottom, skin.colors.hair})

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/render/PortraitRegistry.h"
 #include "scenes/UiShopContent.h"
+#include "screens/DataManager.h"
 
 namespace {
 
@@ -224,4 +226,33 @@ TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBack
         EXPECT_EQ(content.currencies().size(), c.looks);
         EXPECT_EQ(content.standardCurrency(), c.standard);
     }
+}
+
+TEST(ShopCatalogueText, AnEntryWithoutAnIconIsShownByAPortraitOfItsOwnModels) {
+    ts::Engine engine;
+    ShopContent content;
+    ASSERT_TRUE(content.read(R"({"skins": [)" + skin(R"("icon": "a.png")") + "," +
+                                 R"({"id": "ch_portrait", )" + kColors + R"(}], "currencies": [
+        {"id": "look_portrait", "kinds": {"cash": "bill", "gold": "goldbar", "gem": "gem"}}]})",
+                             "catalogue.json"));
+    content.registerModels(engine.resources());
+    DataManager& catalogue = ts::GameObject::create("DataManager").addComponent<DataManager>();
+    content.fill(catalogue);
+
+    ASSERT_EQ(catalogue.SkinsDatas.size(), 2u);
+    EXPECT_EQ(catalogue.SkinsDatas[0]->icon, "a.png");
+    EXPECT_EQ(ts::PortraitRegistry::find("icon:ch_a"), nullptr) << "its own icon is drawn, no portrait";
+    EXPECT_EQ(catalogue.SkinsDatas[1]->icon, "icon:ch_portrait");
+    const ts::PortraitDef* figure = ts::PortraitRegistry::find("icon:ch_portrait");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->pieces.size(), 1u);
+    EXPECT_EQ(figure->pieces[0].model, "skin:ch_portrait");
+
+    ASSERT_EQ(catalogue.CurrencyDatas.size(), 1u);
+    EXPECT_EQ(catalogue.CurrencyDatas[0]->icon, "icon:look_portrait");
+    const ts::PortraitDef* kinds = ts::PortraitRegistry::find("icon:look_portrait");
+    ASSERT_NE(kinds, nullptr);
+    std::vector<std::string> models;
+    for (const ts::PortraitPiece& p : kinds->pieces) models.push_back(p.model);
+    EXPECT_EQ(models, (std::vector<std::string>{"bill", "goldbar", "gem"}));
 }

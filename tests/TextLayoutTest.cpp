@@ -131,7 +131,7 @@ TEST(FontAtlas, ShippedUiFontLoadsWithEveryPrintableCharacter) {
     std::string error;
     ASSERT_TRUE(f.load(TALLSTACK_SOURCE_DIR "/content/fonts/ui-bold.json", error)) << error;
     for (uint32_t c = 32; c < 127; ++c) EXPECT_NE(f.glyph(c), nullptr) << c;
-    for (uint32_t c : {0xD7u, 0x2605u, 0x2713u, 0x20ACu}) EXPECT_NE(f.glyph(c), nullptr) << c;
+    for (uint32_t c : {0x2192u, 0x25B6u}) EXPECT_NE(f.glyph(c), nullptr) << c;  // the arrows the screens show
 }
 
 TEST(FontAtlas, MissingFileIsNamed) {

@@ -21,9 +21,12 @@ namespace {
 constexpr float kEm = 36.0f;        // pixels per em in the atlas
 constexpr int kPadding = 5;         // pixels of field around each glyph
 constexpr unsigned char kOnEdge = 128;
+// Distances are kept in steps of this: a sixth of a texel (the spread is 5 texels over 128
+// levels) moves no edge a reader could see, and the atlas packs to about a quarter fewer bytes.
+constexpr int kFieldStep = 4;
 constexpr int kAtlasWidth = 512;
-// Printable ASCII plus the symbols the screens use.
-const char* const kExtra = "×·•…€£¥°±÷★☆✓✗♥←→↑↓▶";
+// Printable ASCII plus the symbols the screens use (the play and video arrows).
+const char* const kExtra = "→▶";
 
 struct Baked {
     uint32_t cp;
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
                                                      kOnEdge / static_cast<float>(kPadding), &b.w, &b.h, &b.xoff, &b.yoff);
         if (field) {
             b.field.assign(field, field + b.w * b.h);
+            for (unsigned char& v : b.field) v = static_cast<unsigned char>(std::min(255, (v + kFieldStep / 2) / kFieldStep * kFieldStep));
             stbtt_FreeSDF(field, nullptr);
         } else {
             b.w = b.h = 0;

@@ -1,8 +1,10 @@
 #!/usr/bin/env node
-// Copies content/ for the web package, with every PNG's image data deflated again at zlib's
-// best level: the same pixels, about a quarter fewer bytes for the phone to download (the
-// encoder that wrote them compresses lightly). A file that is not a readable PNG is copied
-// as it is; the game reports it when it loads it.
+// Copies content/ for the web package, with every PNG's image data filtered and deflated again
+// at zlib's best level: the same pixels, about a quarter fewer bytes for the phone to download
+// (the encoder that wrote them compresses lightly). Of the rows' filters as written, each one
+// filter for all rows, and the per-row pick of least magnitude, the one that deflates smallest
+// is kept. A file that is not a readable PNG is copied as it is; the game reports it when it
+// loads it.
 // Usage: node web/pack-content.mjs SOURCE_DIR STAGE_DIR
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
@@ -10,6 +12,79 @@ import { fileURLToPath } from "node:url";
 import { crc32, deflateSync, inflateSync } from "node:zlib";
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+const channelsOf = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };  // by colour type
+
+function predict(type, left, up, upLeft) {
+  if (type === 1) return left;
+  if (type === 2) return up;
+  if (type === 3) return (left + up) >> 1;
+  if (type === 4) {
+    const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+    return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+  }
+  return 0;
+}
+
+// The rows without their filter bytes, or null when the data does not fit the header.
+function unfilter(data, height, stride, bpp) {
+  if (data.length !== height * (stride + 1)) return null;
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const type = data[y * (stride + 1)];
+    if (type > 4) return null;
+    for (let i = 0; i < stride; ++i) {
+      const at = y * stride + i;
+      const left = i >= bpp ? rows[at - bpp] : 0, up = y ? rows[at - stride] : 0;
+      const upLeft = i >= bpp && y ? rows[at - stride - bpp] : 0;
+      rows[at] = (data[y * (stride + 1) + 1 + i] + predict(type, left, up, upLeft)) & 0xff;
+    }
+  }
+  return rows;
+}
+
+// The rows filtered with `type` each, or for "least" with the filter whose bytes sum smallest
+// as signed values, row by row (the choice libpng makes).
+function filterRows(rows, height, stride, bpp, type) {
+  const out = Buffer.alloc(height * (stride + 1));
+  const line = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    let bestCost = Infinity;
+    for (const t of type === "least" ? [0, 1, 2, 3, 4] : [type]) {
+      let cost = 0;
+      for (let i = 0; i < stride; ++i) {
+        const at = y * stride + i;
+        const left = i >= bpp ? rows[at - bpp] : 0, up = y ? rows[at - stride] : 0;
+        const upLeft = i >= bpp && y ? rows[at - stride - bpp] : 0;
+        line[i] = (rows[at] - predict(t, left, up, upLeft)) & 0xff;
+        cost += line[i] < 128 ? line[i] : 256 - line[i];
+      }
+      if (cost < bestCost) {
+        bestCost = cost;
+        out[y * (stride + 1)] = t;
+        line.copy(out, y * (stride + 1) + 1);
+      }
+    }
+  }
+  return out;
+}
+
+// The image data deflated as small as the filter choices allow.
+function smallestData(data, header) {
+  const width = header.readUInt32BE(0), height = header.readUInt32BE(4);
+  const depth = header[8], channels = channelsOf[header[9]], interlaced = header[12] !== 0;
+  const candidates = [data];
+  if (channels && !interlaced) {
+    const stride = Math.ceil((width * channels * depth) / 8), bpp = Math.max(1, (channels * depth) >> 3);
+    const rows = unfilter(data, height, stride, bpp);
+    if (rows) for (const t of ["least", 0, 1, 2, 3, 4]) candidates.push(filterRows(rows, height, stride, bpp, t));
+  }
+  let best = null;
+  for (const c of candidates) {
+    const packed = deflateSync(c, { level: 9, memLevel: 9 });
+    if (!best || packed.length < best.length) best = packed;
+  }
+  return best;
+}
 
 function chunk(type, body) {
   const head = Buffer.alloc(8);
@@ -25,19 +100,21 @@ export function repack(png) {
   if (png.length < 8 || !png.subarray(0, 8).equals(signature)) return null;
   const parts = [signature];
   const data = [];
-  let at = 8, placed = false;
+  let at = 8, placed = false, header = null;
   while (at + 12 <= png.length) {
     const length = png.readUInt32BE(at);
     const type = png.toString("latin1", at + 4, at + 8);
     const body = png.subarray(at + 8, at + 8 + length);
     if (body.length !== length) return null;
     at += 12 + length;
+    if (type === "IHDR" && length === 13) header = body;
     if (type === "IDAT") {
       data.push(body);
       continue;
     }
     if (data.length && !placed) {
-      parts.push(chunk("IDAT", deflateSync(inflateSync(Buffer.concat(data)), { level: 9, memLevel: 9 })));
+      if (!header) return null;
+      parts.push(chunk("IDAT", smallestData(inflateSync(Buffer.concat(data)), header)));
       placed = true;
     }
     parts.push(chunk(type, body));

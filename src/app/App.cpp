@@ -7,6 +7,7 @@
 #include "app/AppServices.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
+#include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
@@ -49,15 +50,8 @@ std::string App::start() {
     if (!isFolder(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
     if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
     if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
-    if (!o.settingsFile.empty() && !std::ifstream(o.settingsFile))
+    if (!o.settingsFile.empty() && !ts::fileReadable(o.settingsFile))
         return "--settings: cannot read '" + o.settingsFile + "'";
-    if (o.script == "-") {
-        script_ = &std::cin;
-    } else if (!o.script.empty()) {
-        scriptFile_.open(o.script);
-        if (!scriptFile_) return "--script: cannot read '" + o.script + "'";
-        script_ = &scriptFile_;
-    }
     AppServiceSetup services;
     if (std::string why = readAppServiceSetup(o, services); !why.empty()) return why;
 
@@ -85,6 +79,12 @@ std::string App::start() {
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};
+}
+
+void App::printReply(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
 }
 
 void App::openLogs() {

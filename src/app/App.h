@@ -4,8 +4,6 @@
 // automation protocol, registers the scenes and loads the start scene. A frame loop
 // (headless, or a window backend) then runs it.
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -30,19 +28,17 @@ public:
     ts::Engine& engine() { return engine_; }
     ts::AutomationProtocol& automation() { return automation_; }
     const AppOptions& options() const { return options_; }
-    // The --script input (a file or standard input), or null when none was given.
-    std::istream* script() const { return script_; }
 
 private:
     void openLogs();
+    // A reply line on standard output, which holds nothing else.
+    static void printReply(const std::string& line);
 
     AppOptions options_;
     std::string builtWithContent_;
     std::FILE* logFile_ = nullptr;
-    std::ifstream scriptFile_;
-    std::istream* script_ = nullptr;
     std::unique_ptr<ts::PreferenceBackend> prefBackend_;
     ts::UiSystem ui_;
-    ts::AutomationProtocol automation_{std::cout};
+    ts::AutomationProtocol automation_{printReply};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist
 };

@@ -1,7 +1,7 @@
 #include "app/AppMain.h"
 
 #include <cstdio>
-
+#include <fstream>
 #include <iostream>
 
 #include "app/App.h"
@@ -37,6 +37,12 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
     if (!options.botReportDir.empty()) return botReport(options.botReportDir, options.contentDir.empty() ? build.contentDir : options.contentDir, std::cout);
+    // Without a script file the commands come from standard input.
+    std::ifstream scriptFile;
+    if (!options.script.empty() && options.script != "-") {
+        scriptFile.open(options.script);
+        if (!scriptFile) return fail("--script: cannot read '" + options.script + "'");
+    }
     App app(options, build.contentDir);
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);
@@ -47,5 +53,5 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
     }
-    return runHeadless(app);
+    return runHeadless(app, scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
 }

@@ -1,9 +1,8 @@
 #include "app/AppServices.h"
 
-#include <fstream>
-
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
+#include "platform/WholeFile.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
@@ -16,9 +15,9 @@ std::string readAppServiceSetup(const AppOptions& o, AppServiceSetup& setup) {
         if (std::string why = readSettingsFile(o.settingsFile, setup.settings); !why.empty()) return why;
     // The file given on the command line must be there; the data folder's one may not be.
     setup.remoteConfigFile = o.remoteConfigFile;
-    if (!o.remoteConfigFile.empty() && !std::ifstream(o.remoteConfigFile))
+    if (!o.remoteConfigFile.empty() && !ts::fileReadable(o.remoteConfigFile))
         return "--remote-config: cannot read '" + o.remoteConfigFile + "'";
-    if (o.remoteConfigFile.empty() && std::ifstream(o.dataDir + "/remote-config.json"))
+    if (o.remoteConfigFile.empty() && ts::fileReadable(o.dataDir + "/remote-config.json"))
         setup.remoteConfigFile = o.dataDir + "/remote-config.json";
     return {};
 }

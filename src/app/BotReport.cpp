@@ -16,7 +16,7 @@ int botReport(const std::string& dir, const std::string& contentDir, std::ostrea
         return 1;
     }
     int playable = 0;
-    for (const LevelSource& s : sources) playable += LevelReader::read(s.text, s.stem).ok() ? 1 : 0;
+    for (const LevelSource& s : sources) playable += LevelReader::read(s).ok() ? 1 : 0;
     if (playable == 0) {
         out << dir << ": no playable level files (check them with --validate-levels)\n";
         return 1;

@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/ScriptFeeder.h"
 
-int runHeadless(App& app) {
-    const int status = runHeadless(app.automation(), app.engine(), app.script() ? *app.script() : std::cin);
+int runHeadless(App& app, std::istream& script) {
+    const int status = runHeadless(app.automation(), app.engine(), script);
     app.engine().quit();  // the quit moment and the last flush, as when a window closes
     return status;
 }

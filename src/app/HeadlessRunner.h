@@ -11,6 +11,6 @@ class Engine;
 }  // namespace ts
 
 // Both return the exit status: 1 when any command failed so far, else 0.
-int runHeadless(App& app);
+int runHeadless(App& app, std::istream& script);
 // The loop alone; it can run again with more script on the same engine.
 int runHeadless(ts::AutomationProtocol& protocol, ts::Engine& engine, std::istream& script);

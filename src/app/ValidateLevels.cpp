@@ -18,7 +18,7 @@ int validateLevels(const std::string& dir, std::ostream& out) {
     }
     size_t faults = 0, bad = 0;
     for (const LevelSource& source : sources) {
-        const LevelReadResult read = LevelReader::read(source.text, source.stem);
+        const LevelReadResult read = LevelReader::read(source);
         for (const LevelFault& f : read.faults) out << f.format(source.path) << "\n";
         faults += read.faults.size();
         bad += read.ok() ? 0 : 1;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/WholeFile.h"
+
 namespace ts {
 
 namespace {
@@ -37,27 +39,6 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Fills `fault` when it fails. The bytes read are counted, not the size the file reports: a
-// store that is a link to a device or a growing file is refused, not read without end.
-bool readAll(int fd, std::string& text, std::string& fault) {
-    text.clear();
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fault = std::string("cannot read: ") + std::strerror(errno);
-            return false;
-        }
-        if (n == 0) return true;
-        if (text.size() + static_cast<size_t>(n) > kMaxBytes) {
-            fault = "more than " + std::to_string(kMaxBytes) + " bytes, far too large for a preference store";
-            return false;
-        }
-        text.append(chunk, static_cast<size_t>(n));
-    }
-}
-
 }  // namespace
 
 FilePreferenceBackend::FilePreferenceBackend(std::string path)
@@ -70,16 +51,11 @@ std::string FilePreferenceBackend::describe(Generation generation) const {
 PreferenceBackend::ReadResult FilePreferenceBackend::read(Generation generation,
                                                           std::map<std::string, PrefValue>& out, std::string& fault) {
     out.clear();
-    const int fd = ::open(describe(generation).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadResult::Missing;
-        fault = std::string("cannot open: ") + std::strerror(errno);
-        return ReadResult::Damaged;
-    }
     std::string text;
-    const bool ok = readAll(fd, text, fault);
-    ::close(fd);
-    return ok && PreferenceStore::parse(text, out, fault) ? ReadResult::Read : ReadResult::Damaged;
+    const FileRead read = readWholeFile(describe(generation), kMaxBytes, text, fault);
+    if (read == FileRead::Missing) return ReadResult::Missing;
+    if (read == FileRead::TooLarge) fault += ", far too large for a preference store";
+    return read == FileRead::Read && PreferenceStore::parse(text, out, fault) ? ReadResult::Read : ReadResult::Damaged;
 }
 
 bool FilePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
@@ -128,7 +104,10 @@ std::string FilePreferenceBackend::keepAside(Generation generation) {
     char stamp[32] = "unknown-time";
     const std::time_t now = std::time(nullptr);
     std::tm utc {};
-    if (::gmtime_r(&now, &utc)) std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &utc);
+    // Digits only, so no locale's strftime is needed (the web build would ship one for this).
+    if (::gmtime_r(&now, &utc))
+        std::snprintf(stamp, sizeof stamp, "%04d%02d%02dT%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                      utc.tm_hour, utc.tm_min, utc.tm_sec);
     const std::string& path = describe(generation);
     const std::string base = path + ".damaged-" + stamp;
     // The game is the only writer in its data folder, so a free name stays free until the rename.

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A long level is a few kilobytes; a file this big is not a level.
+constexpr size_t kMaxLevelBytes = 1 << 20;
+
+}  // namespace
 
 bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std::string& error) {
     out.clear();
@@ -19,10 +26,9 @@ bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std:
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        out.push_back({(fs::path(dir) / file.filename()).string(), file.stem().string(), text.str()});
+        LevelSource source{(fs::path(dir) / file.filename()).string(), file.stem().string(), {}, {}};
+        ts::readWholeFile(file.string(), kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
+        out.push_back(std::move(source));
     }
     return true;
 }

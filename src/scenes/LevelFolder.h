@@ -4,9 +4,10 @@
 #include <vector>
 
 struct LevelSource {
-    std::string path;  // folder + "/" + file name, as messages show it
-    std::string stem;  // file name without ".json"
+    std::string path;   // folder + "/" + file name, as messages show it
+    std::string stem;   // file name without ".json"
     std::string text;
+    std::string error;  // why the file could not be read (its text is empty then)
 };
 
 // False (with `error` set) when the folder cannot be read.

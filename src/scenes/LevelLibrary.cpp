@@ -15,7 +15,7 @@ size_t LevelLibrary::load(const std::string& dir) {
         return 0;
     }
     for (const LevelSource& source : sources) {
-        LevelReadResult read = LevelReader::read(source.text, source.stem);
+        LevelReadResult read = LevelReader::read(source);
         if (!read.ok()) {
             for (const LevelFault& f : read.faults) ts::Log().error(f.format(source.path));
             ts::Log().error(source.path + ": level skipped (" + std::to_string(read.faults.size()) +

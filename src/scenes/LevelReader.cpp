@@ -246,6 +246,13 @@ void readObject(Fields& f, const json& obj, const std::string& at, int index, Le
 
 }  // namespace
 
+LevelReadResult LevelReader::read(const LevelSource& source) {
+    if (source.error.empty()) return read(source.text, source.stem);
+    LevelReadResult result;
+    result.faults.push_back({1, "cannot be read (" + source.error + ")"});
+    return result;
+}
+
 LevelReadResult LevelReader::read(const std::string& text, const std::string& fallbackName) {
     LevelReadResult result;
     auto lineOf = [&text](size_t offset) { return static_cast<int>(placeIn(text, offset).line); };

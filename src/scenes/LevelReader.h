@@ -6,6 +6,7 @@
 
 #include "scenes/LevelFault.h"
 #include "scenes/LevelFile.h"
+#include "scenes/LevelFolder.h"
 
 struct LevelReadResult {
     LevelFile level;
@@ -17,4 +18,6 @@ class LevelReader {
 public:
     // `fallbackName` names the level when the file gives no "name".
     static LevelReadResult read(const std::string& text, const std::string& fallbackName);
+    // A file of a levels folder; one that could not be read has that as its fault.
+    static LevelReadResult read(const LevelSource& source);
 };

@@ -11,11 +11,10 @@ namespace {
 
 using namespace ui;
 
-// The stage looks, drawn by tools/draw_stage_marks.cpp: a stage ahead, the one being
-// played and a finished one.
-const char* const kAheadMark = "ui/stage-ahead.png";
-const char* const kCurrentMark = "ui/stage-current.png";
-const char* const kDoneMark = "ui/stage-done.png";
+// The stage looks, built-in sprites: a stage ahead, the one being played and a finished one.
+const char* const kAheadMark = "stage-ahead";
+const char* const kCurrentMark = "stage-current";
+const char* const kDoneMark = "stage-done";
 
 // The row keeps the spacing of its indicators in units of its own (30 a step) and is
 // shown at this size, so a stage reads at a glance on a phone.

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/WholeFile.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
@@ -20,6 +19,9 @@
 namespace {
 
 using nlohmann::json;
+
+// The catalogue of a few dozen looks is some ten kilobytes; this leaves room to grow a lot.
+constexpr size_t kMaxCatalogueBytes = 4 << 20;
 
 struct Reader {
     std::string file;
@@ -274,17 +276,15 @@ std::string readStandard(const Reader& r, const json& doc, const std::vector<Sho
 }  // namespace
 
 bool ShopContent::load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text, error;
+    if (ts::readWholeFile(file, kMaxCatalogueBytes, text, error) != ts::FileRead::Read) {
         skins_.clear();
         currencies_.clear();
         standardCurrency_.clear();
-        ts::Log().error(file + ": the shop catalogue cannot be read; the shop offers nothing");
+        ts::Log().error(file + ": the shop catalogue cannot be read (" + error + "); the shop offers nothing");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return read(text.str(), file);
+    return read(text, file);
 }
 
 bool ShopContent::read(const std::string& text, const std::string& file) {
@@ -315,7 +315,7 @@ void ShopContent::fill(DataManager& catalogue) const {
     auto copy = [](const ShopEntry& from, Data& to) {
         to.ID = from.id;
         to.Name = from.name;
-        to.icon = from.icon;
+        to.icon = shopIcon(from);
         to.falseImage = from.falseImage;
     };
     for (const ShopEntry& e : skins_) {

@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
+#include "platform/render/PortraitRegistry.h"
 #include "scenes/RunPrefabs.h"
 #include "scenes/UiShopContent.h"
 #include "world/HitCheck.h"
@@ -189,11 +190,47 @@ ts::GameObject& buildLookShowroom(const std::array<std::string, 3>& models, cons
     return root;
 }
 
+// ---- Portraits ------------------------------------------------------------------------
+
+// The entry's icon when it brings none: drawn once, at the first frame after this.
+void registerPortrait(const ShopEntry& entry, ts::PortraitDef def) {
+    const std::string name = shopIcon(entry);
+    if (entry.icon.empty() && !ts::PortraitRegistry::find(name)) ts::PortraitRegistry::add(name, std::move(def));
+}
+
+// Portraits are seen as the game's camera sees the track: from behind, looking along +z.
+
+// A skin's icon: a bust of its figure, turned to the camera as in the showroom.
+ts::PortraitDef skinPortrait(const std::string& model) {
+    ts::PortraitDef d;
+    d.pieces.push_back({model, glm::vec3(0.0f), {0.0f, 180.0f, 0.0f}});
+    d.eye = {0.0f, 1.25f, -2.0f};
+    d.target = {0.0f, 1.39f, 0.0f};
+    d.fieldOfView = 40.0f;
+    return d;
+}
+
+// A look's icon: its three kinds as they lie on the track, cash in front on the left, gold on
+// the right and gem behind between them.
+ts::PortraitDef lookPortrait(const std::array<std::string, 3>& models) {
+    ts::PortraitDef d;
+    d.pieces.push_back({models[0], {-0.115f, 0.0f, -0.06f}, {0.0f, -6.0f, 0.0f}});
+    d.pieces.push_back({models[1], {0.115f, 0.0f, -0.06f}, {0.0f, 6.0f, 0.0f}});
+    d.pieces.push_back({models[2], {0.0f, 0.11f, 0.07f}});
+    d.eye = {0.0f, 0.31f, -0.77f};
+    d.target = {0.0f, 0.06f, 0.0f};
+    d.fieldOfView = 40.0f;
+    return d;
+}
+
 }  // namespace
+
+std::string shopIcon(const ShopEntry& entry) { return entry.icon.empty() ? "icon:" + entry.id : entry.icon; }
 
 void registerSkinModels(const ShopEntry& skin, ts::Resources& resources) {
     if (!ts::ModelRegistry::find("skin:" + skin.id)) ts::ModelRegistry::add("skin:" + skin.id, figureModel(skin));
     const std::string model = "skin:" + skin.id;
+    registerPortrait(skin, skinPortrait(model));
     // Worn on the track: the runner finds its skin, and plays its run cycle, by the animator.
     registerOnce(resources, "Shop/SkinPacks/" + skin.id, [model](const std::string& name, ts::Transform* parent) -> ts::GameObject& {
         ts::GameObject& figure = modelObject(name, parent, model);
@@ -222,6 +259,7 @@ void registerCurrencyModels(const ShopEntry& look, ts::Resources& resources) {
         for (const ShopModelPart& p : look.kinds[k].parts) def.parts.push_back(catalogued(p, glm::vec3(0.0f), ""));
         ts::ModelRegistry::add(models[k], std::move(def));
     }
+    registerPortrait(look, lookPortrait(models));
     registerOnce(resources, "Shop/CurrencyPacks/" + look.id,
                  [models](const std::string&, ts::Transform* parent) -> ts::GameObject& {
                      return buildLookBill(models, parent);

@@ -3,10 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 #include "platform/DebugLog.h"
+#include "platform/WholeFile.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "services/DesignParams.h"
 #include "services/JsonText.h"
@@ -15,6 +14,9 @@
 namespace {
 
 using nlohmann::json;
+
+// A few dozen design parameters make a kilobyte or two; anything this big is not ours.
+constexpr size_t kMaxRemoteConfigBytes = 1 << 20;
 enum class Kind { Int, Float, String, Unknown };
 
 Kind kindOf(const std::string& key) {
@@ -90,12 +92,11 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
 }
 
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.error("remote configuration '" + path + "': cannot be read; nothing is loaded, the cached values stay");
+    std::string text, error;
+    if (ts::readWholeFile(path, kMaxRemoteConfigBytes, text, error) != ts::FileRead::Read) {
+        log.error("remote configuration '" + path + "': cannot be read (" + error +
+                  "); nothing is loaded, the cached values stay");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return loadRemoteConfigText(text.str(), path, sdk, log);
+    return loadRemoteConfigText(text, path, sdk, log);
 }

@@ -1,15 +1,17 @@
 #include "services/SettingsFile.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/WholeFile.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 
 namespace {
 
 using nlohmann::json;
+
+// Keys and a few policies make a kilobyte or two; anything this big is not a settings file.
+constexpr size_t kMaxSettingsBytes = 1 << 20;
 
 struct Alphabet {
     const char* description;
@@ -166,9 +168,8 @@ std::string parseSettings(const std::string& text, const std::string& source, Se
 }
 
 std::string readSettingsFile(const std::string& path, ServiceSettings& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "settings file '" + path + "': cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSettings(text.str(), path, out);
+    std::string text, error;
+    if (ts::readWholeFile(path, kMaxSettingsBytes, text, error) != ts::FileRead::Read)
+        return "settings file '" + path + "': cannot be read (" + error + ")";
+    return parseSettings(text, path, out);
 }

@@ -182,8 +182,8 @@ describe("web build in a phone browser", () => {
     await run("wait 3");
     assert.ok((await run("sounds"))[0].includes("pickup"), "the run's first bills sound");
 
-    // A phone call suspends the page's audio (AL is emscripten's OpenAL); the next touch brings it back.
-    await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+    // A phone call suspends the page's audio; the next touch brings it back.
+    await page.evaluate(() => Module.tallstackDebug.suspendAudio());
     await page.waitForFunction(() => Module.tallstackDebug.audio() === "suspended");
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });

@@ -62,3 +62,48 @@ test("PackContent_CopiesOtherAndUnreadableFilesUnchanged", () => {
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Rows filtered each its own way, as encoders do: the stage picks filters anew, and every
+// byte of every pixel must come back, whatever the colour type.
+function filteredPng(colour, channels, pixelAt) {
+  const w = 40, h = 24, stride = w * channels, rows = [];
+  const image = Buffer.alloc(w * h * channels);
+  for (let y = 0; y < h; ++y) for (let x = 0; x < w; ++x) pixelAt(x, y).forEach((v, c) => (image[(y * w + x) * channels + c] = v));
+  for (let y = 0; y < h; ++y) {
+    const type = y % 5, row = Buffer.alloc(1 + stride);
+    row[0] = type;
+    for (let i = 0; i < stride; ++i) {
+      const at = y * stride + i;
+      const a = i >= channels ? image[at - channels] : 0, b = y ? image[at - stride] : 0;
+      const c = i >= channels && y ? image[at - stride - channels] : 0;
+      const p = a + b - c, paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a
+                                 : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      row[1 + i] = (image[at] - [0, a, b, (a + b) >> 1, paeth][type]) & 0xff;
+    }
+    rows.push(row);
+  }
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0);
+  ihdr.writeUInt32BE(h, 4);
+  ihdr.set([8, colour, 0, 0, 0], 8);
+  const png = Buffer.concat([Buffer.from("89504e470d0a1a0a", "hex"), chunk("IHDR", ihdr),
+                             chunk("IDAT", deflateSync(Buffer.concat(rows), { level: 1 })), chunk("IEND", Buffer.alloc(0))]);
+  return { png, image };
+}
+
+test("PackContent_RefilteredRowsKeepEveryPixelOfEachColourType", () => {
+  const cases = [
+    ["grey", 0, 1, (x, y) => [(x * 7 + y * 3) & 0xff]],
+    ["grey and alpha", 4, 2, (x, y) => [x * 6, (y * 11) & 0xff]],
+    ["rgb", 2, 3, (x, y) => [x * 6, y * 10, (x ^ y) & 0xff]],
+    ["rgba", 6, 4, (x, y) => [255 - x * 6, y * 10, (x * y) & 0xff, x < 20 ? 255 : 0]],
+  ];
+  for (const [name, colour, channels, pixelAt] of cases) {
+    const { png, image } = filteredPng(colour, channels, pixelAt);
+    const packed = repack(png);
+    assert.ok(packed, name);
+    const read = decodePng(packed);
+    assert.equal(read.channels, channels, name);
+    assert.deepEqual(read.pixels, image, name);
+  }
+});

@@ -1,5 +1,5 @@
-// Reads the 8-bit RGB(A) PNGs that Chromium's screenshots are, so the test can look at pixels
-// without a package for it.
+// Reads the 8-bit grey and RGB(A) PNGs that Chromium's screenshots and the game's content are,
+// so the tests can look at pixels without a package for it.
 import { inflateSync } from "node:zlib";
 
 export function decodePng(buffer) {
@@ -15,7 +15,7 @@ export function decodePng(buffer) {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       const depth = body[8], colour = body[9], interlace = body[12];
-      channels = { 2: 3, 6: 4 }[colour];
+      channels = { 0: 1, 2: 3, 4: 2, 6: 4 }[colour];
       if (depth !== 8 || !channels || interlace) throw new Error(`unsupported PNG (depth ${depth}, colour ${colour})`);
     } else if (type === "IDAT") idat.push(body);
     else if (type === "IEND") break;
@@ -52,9 +52,11 @@ export function decodePng(buffer) {
   return {
     width,
     height,
+    channels,
+    pixels,
     pixel(x, y) {
       const i = y * stride + x * channels;
-      return [pixels[i], pixels[i + 1], pixels[i + 2]];
+      return channels < 3 ? [pixels[i], pixels[i], pixels[i]] : [pixels[i], pixels[i + 1], pixels[i + 2]];
     },
   };
 }

@@ -1,15 +1,20 @@
 #include "platform/automation/AutomationProtocol.h"
 
-#include <ostream>
+#include <utility>
 
 #include "platform/automation/ScriptTokenizer.h"
 
 namespace ts {
 
-AutomationProtocol::AutomationProtocol(std::ostream& out) : out_(out) {
+AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {
     for (const char* name : {"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
                              "atmCollectedMoney", "multiply", "player", "uiInput"})
         state_.emplace_back(name, nullptr);
+}
+
+AutomationProtocol::ReplyWriter AutomationProtocol::setOutput(ReplyWriter out) {
+    std::swap(out, out_);
+    return out;
 }
 
 void AutomationProtocol::registerCommand(const std::string& name, Handler handler) {
@@ -64,8 +69,7 @@ void AutomationProtocol::afterFrame() {
 }
 
 void AutomationProtocol::print(const nlohmann::ordered_json& reply) {
-    out_ << reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out_.flush();
+    out_(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void AutomationProtocol::reportError(const std::string& message) {

@@ -9,7 +9,6 @@
 // waiting() is false, then feeds the next line. That fits the headless loop, a window
 // and the browser, where the page owns the loop.
 #include <functional>
-#include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,8 +23,12 @@ class AutomationProtocol {
 public:
     using Handler = std::function<CommandResult(const CommandArgs&)>;
     using StateField = std::function<nlohmann::json()>;
+    // Takes each reply line, without its line break.
+    using ReplyWriter = std::function<void(const std::string& line)>;
 
-    explicit AutomationProtocol(std::ostream& out);
+    explicit AutomationProtocol(ReplyWriter out);
+    // Sends the replies from now on to `out`; returns where they went so far.
+    ReplyWriter setOutput(ReplyWriter out);
 
     // Adds or replaces the command `name`.
     void registerCommand(const std::string& name, Handler handler);
@@ -57,7 +60,7 @@ public:
     AdTestHooks& adHooks() { return adHooks_; }
 
 private:
-    std::ostream& out_;
+    ReplyWriter out_;
     std::map<std::string, Handler> commands_;
     std::vector<std::pair<std::string, StateField>> state_;
     std::function<bool()> pending_;

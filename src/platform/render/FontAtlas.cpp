@@ -1,15 +1,17 @@
 #include "platform/render/FontAtlas.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/WholeFile.h"
 #include "platform/render/ImageFile.h"
 
 namespace ts {
 
 namespace {
+
+// Metrics of a few hundred glyphs make some ten kilobytes.
+constexpr size_t kMaxMetricsBytes = 1 << 20;
 
 // Checked reads: the web build has no exceptions, so a damaged file must never throw.
 bool readNumber(const nlohmann::json& j, const char* key, float& out) {
@@ -22,14 +24,12 @@ bool readNumber(const nlohmann::json& j, const char* key, float& out) {
 }  // namespace
 
 bool FontAtlas::load(const std::string& metricsPath, std::string& error) {
-    std::ifstream in(metricsPath, std::ios::binary);
-    if (!in) {
-        error = metricsPath + ": cannot be read";
+    std::string text;
+    if (readWholeFile(metricsPath, kMaxMetricsBytes, text, error) != FileRead::Read) {
+        error = metricsPath + ": cannot be read (" + error + ")";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     const auto image = doc.is_object() ? doc.find("image") : doc.end();
     if (!doc.is_object() || image == doc.end() || !image->is_string()) {
         error = metricsPath + ": not font metrics (a JSON object with an \"image\" name expected)";
@@ -44,7 +44,7 @@ bool FontAtlas::load(const std::string& metricsPath, std::string& error) {
     const std::string imagePath = (slash == std::string::npos ? "" : metricsPath.substr(0, slash + 1)) + imageName;
     Pixels pixels;
     if (!loadPng(imagePath, 1, pixels, error)) return false;
-    if (!parse(text.str(), std::move(pixels), error)) {
+    if (!parse(text, std::move(pixels), error)) {
         error = metricsPath + ": " + error;
         return false;
     }

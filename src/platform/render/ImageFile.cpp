@@ -2,18 +2,35 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#define STBI_NO_STDIO_WARNINGS
+#define STBI_NO_STDIO
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <climits>
 #include <cstring>
+
+#include "platform/WholeFile.h"
 
 namespace ts {
 
+namespace {
+
+// The game's largest picture is a few hundred kilobytes; this is far beyond any of them.
+constexpr size_t kMaxPngBytes = 32 << 20;
+
+}  // namespace
+
 bool loadPng(const std::string& path, int channels, Pixels& out, std::string& error) {
+    std::string file;
+    if (readWholeFile(path, kMaxPngBytes, file, error) != FileRead::Read) {
+        error = path + ": " + error;
+        return false;
+    }
+    static_assert(kMaxPngBytes <= INT_MAX, "stb_image takes the length as an int");
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, channels);
+    unsigned char* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()),
+                                                static_cast<int>(file.size()), &w, &h, &n, channels);
     if (!data) {
         error = path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "not a readable PNG");
         return false;

@@ -1,46 +1,30 @@
 #include "platform/render/ModelRegistry.h"
 
-#include <map>
+#include "platform/render/NamedDefs.h"
 
 namespace ts {
 
 namespace {
 
 struct Registry {
-    std::map<std::string, ModelDef> models;
-    unsigned version = 0;
+    NamedDefs<ModelDef> models;
     bool seeded = false;
 };
 
-Registry& registry() {
+NamedDefs<ModelDef>& registry() {
     static Registry r;
     if (!r.seeded) {
         r.seeded = true;  // before seeding: the built-ins call add()
         registerBuiltinModels();
     }
-    return r;
+    return r.models;
 }
 
 }  // namespace
 
-void ModelRegistry::add(const std::string& name, ModelDef def) {
-    Registry& r = registry();
-    r.models[name] = std::move(def);
-    ++r.version;
-}
-
-const ModelDef* ModelRegistry::find(const std::string& name) {
-    const Registry& r = registry();
-    auto it = r.models.find(name);
-    return it == r.models.end() ? nullptr : &it->second;
-}
-
-unsigned ModelRegistry::version() { return registry().version; }
-
-std::vector<std::string> ModelRegistry::names() {
-    std::vector<std::string> out;
-    for (const auto& [name, def] : registry().models) out.push_back(name);
-    return out;
-}
+void ModelRegistry::add(const std::string& name, ModelDef def) { registry().add(name, std::move(def)); }
+const ModelDef* ModelRegistry::find(const std::string& name) { return registry().find(name); }
+unsigned ModelRegistry::version() { return registry().version(); }
+std::vector<std::string> ModelRegistry::names() { return registry().names(); }
 
 }  // namespace ts

@@ -12,12 +12,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/FontAtlas.h"
+#include "platform/render/FramebufferCapture.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRegistry.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PortraitRegistry.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/render/UiBatcher.h"
@@ -33,6 +37,7 @@ namespace {
 constexpr const char* kFontMetrics = "fonts/ui-bold.json";
 constexpr int kMaxJoints = 16;
 constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre of motion is this many units
+constexpr int kPortraitSamples = 4;         // smooth edges, like the frame's
 
 // What the frame is seen with: the main camera's settings, or these when there is none.
 struct View {
@@ -81,6 +86,7 @@ struct Renderer::Impl {
     GLuint emptyVao = 0;
 
     RenderStats stats;
+    unsigned portraitsDrawn = ~0u, portraitModels = ~0u;  // the registries' versions they were drawn from
     uint64_t lastFrame = ~0ull;
     bool advancing = false;
     float dt = 0;
@@ -127,50 +133,40 @@ struct Renderer::Impl {
     }
 
     void frame(Engine& e, int w, int h);
+    void portraits();
     void visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& ui);
     void mesh(const MeshRenderer& mr, const glm::mat4& world);
+    bool queueModel(const RenderModel& model, const glm::mat4& world, const MotionClock& clock,
+                    const std::vector<Material>& materials, float morph);
     void shadows();
     void drawPasses(const View& view, const Light& light);
 };
 
-void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
-    const RenderModel* model = meshes.get(mr.shape, mr.model);
-    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
-
+// Queues the model's parts at `world`, posed by `clock`; a part whose material slot `materials`
+// lacks keeps its own colour. True when some part is opaque.
+bool Renderer::Impl::queueModel(const RenderModel& model, const glm::mat4& world, const MotionClock& clock,
+                                const std::vector<Material>& materials, float morph) {
     glm::mat4 pose[kMaxJoints];
-    const size_t joints = std::min<size_t>(model->joints.size(), kMaxJoints);
-    if (model->animated) {
-        // The animator may sit on this object or any parent (the skin's root).
-        Animator* anim = nullptr;
-        for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
-        MotionClock still;
-        MotionClock* clock = &still;
-        if (anim) {
-            clock = &anim->motion;
-            if (anim->isActiveAndEnabled() && clock->frame != lastFrame) {
-                clock->frame = lastFrame;
-                advanceMotion(*clock, dt, anim->getBool("run"), anim->triggerCount("sit"), anim->triggerCount("hand"));
-            }
-        }
+    const size_t joints = std::min<size_t>(model.joints.size(), kMaxJoints);
+    if (model.animated) {
         for (size_t j = 0; j < joints; ++j) {
-            const BuiltJoint& bj = model->joints[j];
-            const glm::mat4 local = glm::translate(glm::mat4(1.0f), bj.pivot) * jointPose(bj.motion, *clock) *
+            const BuiltJoint& bj = model.joints[j];
+            const glm::mat4 local = glm::translate(glm::mat4(1.0f), bj.pivot) * jointPose(bj.motion, clock) *
                                     glm::translate(glm::mat4(1.0f), -bj.pivot);
             pose[j] = bj.parent >= 0 && static_cast<size_t>(bj.parent) < j ? pose[bj.parent] * local : local;
         }
     }
 
     static const Material kPlain{};
-    const float morph = model->hasMorph ? std::clamp(mr.blendShapeWeight / 100.0f, 0.0f, 1.0f) : 0.0f;
     const glm::vec3 origin(world[3]);
     const float depth = glm::length(origin - eye);
     bool anyOpaque = false;
-    for (const RenderModel::Sub& sub : model->subs) {
-        const bool owned = sub.materialSlot >= 0 && static_cast<size_t>(sub.materialSlot) < mr.materials.size();
-        const Material& mat = owned ? mr.materials[sub.materialSlot] : kPlain;
+    for (const RenderModel::Sub& sub : model.subs) {
+        const bool owned = sub.materialSlot >= 0 && static_cast<size_t>(sub.materialSlot) < materials.size();
+        const Material& mat = owned ? materials[sub.materialSlot] : kPlain;
         MeshInstance inst;
-        inst.model = sub.joint >= 0 && static_cast<size_t>(sub.joint) < joints && model->animated ? world * pose[sub.joint]
-                                                                                                  : world;
+        inst.model = sub.joint >= 0 && static_cast<size_t>(sub.joint) < joints && model.animated ? world * pose[sub.joint]
+                                                                                                 : world;
         inst.color = mat.color;
         inst.uv = glm::vec4(mat.textureOffset, mat.textureScale);
         inst.params = glm::vec4(morph, mat.unlit ? 1.0f : 0.0f, 0.0f, 0.0f);
@@ -179,6 +175,29 @@ void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
         anyOpaque = anyOpaque || !blended;
         batcher.add(blended ? MeshQueue::Transparent : MeshQueue::Opaque, *sub.mesh, tex, depth, inst);
     }
+    return anyOpaque;
+}
+
+void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
+    const RenderModel* model = meshes.get(mr.shape, mr.model);
+    for (const std::string& p : meshes.takeProblems()) warnOnce(p);
+
+    static const MotionClock kStill{};
+    const MotionClock* clock = &kStill;
+    if (model->animated) {
+        // The animator may sit on this object or any parent (the skin's root).
+        Animator* anim = nullptr;
+        for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
+        if (anim) {
+            clock = &anim->motion;
+            if (anim->isActiveAndEnabled() && anim->motion.frame != lastFrame) {
+                anim->motion.frame = lastFrame;
+                advanceMotion(anim->motion, dt, anim->getBool("run"), anim->triggerCount("sit"), anim->triggerCount("hand"));
+            }
+        }
+    }
+    const float morph = model->hasMorph ? std::clamp(mr.blendShapeWeight / 100.0f, 0.0f, 1.0f) : 0.0f;
+    const bool anyOpaque = queueModel(*model, world, *clock, mr.materials, morph);
 
     const Box3 b = worldBounds(world, model->boundsMin, model->boundsMax);
     const glm::vec3 size = b.hi - b.lo;
@@ -332,6 +351,48 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glUseProgram(0);
 }
 
+// Each portrait once, into a texture of its own: drawn like a frame (multisampled, the default
+// sky and sun) and read back, so its mip chain is made like every other texture's.
+void Renderer::Impl::portraits() {
+    portraitsDrawn = PortraitRegistry::version();
+    portraitModels = ModelRegistry::version();
+    const int frameWidth = width, frameHeight = height;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    RenderTarget target(kPortraitSamples, true);
+    for (const std::string& name : PortraitRegistry::names()) {
+        const PortraitDef& def = *PortraitRegistry::find(name);
+        target.resize(def.size, def.size);
+        width = target.width();
+        height = target.height();
+        View view;
+        view.fov = def.fieldOfView;
+        view.world = glm::inverse(glm::lookAtLH(def.eye, def.target, glm::vec3(0, 1, 0)));
+        eye = def.eye;
+        batcher.begin();
+        ui.begin();
+        worldText.begin();
+        for (const PortraitPiece& piece : def.pieces) {
+            glm::mat4 place = glm::mat4_cast(Transform::fromEuler(piece.rotation));
+            for (int i = 0; i < 3; ++i) place[i] *= piece.scale[i];
+            place[3] = glm::vec4(piece.position, 1.0f);
+            queueModel(*meshes.get(MeshShape::Model, piece.model), place, MotionClock{}, {}, 0.0f);
+        }
+        for (const std::string& p : meshes.takeProblems()) warnOnce("portrait " + name + ": " + p);
+        batcher.upload();
+        target.bind();
+        Light light;
+        light.toLight = glm::normalize(def.toLight);
+        drawPasses(view, light);
+        target.finish();
+        glBindFramebuffer(GL_FRAMEBUFFER, target.readFramebuffer());
+        textures.adopt(name, TextureLibrary::upload(readFramebuffer(width, height), false, true));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    width = frameWidth;
+    height = frameHeight;
+}
+
 void Renderer::Impl::frame(Engine& e, int w, int h) {
     engine = &e;
     width = w;
@@ -344,6 +405,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         return;
     }
     if (!fontTried) loadFont();
+    if (PortraitRegistry::version() != portraitsDrawn || ModelRegistry::version() != portraitModels) portraits();
     const uint64_t frameNo = e.time().frameCount();
     advancing = frameNo != lastFrame;
     lastFrame = frameNo;

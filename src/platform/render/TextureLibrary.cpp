@@ -87,6 +87,12 @@ GLuint TextureLibrary::load(const std::string& name, bool repeat) {
     return white_;
 }
 
+void TextureLibrary::adopt(const std::string& name, GLuint texture) {
+    GLuint& slot = byName_[name];
+    if (slot && slot != white_) glDeleteTextures(1, &slot);
+    slot = texture;
+}
+
 GLuint TextureLibrary::material(const std::string& name) {
     if (name.empty()) return white_;
     auto it = byName_.find(name);

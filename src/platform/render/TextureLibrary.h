@@ -35,6 +35,8 @@ public:
     glm::vec4 whiteUv() const { return atlas_.white; }
 
     static GLuint upload(const Pixels& p, bool repeat, bool mipmaps);
+    // Takes `texture` (made elsewhere, a portrait) as the sprite and material `name`.
+    void adopt(const std::string& name, GLuint texture);
 
 private:
     GLuint load(const std::string& name, bool repeat);

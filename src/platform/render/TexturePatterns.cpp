@@ -67,6 +67,77 @@ float sdStar(vec2 p, float r, float inner) {
     }
     return inside ? -best : best;
 }
+// ---- Stage marks ------------------------------------------------------------------------
+// The three looks of a stage indicator, in the palette of the run screens. The stage number
+// is the indicator's own label, drawn over the mark.
+
+constexpr int kMarkSize = 128;
+constexpr int kMarkSamples = 4;  // per axis, for smooth edges
+
+const glm::vec4 kMarkNavy{0.07f, 0.09f, 0.16f, 0.78f};
+const glm::vec4 kMarkGold{1.0f, 0.76f, 0.16f, 1.0f};
+const glm::vec4 kMarkGreen{0.22f, 0.74f, 0.34f, 1.0f};
+const glm::vec4 kMarkWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// Straight-alpha "over".
+glm::vec4 over(glm::vec4 top, glm::vec4 under) {
+    const float a = top.a + under.a * (1.0f - top.a);
+    if (a <= 0.0f) return glm::vec4(0.0f);
+    const vec3 c = (vec3(top) * top.a + vec3(under) * under.a * (1.0f - top.a)) / a;
+    return {c, a};
+}
+
+glm::vec4 disc(vec2 p, float radius, glm::vec4 fill, float rim, glm::vec4 rimColor) {
+    const float d = glm::length(p - vec2(0.5f));
+    if (d > radius) return glm::vec4(0.0f);
+    return d > radius - rim ? rimColor : fill;
+}
+
+// A stage still to come: a dark disc with a faint rim.
+glm::vec4 stageAhead(vec2 p) { return disc(p, 0.42f, kMarkNavy, 0.04f, {1.0f, 1.0f, 1.0f, 0.55f}); }
+
+// The stage being played: a gold disc with a white rim and a glow.
+glm::vec4 stageCurrent(vec2 p) {
+    const float d = glm::length(p - vec2(0.5f));
+    const float glow = std::clamp((0.5f - d) / 0.08f, 0.0f, 1.0f);
+    return over(disc(p, 0.42f, kMarkGold, 0.06f, kMarkWhite), {kMarkGold.r, kMarkGold.g, kMarkGold.b, 0.45f * glow * glow});
+}
+
+// A finished stage: a green disc with a white rim and a tick badge low on the right, clear of
+// the number.
+glm::vec4 stageDone(vec2 p) {
+    glm::vec4 c = disc(p, 0.42f, kMarkGreen, 0.05f, kMarkWhite);
+    const vec2 badge{0.82f, 0.18f};
+    const float r = glm::length(p - badge);
+    if (r < 0.16f) c = r > 0.13f ? kMarkGreen : kMarkWhite;
+    const vec2 a = badge + vec2(-0.065f, 0.0f), b = badge + vec2(-0.02f, -0.045f), e = badge + vec2(0.07f, 0.05f);
+    if (std::min(sdSegment(p, a, b, 0.0f), sdSegment(p, b, e, 0.0f)) < 0.026f) c = kMarkGreen;
+    return c;
+}
+
+// A mark over the unit square (y up), averaged over samples in premultiplied form so edges
+// do not darken.
+void fillMark(Pixels& out, glm::vec4 (*mark)(vec2)) {
+    out.width = out.height = kMarkSize;
+    out.channels = 4;
+    out.data.resize(static_cast<size_t>(kMarkSize) * kMarkSize * 4);
+    for (int y = 0; y < kMarkSize; ++y)
+        for (int x = 0; x < kMarkSize; ++x) {
+            glm::vec4 sum(0.0f);
+            for (int sy = 0; sy < kMarkSamples; ++sy)
+                for (int sx = 0; sx < kMarkSamples; ++sx) {
+                    const vec2 p{(x + (sx + 0.5f) / kMarkSamples) / kMarkSize, (y + (sy + 0.5f) / kMarkSamples) / kMarkSize};
+                    const glm::vec4 c = mark(p);
+                    sum += glm::vec4(vec3(c) * c.a, c.a);
+                }
+            sum /= static_cast<float>(kMarkSamples * kMarkSamples);
+            const vec3 rgb = sum.a > 0.0f ? vec3(sum) / sum.a : vec3(0.0f);
+            uint8_t* px = out.at(x, y);
+            for (int i = 0; i < 3; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
+            px[3] = static_cast<uint8_t>(std::lround(std::clamp(sum.a, 0.0f, 1.0f) * 255.0f));
+        }
+}
+
 float sdHeart(vec2 p) {
     p.y += 0.5f;
     p *= 1.25f;
@@ -182,6 +253,13 @@ bool makePattern(const std::string& name, Pixels& out) {
         });
         return true;
     }
+    const std::pair<const char*, glm::vec4 (*)(vec2)> marks[] = {
+        {"stage-ahead", stageAhead}, {"stage-current", stageCurrent}, {"stage-done", stageDone}};
+    for (const auto& [mark, draw] : marks)
+        if (name == mark) {
+            fillMark(out, draw);
+            return true;
+        }
     if (name == "blob") {
         fill(out, 64, 64, [](vec2 t) {
             const float r = glm::length(t - 0.5f) * 2.0f;

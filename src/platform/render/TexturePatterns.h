@@ -10,7 +10,8 @@
 namespace ts {
 
 // Material patterns: "belt" (conveyor ridges), "checker" (finish line), "grid" (floor tiles),
-// "stripes" (hazard), "blob" (soft round shadow, in alpha). False for any other name.
+// "stripes" (hazard), "blob" (soft round shadow, in alpha); and the stage indicator's marks,
+// "stage-ahead", "stage-current", "stage-done", shown as sprites. False for any other name.
 bool makePattern(const std::string& name, Pixels& out);
 
 // UI icons in one atlas, white on clear so an Image colour tints them (the coin keeps its

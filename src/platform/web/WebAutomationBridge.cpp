@@ -1,16 +1,18 @@
 #include "platform/web/WebAutomationBridge.h"
 
-#include <iostream>
-
 #include "platform/Engine.h"
-#include "platform/automation/AutomationProtocol.h"
 
 namespace ts {
 
 WebAutomationBridge::WebAutomationBridge(AutomationProtocol& protocol, Engine& engine)
-    : protocol_(protocol), engine_(engine), stdout_(std::cout.rdbuf(&replies_)) {}
+    : protocol_(protocol), engine_(engine) {
+    previousOutput_ = protocol_.setOutput([this](const std::string& line) {
+        replies_ += line;
+        replies_ += '\n';
+    });
+}
 
-WebAutomationBridge::~WebAutomationBridge() { std::cout.rdbuf(stdout_); }
+WebAutomationBridge::~WebAutomationBridge() { protocol_.setOutput(std::move(previousOutput_)); }
 
 // After `quit` no line runs again, so the page must not wait for them.
 bool WebAutomationBridge::idle() const {
@@ -18,8 +20,8 @@ bool WebAutomationBridge::idle() const {
 }
 
 std::string WebAutomationBridge::takeReplies() {
-    std::string text = replies_.str();
-    replies_.str({});
+    std::string text;
+    text.swap(replies_);
     return text;
 }
 

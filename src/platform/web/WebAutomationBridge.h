@@ -1,15 +1,14 @@
 #pragma once
 // The automation protocol in the browser: the page hands in script lines, they run between
 // frames as in the headless loop (a line that needs frames holds the next back), and the
-// replies collect here for the page to take. On the web standard output holds only these
-// replies, so it is sent to the bridge's buffer.
+// replies collect here, instead of on standard output, for the page to take.
 #include <deque>
-#include <sstream>
 #include <string>
+
+#include "platform/automation/AutomationProtocol.h"
 
 namespace ts {
 
-class AutomationProtocol;
 class Engine;
 
 class WebAutomationBridge {
@@ -38,8 +37,8 @@ private:
         std::string refused;  // why, for a refused line
     };
     std::deque<Line> lines_;
-    std::stringbuf replies_;
-    std::streambuf* stdout_ = nullptr;
+    std::string replies_;
+    AutomationProtocol::ReplyWriter previousOutput_;
 };
 
 }  // namespace ts

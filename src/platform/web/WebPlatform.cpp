@@ -12,12 +12,12 @@
 
 // The shell page hides its loading screen here and notes the time for the load figure.
 EM_JS(void, ts_first_frame_shown, (), {
-    if (Module.onFirstFrame) Module.onFirstFrame();
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
 EM_JS(void, ts_show_error, (const char* message), {
     var text = UTF8ToString(message);
-    if (Module.showError) Module.showError(text);
+    if (Module["showError"]) Module["showError"](text);
     else console.error(text);
 });
 

@@ -14,7 +14,7 @@
 // a lone surrogate, which has no UTF-8 form and would arrive as another character) is refused
 // there, and fails in its place with the reason.
 EM_JS(void, ts_define_test_hook, (), {
-    var call = Module.ccall;
+    var call = Module["ccall"];
     var maxLineBytes = 65536;
     function loneSurrogate(s) {
         for (var i = 0; i < s.length; ++i) {
@@ -33,12 +33,14 @@ EM_JS(void, ts_define_test_hook, (), {
         if (at >= 0) return "character " + (at + 1) + " is a lone UTF-16 surrogate, which is not text";
         return "";
     }
-    Module.tallstackDebug = {
-        state: function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
-        haptic: function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
+    Module["tallstackDebug"] = {
+        "state": function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
+        "haptic": function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
         // The page's audio: "suspended" until a gesture lets it start, "running", or "none".
-        audio: function() { return typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"; },
-        run: function(line) {
+        "audio": function() { return typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"; },
+        // As a phone call does; AL's own name does not survive closure, so the test comes here.
+        "suspendAudio": function() { return AL.currentCtx.audioCtx.suspend(); },
+        "run": function(line) {
             line = String(line);
             var fault = lineFault(line);
             if (fault) call("ts_automation_refuse", null, ["string"], [fault]);

@@ -5,6 +5,7 @@
 //   run(line)    runs an automation-protocol line between frames; a promise of its replies
 //                (a line over 64 KiB, or one with a lone surrogate, fails with the reason)
 //   haptic(kind) pulses a haptic kind by name ("light", "success", ...)
+//   audio()      the page's audio state; suspendAudio() suspends it as a phone call does
 namespace ts {
 
 class Engine;

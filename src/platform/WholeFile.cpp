@@ -1,0 +1,49 @@
+#include "platform/WholeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ts {
+
+FileRead readWholeFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT;
+        error = std::string("cannot open: ") + std::strerror(errno);
+        return missing ? FileRead::Missing : FileRead::Failed;
+    }
+    FileRead result = FileRead::Read;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("cannot read: ") + std::strerror(errno);
+            result = FileRead::Failed;
+            break;
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > maxBytes) {
+            error = "more than " + std::to_string(maxBytes) + " bytes";
+            result = FileRead::TooLarge;
+            break;
+        }
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (result != FileRead::Read) text.clear();
+    return result;
+}
+
+bool fileReadable(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace ts

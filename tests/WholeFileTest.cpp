@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "TallstackProcess.h"
+#include "platform/WholeFile.h"
+
+using ts::FileRead;
+
+TEST(WholeFile, ReadsUpToTheCapAndSaysWhyNot) {
+    TempFolder tmp;
+    tmp.write("ten", "0123456789");
+    tmp.write("empty", "");
+    std::filesystem::create_directory(tmp.file("folder"));
+    const struct {
+        std::string path;
+        size_t cap;
+        FileRead result;
+        std::optional<std::string> text;  // when read
+        std::string error;
+    } cases[] = {
+        {tmp.file("ten"), 10, FileRead::Read, "0123456789", ""},
+        {tmp.file("empty"), 10, FileRead::Read, "", ""},
+        {tmp.file("ten"), 9, FileRead::TooLarge, std::nullopt, "more than 9 bytes"},
+        {"/dev/zero", 1 << 20, FileRead::TooLarge, std::nullopt, "more than 1048576 bytes"},
+        {tmp.file("nothing"), 10, FileRead::Missing, std::nullopt, "cannot open: No such file or directory"},
+        {tmp.file("folder"), 10, FileRead::Failed, std::nullopt, "cannot read: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string text = "left over", error;
+        EXPECT_EQ(ts::readWholeFile(c.path, c.cap, text, error), c.result);
+        EXPECT_EQ(text, c.text.value_or(""));
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_TRUE(ts::fileReadable(tmp.file("ten")));
+    EXPECT_FALSE(ts::fileReadable(tmp.file("nothing")));
+}

@@ -1,0 +1,37 @@
+// What a first visit downloads, file by file: every file of the build's page folder but the
+// compressed forms beside them, each raw and as gzip -9 and brotli make it. The figures are on
+// the gzip total, the form every static host can send.
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
+
+import { isCompressedForm } from "./precompress.mjs";
+
+// The goal, and the ceiling the check holds the page to until the goal is met: the page may
+// shrink but not grow back. Lower the ceiling as the page shrinks, down to the goal.
+export const goalKiB = 300;
+export const ceilingKiB = 320;
+
+export function firstVisitFiles(dist) {
+  return readdirSync(dist, { withFileTypes: true })
+    .filter((e) => e.isFile() && !e.name.startsWith(".") && !isCompressedForm(e.name))
+    .map((e) => {
+      const raw = readFileSync(path.join(dist, e.name));
+      return {
+        name: e.name,
+        raw: raw.length,
+        gzip: gzipSync(raw, { level: 9 }).length,
+        brotli: brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY } }).length,
+      };
+    })
+    .sort((a, b) => b.gzip - a.gzip);
+}
+
+export function sizeReport(files) {
+  const kib = (bytes) => (bytes / 1024).toFixed(1).padStart(8);
+  const total = (key) => files.reduce((sum, f) => sum + f[key], 0);
+  const lines = [`${"file".padEnd(22)} ${"raw KiB".padStart(8)} ${"gzip -9".padStart(8)} ${"brotli".padStart(8)}`];
+  for (const f of files) lines.push(`${f.name.padEnd(22)} ${kib(f.raw)} ${kib(f.gzip)} ${kib(f.brotli)}`);
+  lines.push(`${"first visit".padEnd(22)} ${kib(total("raw"))} ${kib(total("gzip"))} ${kib(total("brotli"))}`);
+  return { text: lines.join("\n"), gzipKiB: total("gzip") / 1024 };
+}
