@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"

@@ -4,7 +4,7 @@
 #include "scenes/SceneParts.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"

@@ -1,7 +1,7 @@
 #include "platform/render/Animator.h"
 #include "scenes/RunLook.h"
 #include "scenes/RunParts.h"
-#include "scenes/RunTutorialHint.h"
+#include "scenes/RunTutorialHand.h"
 #include "world/Hand.h"
 
 void buildTutorialHand() {
