@@ -16,5 +16,5 @@ void buildTutorialHand() {
     h.duration = 1.2f;
     h.range = 2.4f;
     h.right = true;
-    root.addComponent<RunTutorialHint>();
+    root.addComponent<RunTutorialHand>();
 }
