@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -214,9 +213,7 @@ float FactoryManager::AtmMaxLimit() {
     // than a wallet holds.
     if (stored > 0.0f && stored <= largestAtmCapacity()) return stored;
     if (!capacityReported_) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(stored));
-        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + std::string(shown) +
+        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + ts::formatNumber(stored) +
                           ", not an ATM capacity; using 10000");
     }
     capacityReported_ = true;

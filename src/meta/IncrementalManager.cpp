@@ -1,7 +1,6 @@
 #include "meta/IncrementalManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -148,15 +147,9 @@ void refreshBaseLook(IM& m, const Upgrade& u) {
         buyLook(m, u, price(m, u) <= coins());
 }
 
-// Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
-std::string numberText(float v) {
-    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
-    return ts::formatNumber(v);
-}
-
 void refreshLabels(IM& m, const Upgrade& u) {
     if (auto* t = (m.*u.priceText).get()) t->text = std::to_string(price(m, u));
-    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
+    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + ts::formatNumber(level(u));
 }
 
 const Upgrade* lastPressedUpgrade(const IM& m) {

@@ -1,11 +1,10 @@
 #include "services/DesignParams.h"
 
 #include <cassert>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
+#include "platform/NumberText.h"
 #include "services/OutsideText.h"
 #include "services/WholeNumbers.h"
 
@@ -62,11 +61,10 @@ const DesignParam& rowOf(F DPManager::*field) {
     std::abort();  // every field has a row: a test reads each one
 }
 
-std::string numberText(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, std::fabs(v) < 1e15 && v == std::floor(v) ? "%.0f" : "%g", v);
-    return text;
-}
+// A float as it was stored; an int or a range end exactly.
+std::string numberText(float v) { return ts::formatNumber(v); }
+std::string numberText(double v) { return ts::formatNumber(v); }
+std::string numberText(int v) { return ts::formatNumber(static_cast<double>(v)); }
 
 // A value read every frame is named once: the faults told since this scene's DPManager came.
 bool firstTelling(const std::string& fault) {
