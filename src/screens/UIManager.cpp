@@ -222,12 +222,12 @@ void UIManager<T>::UpdateProgressBar(float player, float finish) {
 
 template <class T>
 void UIManager<T>::IncClickbaitAB(int state) {
-    abTestSwitch("IncrementalRewardedAB", state);
+    abTestSwitch(designParam(&DPManager::IncrementalRewardedAB).prefKey, state);
 }
 
 template <class T>
 void UIManager<T>::FinishAnimAB(int state) {
-    abTestSwitch("FinishAnimationAB", state);
+    abTestSwitch(designParam(&DPManager::FinishAnimationAB).prefKey, state);
 }
 
 template <class T>
