@@ -4,7 +4,6 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
-#include "core/EX_TimeManager.h"
 #include "core/Multiplier.h"
 #include "core/TagRoute.h"
 #include "core/Tags.h"
@@ -159,19 +158,5 @@ void PlayerRunnerController::reachFinish(ts::Collider& other) {
     if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);
 
-    EX_GameManager* gm = EX_GameManager::Instance();
-    if (AbVariants::finishAnimation())
-        gm->FinishAtmAnimStart();
-    else
-        gm->UpdateMoneyAtm();
-
-    if (!(gm->handScore > 0.0f) && gm->moneys.empty()) {
-        gm->Lose();
-        return;
-    }
-    ts::Ref<ts::Transform> line(&finish.transform());
-    ts::Ref<ts::Transform> self(&transform());
-    EX_TimeManager::Delay(1.6f).onComplete([line, self] {
-        if (line && self) EX_GameManager::Instance()->PileMoneys(*line, *self);
-    });
+    EX_GameManager::Instance()->ReachFinishLine(finish.transform(), transform());
 }
