@@ -1,6 +1,5 @@
 #include "services/DesignParams.h"
 
-#include <cassert>
 #include <cstdlib>
 #include <set>
 
@@ -115,16 +114,4 @@ std::vector<int64_t> designList(std::string DPManager::*field) {
     const std::string& fallback = DPManager::Instance()->*field;
     return wholeNumbersOr(row.prefKey, ts::Prefs().getString(row.prefKey, fallback), fallback,
                           static_cast<int64_t>(row.lo), static_cast<int64_t>(row.hi));
-}
-
-int designInt(const std::string& key, int DPManager::*field) {
-    assert(key == designParam(field).prefKey);
-    (void)key;
-    return designInt(field);
-}
-
-float designFloat(const std::string& key, float DPManager::*field) {
-    assert(key == designParam(field).prefKey);
-    (void)key;
-    return designFloat(field);
 }

@@ -39,7 +39,3 @@ float designFloat(float DPManager::*field);
 std::string designString(std::string DPManager::*field);
 // For the lists of whole numbers only: the two price lists and SkinOfferLevels.
 std::vector<int64_t> designList(std::string DPManager::*field);
-
-// The same reads with the key spelt out at the call; it must be the field's own key.
-int designInt(const std::string& key, int DPManager::*field);
-float designFloat(const std::string& key, float DPManager::*field);

@@ -1,5 +1,6 @@
 #include "world/HitCheck.h"
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
 #include "core/TagRoute.h"
@@ -234,8 +235,8 @@ void HitCheck::tookBill(bool glow) {
     ts::ParticleSystem* sparkle = glow ? atmGlowParticle.get() : nullptr;
     if (!sparkle) return;
     sparkle->emit(1);
-    if (sparkle->transform().childCount())
-        if (auto* inner = sparkle->transform().child(0).gameObject().getComponent<ts::ParticleSystem>()) inner->emit(1);
+    if (auto* sparks = slotComponent<ts::ParticleSystem>(sparkle->transform(), ChildSlots::AtmSparks))
+        sparks->emit(1);
 }
 
 void HitCheck::showTotal(float amount) {
