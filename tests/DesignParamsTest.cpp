@@ -34,6 +34,17 @@ TEST_F(RemoteFixture, ThePlayersOwnSettingsReadUnderTheirNamesWithoutARange) {
     EXPECT_EQ(designParam(&DPManager::HapticsActive).remoteKey, nullptr);
 }
 
+TEST(DesignParams, EveryFieldFindsItsOwnRowAndSoItsKey) {
+    size_t rows = 0;
+    auto check = [&rows](const DesignParam& row) {
+        ++rows;
+        std::visit([&row](auto field) { EXPECT_EQ(&designParam(field), &row) << row.prefKey; }, row.field);
+    };
+    for (const DesignParam& row : kDesignParams) check(row);
+    for (const DesignParam& row : kPlayerParams) check(row);
+    EXPECT_EQ(rows, 22u);  // every DPManager field
+}
+
 TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
     auto& sdk = engine.services().analytics;
     engine.prefs().setInt("PlayerSpeed", 12);  // cached by an earlier load
