@@ -25,10 +25,12 @@ bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std:
         return false;
     }
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        LevelSource source{(fs::path(dir) / file.filename()).string(), file.stem().string(), {}, {}};
-        ts::readWholeFile(file.string(), kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
-        out.push_back(std::move(source));
-    }
+    for (const fs::path& file : files) out.push_back(readLevelFile((fs::path(dir) / file.filename()).string()));
     return true;
+}
+
+LevelSource readLevelFile(const std::string& path) {
+    LevelSource source{path, fs::path(path).stem().string(), {}, {}};
+    ts::readWholeFile(path, kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
+    return source;
 }
