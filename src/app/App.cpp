@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "app/AppServices.h"
+#include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
-#include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
 
 namespace fs = std::filesystem;

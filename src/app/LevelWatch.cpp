@@ -7,9 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "scenes/GameScenes.h"
-#include "scenes/LevelFolder.h"
+#include "content/LevelFolder.h"
 #include "scenes/LevelLibrary.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelReader.h"
 #include "scenes/UiKit.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 #include "platform/render/Animator.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunTutorialHand.h"
 #include "world/Hand.h"

@@ -33,11 +33,11 @@ public:
     // Adds or replaces the command `name`.
     void registerCommand(const std::string& name, Handler handler);
 
-    // Adds or replaces a `state` field. The standard fields (frame, time, scene, state,
-    // level, handScore, carried, coins, atmCollectedMoney, multiply, player, uiInput)
-    // come first and print null until a feature provides them; others follow in the
-    // order they were registered.
+    // Adds or replaces a `state` field; fields print in the order they were registered.
     void registerStateField(const std::string& name, StateField field);
+    // Puts `names` first, in that order, before the other fields; a name no feature has
+    // provided yet prints null until one does. The game sets its documented order this way.
+    void orderStateFields(const std::vector<std::string>& names);
     nlohmann::ordered_json state() const;
 
     // Runs one script line (each call is one line for the numbering, comments too).
