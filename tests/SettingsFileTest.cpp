@@ -10,7 +10,8 @@ namespace {
 
 const std::string kAppKey = "Ab3-_x" + std::string(80, 'k');  // 86 characters
 const std::string kUnit = "0123456789abcdef";
-const std::string kOtherUnit = "fedcba9876543210";
+const std::string kGameKey = std::string(32, 'a');
+const std::string kSecret = std::string(40, 'f');
 
 std::string with(const std::string& section, const std::string& name, const std::string& jsonValue) {
     return "{\"" + section + "\": {\"" + name + "\": " + jsonValue + "}}";
@@ -25,6 +26,7 @@ TEST(SettingsFile, AGoodFileFillsEverySetting) {
     const std::string text = R"({
         "ads": {"appKey": ")" + kAppKey + R"(", "bannerAdUnit": ")" + kUnit + R"(",
                 "interstitialAdUnit": "fedcba9876543210", "rewardedAdUnit": "00000000ffffffff"},
+        "analytics": {"gameKey": ")" + kGameKey + R"(", "secretKey": ")" + kSecret + R"("},
         "attribution": {"milestoneTokens": ["a1b2c3", "level1", "zz9999", "000000", "qwerty"]},
         "testAds": {"initDelaySeconds": -1, "rewarded": "skipped", "interstitial": "notready",
                     "rewardedSeconds": 2.5, "interstitialSeconds": 4}
@@ -35,6 +37,8 @@ TEST(SettingsFile, AGoodFileFillsEverySetting) {
     EXPECT_EQ(s.bannerAdUnit, kUnit);
     EXPECT_EQ(s.interstitialAdUnit, "fedcba9876543210");
     EXPECT_EQ(s.rewardedAdUnit, "00000000ffffffff");
+    EXPECT_EQ(s.analyticsGameKey, kGameKey);
+    EXPECT_EQ(s.analyticsSecretKey, kSecret);
     EXPECT_EQ(s.milestoneTokens[1], "level1");
     EXPECT_EQ(s.milestoneTokens[4], "qwerty");
     EXPECT_EQ(s.testAds.initDelaySeconds, -1.0f);
@@ -77,6 +81,12 @@ TEST(SettingsFile, AFaultNamesTheSettingAndTheFormButNeverTheValue) {
          "ads.rewardedAdUnit must be 16 characters of lowercase hexadecimal digits (0-9, a-f) (character 16 is not one of "
          "them)",
          "0123456789abcdeg"},
+        {with("analytics", "gameKey", quoted(std::string(31, 'a'))),
+         "analytics.gameKey must be 32 characters of lowercase hexadecimal digits (0-9, a-f) (it has 31)", ""},
+        {with("analytics", "secretKey", quoted(std::string(39, 'b') + "x")),
+         "analytics.secretKey must be 40 characters of lowercase hexadecimal digits (0-9, a-f) (character 40 is not one "
+         "of them)",
+         std::string(39, 'b') + "x"},
         {with("attribution", "milestoneTokens", R"(["abc123", "abc123"])"),
          "attribution.milestoneTokens must list 5 tokens, for displayed levels 10, 20, 30, 40 and 50", ""},
         {with("attribution", "milestoneTokens", R"(["abc123", "abc123", "ABC123", "abc123", "abc123"])"),
@@ -86,8 +96,8 @@ TEST(SettingsFile, AFaultNamesTheSettingAndTheFormButNeverTheValue) {
         {with("attribution", "milestoneTokens", R"(["abc123", "abc123", "abc123", "abc1234", "abc123"])"),
          "attribution.milestoneTokens[3] must be 6 characters of lowercase letters and digits (it has 7)", "abc1234"},
         {with("ads", "appkey", quoted(kAppKey)), "\"ads.appkey\" is not a setting (see docs/settings.md)", kAppKey},
-        {R"({"adverts": {}})", "\"adverts\" is not a setting (known: ads, attribution, testAds)", ""},
-        {R"({"ad\ns": {}})", "\"ad\\ns\" is not a setting (known: ads, attribution, testAds)", ""},
+        {R"({"adverts": {}})", "\"adverts\" is not a setting (known: ads, analytics, attribution, testAds)", ""},
+        {R"({"ad\ns": {}})", "\"ad\\ns\" is not a setting (known: ads, analytics, attribution, testAds)", ""},
         {with("testAds", "rewarded\\r\\n", quoted("finished")),
          "\"testAds.rewarded\\r\\n\" is not a setting (see docs/settings.md)", ""},
         {"{\"ads\": " + std::string(64, '[') + std::string(64, ']') + "}", "nested deeper than 64 at line 1, column 72",
@@ -137,11 +147,11 @@ TEST(SettingsFile, TheKeysOfAGoodFileReachNoLogAndNoAnalyticsLine) {
     TempFolder tmp;
     const std::string file = tmp.write(
         "settings.json", R"({"ads": {"appKey": ")" + kAppKey + R"(", "rewardedAdUnit": ")" + kUnit +
-                             R"(", "interstitialAdUnit": ")" + kOtherUnit +
+                             R"("}, "analytics": {"secretKey": ")" + kSecret +
                              R"("}, "attribution": {"milestoneTokens": ["tokaaa", "tokbbb", "tokccc", "tokddd", "tokeee"]}})");
     const TallstackRun run = runTallstack(
         {"--headless", "--data-dir", tmp.file("data"), "--settings", file}, "wait 1\nlog\nad rewarded finished\nquit\n");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::string everything = run.out + run.err + tmp.read("data/tallstack.log") + tmp.read("data/analytics.jsonl");
-    for (const std::string& secret : {kAppKey, kUnit, kOtherUnit}) EXPECT_EQ(everything.find(secret), std::string::npos);
+    for (const std::string& secret : {kAppKey, kUnit, kSecret}) EXPECT_EQ(everything.find(secret), std::string::npos);
 }

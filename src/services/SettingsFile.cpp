@@ -39,6 +39,8 @@ const SecretForm kSecrets[] = {
     {"ads", "bannerAdUnit", &ServiceSettings::bannerAdUnit, 16, &kLowerHex},
     {"ads", "interstitialAdUnit", &ServiceSettings::interstitialAdUnit, 16, &kLowerHex},
     {"ads", "rewardedAdUnit", &ServiceSettings::rewardedAdUnit, 16, &kLowerHex},
+    {"analytics", "gameKey", &ServiceSettings::analyticsGameKey, 32, &kLowerHex},
+    {"analytics", "secretKey", &ServiceSettings::analyticsSecretKey, 40, &kLowerHex},
 };
 constexpr size_t kTokenLength = 6;
 const char* const kTokensName = "attribution.milestoneTokens";
@@ -79,8 +81,8 @@ public:
     std::string read(const json& doc) {
         if (!doc.is_object()) return fault("", "must be a JSON object");
         for (const auto& [section, body] : doc.items()) {
-            if (section != "ads" && section != "attribution" && section != "testAds")
-                return fault(quotedText(section), "is not a setting (known: ads, attribution, testAds)");
+            if (section != "ads" && section != "analytics" && section != "attribution" && section != "testAds")
+                return fault(quotedText(section), "is not a setting (known: ads, analytics, attribution, testAds)");
             if (!body.is_object()) return fault(section, "must be an object");
             for (const auto& [name, value] : body.items()) {
                 std::string why = section == "testAds" ? testAd(name, value) : secret(section, name, value);
