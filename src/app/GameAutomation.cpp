@@ -8,17 +8,11 @@
 
 namespace {
 
-// The scene's manager, if the scene has one (Instance() would make one).
-template <class T>
-T* existing() {
-    return ts::Scenes().findObjectOfType<T>();
-}
-
 // A field of the scene's game manager, null when there is none.
 template <class F>
 ts::AutomationProtocol::StateField gameField(F read) {
     return [read]() -> nlohmann::json {
-        auto* gm = existing<EX_GameManager>();
+        auto* gm = EX_GameManager::Existing();
         return gm ? read(*gm) : nlohmann::json(nullptr);
     };
 }
@@ -33,7 +27,7 @@ void registerGameAutomation(ts::AutomationProtocol& protocol) {
                                     return stateName(static_cast<int>(gm.state));
                                 }));
     protocol.registerStateField("level", []() -> nlohmann::json {
-        auto* lm = existing<EX_LevelManager>();
+        auto* lm = EX_LevelManager::Existing();
         return lm ? nlohmann::json(lm->currentLevelNumber) : nlohmann::json(nullptr);
     });
     protocol.registerStateField("handScore", gameField([](EX_GameManager& gm) { return ts::floatJson(gm.handScore); }));

@@ -5,7 +5,7 @@
 
 void registerScreenAutomation(ts::AutomationProtocol& protocol) {
     protocol.registerStateField("coins", []() -> nlohmann::json {
-        auto* wallet = ts::Scenes().findObjectOfType<CurrencyManager>();
+        auto* wallet = CurrencyManager::Existing();
         return wallet ? nlohmann::json(wallet->Currentcoin) : nlohmann::json(nullptr);
     });
 }

@@ -4,7 +4,7 @@
 #include "platform/render/ModelRegistry.h"
 #include "platform/render/TexturePatterns.h"
 #include "scenes/RunParts.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 
 void StartScenePreparation::finish() {
     while (step()) {
