@@ -30,7 +30,7 @@ std::optional<double> parseNumber(const std::string& word) {
     return v;
 }
 
-nlohmann::json floatJson(float v) {
+Json floatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     char text[32];
     for (int digits = 6; digits < 9; ++digits) {
