@@ -63,8 +63,10 @@ set(WEB_LINK_ENV NODE_PATH=${WEB_NODE_MODULES})
 
 # Closure shortens the JS by 40 % (16 KB gzip). Debian's closure-compiler is too old for this
 # emscripten's output; npm's (web/package.json) is the one used, where it is installed. The page's
-# own names in EM_JS code are quoted so closure leaves them as they are.
-find_program(WEB_CLOSURE_COMPILER google-closure-compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/.bin NO_DEFAULT_PATH)
+# own names in EM_JS code are quoted so closure leaves them as they are. Its native Linux build
+# is taken alone: the npm package that wraps it also lists the macOS and Windows builds, which the
+# registry we install from does not serve, so `npm ci` could not install it.
+find_program(WEB_CLOSURE_COMPILER compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/google-closure-compiler-linux NO_DEFAULT_PATH)
 if(WEB_CLOSURE_COMPILER)
   target_link_options(tallstack PRIVATE --closure 1)
   list(APPEND WEB_LINK_ENV EM_CLOSURE_COMPILER=${WEB_CLOSURE_COMPILER})

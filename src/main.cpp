@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/AppMain.h"
+#include "app/LevelWatch.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
@@ -36,7 +37,7 @@ void registerScreenshot(App& app) {
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
-    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}};
+    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}, {}};
     build.runWindow = [started](App& app) {
         ts::DesktopOptions window;
         if (const auto& size = app.options().size) {
@@ -60,6 +61,13 @@ int main(int argc, char** argv) {
         };
         return ts::runDesktopWindow(app.engine(), window);
     };
-    build.setup = registerScreenshot;
+    // The desktop's own parts: the web build has neither screenshots nor file watching.
+    build.setup = [](App& app) {
+        registerScreenshot(app);
+        if (app.options().watch) LevelWatch::install(app.engine(), app.automation());
+    };
+    build.drawOffscreen = [](ts::Engine& engine, int width, int height, ts::Pixels& out, std::string& error) {
+        return ts::renderOffscreen(engine, width, height, out, &error);
+    };
     return runApp(argc, argv, build);
 }

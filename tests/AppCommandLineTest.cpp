@@ -91,6 +91,11 @@ TEST(AppCommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
         {"--script", "--headless"},
         {"--data-dir="},
         {"--headless=yes"},
+        {"--chart", "economy.svg"},
+        {"--preview-levels", "content/levels"},
+        {"--preview-levels", "content/levels", "--headless"},
+        {"--preview-levels", "", "out"},
+        {"--watch=yes"},
         {"--headless", "--data-dir", data, "--script", tmp.file("missing.txt")},
         {"--headless", "--data-dir", data, "--content", tmp.file("missing")},
         {"--headless", "--data-dir", data, "--levels", tmp.file("missing")},
@@ -114,7 +119,8 @@ TEST(AppCommandLine, HelpListsEveryFlagAndVersionPrintsTheVersion) {
     const TallstackRun help = runTallstack({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* flag :
-         {"--help", "--version", "--headless", "--script", "--data-dir", "--content", "--levels", "--settings", "--seed"})
+         {"--help", "--version", "--headless", "--script", "--data-dir", "--content", "--levels", "--settings", "--seed",
+          "--chart", "--preview-levels", "--watch"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
     const TallstackRun version = runTallstack({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -21,6 +21,7 @@
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Rigidbody.h"
+#include "scenes/RunHookWiring.h"
 #include "screens/EX_UIManager.h"
 #include "services/DPManager.h"
 #include "world/HitCheck.h"
@@ -123,6 +124,7 @@ private:
         auto& levels = ts::GameObject::create("EX_LevelManager").addComponent<EX_LevelManager>();
         for (auto& l : levelAssets) levels.levels.push_back(l.get());
         auto& gm = ts::GameObject::create("EX_GameManager").addComponent<EX_GameManager>();
+        wireRunHooks(gm);
         gm.cashBase = &make("cashBase", nullptr);
         gm.cashParent = &make("cashParent", nullptr);
         gm.cashHolderPrefab = &billTemplate;

@@ -23,6 +23,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "meta/FactoryManager.h"
+#include "scenes/RunHookWiring.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/DPManager.h"
@@ -238,6 +239,7 @@ private:
         ts::GameObject& finishAtm = make("finishAtm");
         make("finishDrop", &finishAtm.transform()).transform().setLocalPosition({-5.0f, 1.0f, 90.0f});
         gm.finishAtm = &finishAtm.transform();
+        wireRunHooks(gm);
     }
 };
 

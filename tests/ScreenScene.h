@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInputDispatcher.h"
+#include "scenes/RunHookWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
@@ -143,7 +144,7 @@ private:
         ts::GameObject::create("EX_TimeManager").addComponent<EX_TimeManager>();
         auto& levels = ts::GameObject::create("EX_LevelManager").addComponent<EX_LevelManager>();
         for (int i = 0; i < levelCount; ++i) levels.levels.push_back(levelAssets[i].get());
-        ts::GameObject::create("EX_GameManager").addComponent<EX_GameManager>();
+        wireRunHooks(ts::GameObject::create("EX_GameManager").addComponent<EX_GameManager>());
         ts::GameObject::create("Main Camera").setTag("MainCamera");
 
         auto& catalogue = ts::GameObject::create("DataManager").addComponent<DataManager>();

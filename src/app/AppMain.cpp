@@ -8,6 +8,7 @@
 #include "app/EventsCommand.h"
 #include "app/BotReport.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelPreview.h"
 #include "app/ValidateLevels.h"
 #include "platform/OneLineText.h"
 #include "platform/audio/OpenAlOutput.h"
@@ -36,7 +37,11 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     }
     if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
-    if (!options.botReportDir.empty()) return botReport(options.botReportDir, options.contentDir.empty() ? build.contentDir : options.contentDir, std::cout);
+    const std::string content = options.contentDir.empty() ? build.contentDir : options.contentDir;
+    if (!options.botReportDir.empty()) return botReport(options.botReportDir, content, std::cout, options.chartFile);
+    if (!options.previewLevels.first.empty())
+        return previewLevels(options.previewLevels.first, options.previewLevels.second, content, build.drawOffscreen,
+                             std::cout);
     // Without a script file the commands come from standard input.
     std::ifstream scriptFile;
     if (!options.script.empty() && options.script != "-") {

@@ -2,6 +2,8 @@
 // The binary's entry: reads the command line, starts the app, picks the frame loop.
 #include <functional>
 
+#include "app/LevelMap.h"
+
 class App;
 
 struct AppBuild {
@@ -10,8 +12,10 @@ struct AppBuild {
     // The window's frame loop when the binary has a desktop backend (it returns the exit
     // status and starts the sound); empty: runs without --headless fall back to the headless loop.
     std::function<int(App&)> runWindow;
-    // Binds the backend's own parts (offscreen screenshots) once the app has started.
+    // Binds the backend's own parts (offscreen screenshots, --watch) once the app has started.
     std::function<void(App&)> setup;
+    // Pictures without a window (--preview-levels); empty where the build has none (the web).
+    OffscreenPicture drawOffscreen;
 };
 
 // Exit status: 0, 1 when a script command failed, 2 for a bad command line or start-up.

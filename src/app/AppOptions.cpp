@@ -5,14 +5,14 @@
 namespace {
 
 using Field = std::variant<bool AppOptions::*, std::string AppOptions::*, std::optional<uint64_t> AppOptions::*,
-                           std::optional<ScreenSize> AppOptions::*>;
+                           std::optional<ScreenSize> AppOptions::*, TwoPaths AppOptions::*>;
 
 // A picture or window from a thumbnail to a large monitor, either way round.
 constexpr int kMinSide = 64, kMaxSide = 4096;
 
 struct Flag {
     const char* name;
-    const char* value;  // placeholder in the help; nullptr for a switch
+    const char* value;  // placeholder in the help ("DIR OUT": two values); nullptr for a switch
     const char* help;
     Field field;
 };
@@ -44,7 +44,21 @@ const Flag kFlags[] = {
      &AppOptions::validateLevelsDir},
     {"--bot-report", "DIR", "let the level bot play every level of DIR headless and print the results",
      &AppOptions::botReportDir},
+    {"--chart", "FILE", "with --bot-report: also draw the rewards, coins and prices as an SVG chart in FILE",
+     &AppOptions::chartFile},
+    {"--preview-levels", "DIR OUT", "draw every level of DIR from above, with the bot's path, into OUT/*.png and "
+     "OUT/index.html", &AppOptions::previewLevels},
+    {"--watch", nullptr, "window or headless: reload the played level when its file changes (docs/levels.md)",
+     &AppOptions::watch},
 };
+
+bool twoValues(const Flag& flag) { return std::holds_alternative<TwoPaths AppOptions::*>(flag.field); }
+
+// A flag that only means something beside another: the reason, or "" when the line holds.
+std::string missingPartner(const AppOptions& o) {
+    if (!o.chartFile.empty() && o.botReportDir.empty()) return "--chart needs --bot-report DIR";
+    return {};
+}
 
 bool parseUnsigned(const std::string& text, uint64_t& out) {
     if (text.empty() || text.size() > 20) return false;
@@ -71,7 +85,17 @@ bool parseSize(const std::string& text, ScreenSize& out) {
 }
 
 // Stores `value` in the flag's field; false with `error` when it does not fit.
-bool apply(const Flag& flag, const std::string& value, AppOptions& out, std::string& error) {
+// `values` holds one value, two for a two-value flag.
+bool apply(const Flag& flag, const std::vector<std::string>& values, AppOptions& out, std::string& error) {
+    const std::string& value = values.front();
+    if (auto* pair = std::get_if<TwoPaths AppOptions::*>(&flag.field)) {
+        if (values[0].empty() || values[1].empty()) {
+            error = std::string(flag.name) + " needs a " + flag.value + ", got an empty one";
+            return false;
+        }
+        out.*(*pair) = {values[0], values[1]};
+        return true;
+    }
     if (auto* text = std::get_if<std::string AppOptions::*>(&flag.field)) {
         if (value.empty()) {
             error = std::string(flag.name) + " needs a " + flag.value + ", got an empty one";
@@ -122,22 +146,25 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
                                             : "unexpected argument '" + name + "' (see --help)";
             return false;
         }
-        if (!flag->value) {
-            if (inlineValue) {
-                error = name + " takes no value";
-                return false;
-            }
-        } else if (!inlineValue) {
+        if (!flag->value && inlineValue) {
+            error = name + " takes no value";
+            return false;
+        }
+        std::vector<std::string> values;
+        if (inlineValue || !flag->value) values.push_back(value);
+        const size_t wanted = twoValues(*flag) ? 2 : 1;
+        while (values.size() < wanted) {
             // "-" is a value (standard input); another flag is not.
             if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].rfind("--", 0) == 0)) {
                 error = name + " needs a " + flag->value;
                 return false;
             }
-            value = args[++i];
+            values.push_back(args[++i]);
         }
-        if (!apply(*flag, value, out, error)) return false;
+        if (!apply(*flag, values, out, error)) return false;
     }
-    return true;
+    error = missingPartner(out);
+    return error.empty();
 }
 
 std::string appUsage() {

@@ -11,6 +11,11 @@ struct ScreenSize {
     int width = 0, height = 0;
 };
 
+// A flag's two values, as `--preview-levels DIR OUT` takes them.
+struct TwoPaths {
+    std::string first, second;
+};
+
 struct AppOptions {
     bool help = false;
     bool version = false;
@@ -29,10 +34,14 @@ struct AppOptions {
     std::optional<uint64_t> seed;
     std::string validateLevelsDir;  // check the level files of this folder and exit
     std::string botReportDir;       // let the level bot play this folder's levels and print a table
+    std::string chartFile;          // with botReportDir: also draw the economy as an SVG chart here
+    TwoPaths previewLevels;         // level files of `first` drawn as maps into the folder `second`
+    bool watch = false;             // the played level's file reloads when it changes
 };
 
 // Reads `args` (without the program name). False with a one-line `error` for an unknown
-// flag, a missing value or a bad one. Defaults are not filled in here.
+// flag, a missing value or a bad one, or a flag without the one it serves. Defaults are not
+// filled in here.
 bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 
 // The --help text, built from the flag table.

@@ -96,8 +96,8 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
         const ts::GameObject* bill = ref.get();
         const HitCheck* hc = bill ? bill->getComponent<HitCheck>() : nullptr;
         if (!hc) continue;
-        gain += hc->gemCheck ? 0.0f : hc->goldCheck ? 2.0f * unit : unit;
-        loss += hc->gemCheck ? 2.0f * unit : hc->goldCheck ? unit : 0.0f;
+        gain += BillKinds::UpgradeGain(hc->kind()) * unit;
+        loss += BillKinds::GateStep(hc->kind()) * unit;
         ++counted;
     }
     if (counted > 0) {

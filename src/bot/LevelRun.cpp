@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "bot/FreshGame.h"
 #include "bot/RunPacing.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/LevelReward.h"
-#include "platform/Engine.h"
-#include "platform/ui/UiSystem.h"
-#include "scenes/GameScenes.h"
 #include "scenes/LevelLayout.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kPathEvery = 6;  // frames between two points of the recorded path
 
 int balanceFaults(ts::DebugLog& log) {
     int n = 0;
@@ -36,17 +35,8 @@ void observe(RunPacing& pacing, const EX_GameManager& gm, const PlayerRunnerCont
 
 LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const LevelRunOptions& options) {
     LevelRunResult r;
-    ts::UiSystem ui;
-    ts::Engine engine;
-    engine.random().setSeed(options.seed);
-    // Never the working folder's: the same level must play the same from anywhere.
-    engine.resources().setContentDir(options.contentDir);
-    ui.install(engine);
-    GameSceneOptions scenes;
-    scenes.levelsDir = levelsDir;
-    registerGameScenes(engine, scenes);
-    engine.prefs().setInt("level", index);
-    engine.scenes().loadSceneNow(1);
+    FreshGame game(levelsDir, index, options.contentDir, options.seed);
+    ts::Engine& engine = game.engine();
     if (const LevelLayout* layout = engine.scenes().findObjectOfType<LevelLayout>()) r.name = layout->file->name;
 
     LevelBot bot;
@@ -63,7 +53,12 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
         const PlayerRunnerController* runner = gm->playerRunnerController.get();
         if (r.frames == 0) pacing.gather();
         if (started < 0.0 && gm->state == EX_GameManager::STATE::Play) started = engine.time().time();
-        if (started >= 0.0 && runner && !r.finished) observe(pacing, *gm, *runner, engine.time().deltaTime());
+        if (started >= 0.0 && runner && !r.finished) {
+            observe(pacing, *gm, *runner, engine.time().deltaTime());
+            const glm::vec3 at = runner->transform().position();
+            if (r.path.empty() || r.frames % kPathEvery == 0 || runner->finishLine)
+                r.path.push_back({at.x, at.z, gm->handScore});
+        }
         if (runner && runner->finishLine && !r.finished) {
             r.finished = true;
             r.runSeconds = static_cast<float>(engine.time().time() - started);
@@ -73,6 +68,7 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
             r.won = gm->state == EX_GameManager::STATE::Win;
             r.multiplier = gm->multiply == 0.9f ? 1.0f : gm->multiply;
             r.reward = r.won ? static_cast<int>(LevelReward::Of(gm->handScore, 1)) : 0;
+            r.rewardX3 = r.won ? LevelReward::Of(gm->handScore, 3) : 0;
             if (runner) r.pileHeight = runner->transform().position().y;
             break;
         }

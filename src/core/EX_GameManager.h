@@ -1,20 +1,23 @@
 #pragma once
 // The concrete game manager of the run, one per scene load: the scene start, the first
-// tap, the carried row of bills and its hand score, deposits and knock-offs, the finish
-// ATM, the money column with its multiplier, stages, and the Win/Lose guards.
+// tap, the hand score, stages and the Win/Lose guards. Its other operations hand over to
+// the pieces named for their rule: the carried row (CarriedRow), the finish
+// (FinishSequence), the money balance (HandScoreBalance), bill values (BillKinds).
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/CarriedRow.h"
+#include "core/FinishSequence.h"
 #include "core/GameManager.h"
+#include "core/HandScoreBalance.h"
 #include "core/MoneyMoments.h"
+#include "core/RunHooks.h"
 #include "platform/Prefab.h"
 #include "platform/ui/TextLabel.h"
 
+class MoneyItem;
 class PlayerRunnerController;
-
-class HitCheck;
-class DestroyGroundMoneys;
 
 class EX_GameManager : public GameManager<EX_GameManager> {
 public:
@@ -55,6 +58,10 @@ public:
     float esoffCounter = 0.0f;
     bool esoffCounterStop = false;
     MoneyMoments moments;  // what the row, the gates and the ATMs do, for the scene to show
+    RunHooks hooks;        // what the run asks of the layers above, wired by the scene
+
+    // The follow factor grows by this for every carried bill, and drops by it as one leaves.
+    static constexpr float kFollowPerBill = 0.006f;
 
     // Scene moments.
     void onStart() override;
@@ -87,6 +94,9 @@ public:
     void FinishAtmAnimStart();
     void FinishAtmAnim();
     void PileMoneys(ts::Transform& finish, ts::Transform& player);
+    // The character has stopped at the finish line: the pile is made ready, a run without
+    // money is lost, and 1.6 s later the column is built.
+    void ReachFinishLine(ts::Transform& finish, ts::Transform& player);
     void Multiplier(ts::GameObject& multiplier);
     void Win() override;
     void Lose() override;
@@ -97,7 +107,7 @@ public:
     // Value of one bill by its kind: income x 1, 2 or 4.
     static float BillValue(const ts::GameObject& bill);
     // Value of a bill of this kind in units of the income per bill: cash 1, gold 2, gem 4.
-    static float KindFactor(const HitCheck* kind);
+    static float KindFactor(const MoneyItem* kind);
     // The income per bill ("IncomeValue"), read afresh.
     static float IncomePerBill();
 
@@ -112,22 +122,14 @@ public:
     void keepOnHandOver(ts::GameObject& bill, float valueBefore);
 
 private:
-    void Slice(int index, glm::vec3 pos);
-    void lostFromRow(float value);  // the Lost moment at the row's new end
-    void SnakeEffect();
-    void rise();
-    void multiplierStep();
-    void winStep();
-    void winWithoutPile();
+    friend class CarriedRow;
+    friend class FinishSequence;
 
-    // Bookkeeping for CheckHandScore: value taken into the finish ATM, and value the
-    // finish hand-over took off bills by turning them into plain cash (the score keeps it).
-    float finishAtmMoney_ = 0.0f;
-    float handOverKept_ = 0.0f;
-    bool multiplied_ = false;
-    float currentMoney_ = 0.0f;
-    float playerLastY_ = 0.0f;
+    void Slice(int index, glm::vec3 pos);
+    void SnakeEffect();
+
+    CarriedRow row_{*this};
+    FinishSequence finish_{*this};
+    HandScoreBalance balance_;
     int64_t shownHandScore_ = INT64_MIN;  // what handscoreText shows, to skip unchanged frames
-    // Every bill reaching the conveyor asks for the sweeper: it is searched for once.
-    ts::Ref<DestroyGroundMoneys> groundSweeper_;
 };

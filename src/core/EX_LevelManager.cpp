@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 int EX_LevelManager::StoredLevel() {
     const int stored = ts::Prefs().getInt("level", 0);
@@ -24,8 +25,10 @@ void EX_LevelManager::onCreate() {
     if (LevelCount() == 0) {
         ts::Log().error("No levels to play: the level list is empty (check the levels folder)");
     } else {
-        const int index = currentLevelNumber < LevelCount() ? currentLevelNumber
-                                                            : ts::Engine::get().random().range(0, LevelCount());
+        const int replay = std::exchange(replayOnce, -1);
+        const int index = replay >= 0 && replay < LevelCount() ? replay
+                          : currentLevelNumber < LevelCount()  ? currentLevelNumber
+                                                               : ts::Engine::get().random().range(0, LevelCount());
         if (EX_Level* level = LoadLevel(index)) level->InitiliazeLevel();
     }
     ts::Time().setTimeScale(1.0f);

@@ -12,6 +12,9 @@ public:
     int currentLevelNumber = 0;
     // Attribution tokens of the milestones at saved levels 9, 19, 29, 39, 49 (from the settings).
     std::array<std::string, 5> milestoneTokens;
+    // The level index the next creation places instead of the saved level's, once: a
+    // designer's live reload replays the level on screen, a random draw included. -1: none.
+    static inline int replayOnce = -1;
 
     void onCreate() override;
     // The saved "level", read so that every level number stays defined: a negative one

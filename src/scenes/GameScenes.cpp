@@ -15,14 +15,18 @@ void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& opti
     levels.milestoneTokens = options.milestoneTokens;
 }
 
-void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
+LevelLibrary& gameLevelLibrary() {
     static LevelLibrary library;
+    return library;
+}
+
+void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
     const std::string dir =
         options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir;
-    library.load(dir);
+    gameLevelLibrary().load(dir);
     engine.scenes().registerScene(0, "Start", buildStartScene);
     engine.scenes().registerScene(1, "Game", [options] {
-        buildGameManagers(library, options);
+        buildGameManagers(gameLevelLibrary(), options);
         buildRunWorld();
         buildGameUi();
         buildFactoryArea();

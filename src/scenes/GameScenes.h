@@ -12,4 +12,8 @@ struct GameSceneOptions {
     std::array<std::string, 5> milestoneTokens;  // attribution tokens from the settings
 };
 
+class LevelLibrary;
+
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options = {});
+// The designed levels the game scene plays, as registerGameScenes read them.
+LevelLibrary& gameLevelLibrary();

@@ -16,6 +16,15 @@ bool isLevelFileName(const std::string& name) {
     return name.size() > kExtensionLength && name.compare(name.size() - kExtensionLength, kExtensionLength, kExtension) == 0;
 }
 
+// The file's name without its folder and its last extension ("levels/a.b.json" -> "a.b"); a
+// name whose only dot leads it (".json") has no extension.
+std::string fileStem(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const size_t dot = name.rfind('.');
+    if (name == ".." || dot == std::string::npos || dot == 0) return name;
+    return name.substr(0, dot);
+}
+
 }  // namespace
 
 bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std::string& error) {
@@ -25,11 +34,13 @@ bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std:
         error = "levels folder " + dir + " cannot be read: " + error;
         return false;
     }
-    for (const std::string& name : names) {
-        if (!isLevelFileName(name)) continue;
-        LevelSource source{ts::joinPath(dir, name), name.substr(0, name.size() - kExtensionLength), {}, {}};
-        ts::readWholeFile(source.path, kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
-        out.push_back(std::move(source));
-    }
+    for (const std::string& name : names)
+        if (isLevelFileName(name)) out.push_back(readLevelFile(ts::joinPath(dir, name)));
     return true;
+}
+
+LevelSource readLevelFile(const std::string& path) {
+    LevelSource source{path, fileStem(path), {}, {}};
+    ts::readWholeFile(path, kMaxLevelBytes, source.text, source.error);  // the error stays empty when read
+    return source;
 }

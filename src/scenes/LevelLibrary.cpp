@@ -25,13 +25,22 @@ size_t LevelLibrary::load(const std::string& dir) {
         auto file = std::make_shared<const LevelFile>(std::move(read.level));
         auto level = std::make_unique<EX_Level>();
         level->source = source.path;
-        level->levelPrefab = ts::Prefab("Level " + file->name, [file](ts::Transform* parent) -> ts::GameObject& {
-            return buildLevelContent(file, parent);
-        });
+        level->levelPrefab = prefabOf(file);
         levels_.push_back(std::move(level));
         files_.push_back(std::move(file));
     }
     return levels_.size();
+}
+
+void LevelLibrary::replace(size_t index, LevelFile file) {
+    auto shared = std::make_shared<const LevelFile>(std::move(file));
+    levels_.at(index)->levelPrefab = prefabOf(shared);
+    files_.at(index) = std::move(shared);
+}
+
+ts::Prefab LevelLibrary::prefabOf(const std::shared_ptr<const LevelFile>& file) {
+    return ts::Prefab("Level " + file->name,
+                      [file](ts::Transform* parent) -> ts::GameObject& { return buildLevelContent(file, parent); });
 }
 
 std::vector<EX_Level*> LevelLibrary::levels() const {

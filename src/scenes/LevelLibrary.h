@@ -16,8 +16,13 @@ public:
     // The parsed file behind each level, in the same order.
     const LevelFile& file(size_t index) const { return *files_.at(index); }
     size_t size() const { return levels_.size(); }
+    // Level `index` built from `file` from the next placement on (a designer's live reload);
+    // the level object stays the same, so the level lists that hold it need no change.
+    void replace(size_t index, LevelFile file);
 
 private:
+    static ts::Prefab prefabOf(const std::shared_ptr<const LevelFile>& file);
+
     std::vector<std::unique_ptr<EX_Level>> levels_;
     std::vector<std::shared_ptr<const LevelFile>> files_;
 };

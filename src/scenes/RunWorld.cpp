@@ -1,5 +1,6 @@
 #include "core/EX_GameManager.h"
 #include "scenes/RunColumnCounter.h"
+#include "scenes/RunHookWiring.h"
 #include "scenes/RunMoneyFeedback.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunPopups.h"
@@ -29,6 +30,7 @@ void buildRunWorld() {
     gm.Score = character.scoreGroup;
     gm.finishMultiplyMoneyIndicator = character.finishMoneyBadge;
     gm.ingamemonetindicator = character.moneyBadge;
+    wireRunHooks(gm);
 
     auto& popups = ts::GameObject::create("RunPopups").addComponent<RunPopups>();
     wireMoneyFeedback(gm, popups);

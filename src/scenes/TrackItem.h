@@ -5,9 +5,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "core/BillKinds.h"
 #include "platform/Ease.h"
-
-enum class BillKind : uint8_t { Cash, Gold, Gem };
 
 enum class TrackItemType : uint8_t { Bill, UpgradeGate, DowngradeGate, Atm, Card, Hand };
 

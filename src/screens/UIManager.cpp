@@ -11,9 +11,10 @@
 #include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
+#include "screens/ImageTweens.h"
+#include "screens/ScreenAds.h"
+#include "screens/SkinOfferProgress.h"
 #include "screens/ShopManager.h"
-#include "services/ADManager.h"
-#include "services/AdTimerManager.h"
 #include "services/DesignParams.h"
 
 namespace {
@@ -30,53 +31,10 @@ void sendEvent(const std::string& name, std::optional<std::string> custom = std:
     ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
 }
 
-// The interstitial interval; without the ad glue (a scene started on its own) none is due.
-bool adIntervalOver() {
-    AdTimerManager* timer = AdTimerManager::Instance.get();
-    return timer && timer->canShowAD;
-}
-
-// Without the ad glue (a scene started on its own) it is as if no video were available.
-void showRewarded(ADManager::Buttons reason) {
-    if (ADManager* ads = ADManager::Instance.get())
-        ads->ShowRewardedAD(reason);
-    else
-        ShopManager::Instance()->ESON();
-}
-
-bool interstitialReady() {
-    const auto& ads = ts::Engine::get().services().ads;
-    return ads && ads->isInterstitialReady();
-}
-
-void showInterstitial() {
-    ts::Engine::get().services().ads->showInterstitial();
-    if (AdTimerManager* timer = AdTimerManager::Instance.get()) timer->intervalReset();
-}
-
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
 
 float continueButtonDelay() {
     return static_cast<float>(designInt("ContinueButtonDelay", &DPManager::buttoninterval));
-}
-
-// Image fill and alpha through value tweens; they die with the image.
-ts::TweenHandle fillTo(ts::Image& image, float to, float seconds) {
-    ts::Ref<ts::Image> img(&image);
-    return ts::Tweens().start(ts::TweenDef::value([img] { return img ? img->fillAmount : 0.0f; },
-                                                  [img](float v) {
-                                                      if (img) img->fillAmount = v;
-                                                  },
-                                                  to, seconds, img));
-}
-
-ts::TweenHandle fadeTo(ts::Image& image, float to, float seconds) {
-    ts::Ref<ts::Image> img(&image);
-    return ts::Tweens().start(ts::TweenDef::value([img] { return img ? img->alpha() : 0.0f; },
-                                                  [img](float v) {
-                                                      if (img) img->setAlpha(v);
-                                                  },
-                                                  to, seconds, img));
 }
 
 }  // namespace
@@ -125,10 +83,10 @@ void UIManager<T>::PlayButton() {
 template <class T>
 void UIManager<T>::NextLevelButton() {
     if (levelNumber() + 1 >= designInt("firstInterstitialLevel", &DPManager::firstInterstitialLevel) &&
-        adIntervalOver()) {
-        if (interstitialReady()) {
+        ScreenAds::IntervalOver()) {
+        if (ScreenAds::InterstitialReady()) {
             sendEvent("interReady");
-            showInterstitial();
+            ScreenAds::ShowInterstitial();
         } else {
             sendEvent("interNotReady");
         }
@@ -141,7 +99,7 @@ void UIManager<T>::ReplayButton() {
     const STATE state = EX_GameManager::Instance()->state;
     // After a wipe the stored level is 0 already: never step below the first level.
     if (state == STATE::Win) ts::Prefs().setInt("level", std::max(0, ts::Prefs().getInt("level", 0) - 1));
-    if (adIntervalOver() && interstitialReady()) showInterstitial();
+    if (ScreenAds::IntervalOver() && ScreenAds::InterstitialReady()) ScreenAds::ShowInterstitial();
     if (state != STATE::Play) FactoryManager::Instance()->CloseFactory(true);
     sendEvent("ReplayButton");
     reloadScene();
@@ -154,7 +112,7 @@ void UIManager<T>::ShowRevivePanel() {
     bar->fillAmount = 0.0f;
     show(revivePanel, true);
     ts::Ref<T> self(static_cast<T*>(this));
-    fillTo(*bar, 1.0f, 3.0f).setId(kReviveTweenId).onComplete([self] {
+    ImageTweens::FillTo(*bar, 1.0f, 3.0f).setId(kReviveTweenId).onComplete([self] {
         if (!self) return;
         self->HideRevivePanel();
         self->ShowGameOverPanel();
@@ -250,28 +208,15 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
     show(levelCompletePanel, true);
     show(playUi, false);
 
-    // In 64 bits: the offer levels and the saved level may be as large as an int holds.
-    const int64_t L = levelNumber();
-    const int64_t n = L + 1;
-    const std::vector<int>& O = DataManager::Instance()->SkinOfferLevels;
-    if (O.empty() || O.back() < n) {
+    const SkinOfferProgress offer = SkinOfferProgress::At(DataManager::Instance()->SkinOfferLevels, levelNumber());
+    if (!offer.open) {
         ActivateNextLevelButton();
         return;
     }
     show(newSkinFill, true);
 
-    bool complete = false;
-    size_t targetIndex = 0;
-    for (size_t i = 0; i < O.size(); ++i) {
-        if (O[i] < n) continue;
-        complete = O[i] == n;
-        targetIndex = static_cast<size_t>(std::find(O.begin(), O.end(), O[i]) - O.begin());
-        break;
-    }
-    const int64_t target = O[targetIndex];
-    const int64_t prev = targetIndex > 0 ? O[targetIndex - 1] : 0;
-
     const auto& ordered = ShopManager::Instance()->SkinsOrderedData;
+    const size_t targetIndex = offer.index;
     currentSkinData = targetIndex < ordered.size() ? ordered[targetIndex] : nullptr;
     FillData* view = nullptr;
     if (currentSkinData)
@@ -288,11 +233,9 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
     ts::Log().info(currentSkinData->ID);
     view->gameObject().setActive(true);
 
-    const float r = 1.0f / static_cast<float>(target - prev);
-    bar->fillAmount = r * static_cast<float>(L - prev);
-    const float end = complete ? 1.0f : r * static_cast<float>(n - prev);
+    bar->fillAmount = offer.from;
     ts::Ref<T> self(static_cast<T*>(this));
-    fillTo(*bar, end, 1.0f).onComplete([self, complete] {
+    ImageTweens::FillTo(*bar, offer.to, 1.0f).onComplete([self, complete = offer.complete] {
         if (!self) return;
         if (!complete) {
             self->ActivateNextLevelButton();
@@ -322,7 +265,7 @@ void UIManager<T>::revealStar(int i) {
         star->setActive(true);
         if (ts::Image* image = star->getComponent<ts::Image>()) {
             image->setAlpha(0.0f);
-            fadeTo(*image, 1.0f, 0.2f);
+            ImageTweens::FadeTo(*image, 1.0f, 0.2f);
         }
         ts::TweenDef grow = ts::TweenDef::scale(star->transform(), glm::vec3(1.0f), 0.4f);
         grow.ease = ts::Ease::InQuad;
@@ -356,7 +299,7 @@ void UIManager<T>::ActivateNextLevelButton() {
 template <class T>
 void UIManager<T>::NewSkinClaimRwButton() {
     ShopManager::Instance()->ESOFF();
-    showRewarded(ADManager::Buttons::ClaimFill);
+    ScreenAds::ShowRewarded(ADManager::Buttons::ClaimFill);
     sendEvent("rw_SkinClaim_Tapped", currentSkinData ? currentSkinData->ID : std::string());
 }
 
@@ -390,7 +333,7 @@ void UIManager<T>::closeSkinOffer(const ts::Ref<ts::GameObject>& mark) {
 template <class T>
 void UIManager<T>::GetCoinButtonAD() {
     ShopManager::Instance()->ESOFF();
-    showRewarded(ADManager::Buttons::Claim_x3);
+    ScreenAds::ShowRewarded(ADManager::Buttons::Claim_x3);
 }
 
 template <class T>

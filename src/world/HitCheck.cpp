@@ -209,3 +209,37 @@ void HitCheck::AtmAnim() {
         ts::Tweens().start(down).setId(kAtmTweenId);
     });
 }
+
+// ---------------------------------------------------------------- as the money rules see it
+
+BillKind HitCheck::kind() const { return goldCheck ? BillKind::Gold : gemCheck ? BillKind::Gem : BillKind::Cash; }
+
+void HitCheck::setCarried(bool carried) { hit = carried; }
+
+void HitCheck::tookBill(bool glow) {
+    AtmAnim();
+    ts::ParticleSystem* sparkle = glow ? atmGlowParticle.get() : nullptr;
+    if (!sparkle) return;
+    sparkle->emit(1);
+    if (sparkle->transform().childCount())
+        if (auto* inner = sparkle->transform().child(0).gameObject().getComponent<ts::ParticleSystem>()) inner->emit(1);
+}
+
+void HitCheck::showTotal(float amount) {
+    if (ts::TextLabel* label = scoreText.get())
+        label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(amount), "$");
+}
+
+void HitCheck::takeOver(const MoneyItem& old) {
+    const HitCheck* from = old.gameObject().getComponent<HitCheck>();
+    if (!from) return;
+    hit = from->hit;
+    goldCheck = from->goldCheck;
+    gemCheck = from->gemCheck;
+    main = from->main;
+    setEnabled(from->enabled());
+    const std::pair<const ts::Ref<ts::GameObject>*, const ts::Ref<ts::GameObject>*> kinds[] = {
+        {&cash, &from->cash}, {&gold, &from->gold}, {&gem, &from->gem}};
+    for (const auto& [mine, theirs] : kinds)
+        if (ts::GameObject* model = mine->get()) model->setActive(theirs->get() && theirs->get()->activeSelf());
+}

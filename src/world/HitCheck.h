@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "core/MoneyItem.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/TextLabel.h"
 
-class HitCheck final : public ts::Behaviour {
+class HitCheck final : public MoneyItem {
 public:
     const ts::Prefab* moneyParticle = nullptr;
     const ts::Prefab* goldParticle = nullptr;
@@ -44,6 +44,12 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onTriggerEnter(ts::Collider& other) override;
+
+    BillKind kind() const override;
+    void setCarried(bool carried) override;
+    void tookBill(bool glow) override;
+    void showTotal(float amount) override;
+    void takeOver(const MoneyItem& old) override;
 
 private:
     void pop(ts::GameObject* model);

@@ -4,7 +4,6 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
-#include "core/EX_TimeManager.h"
 #include "core/Multiplier.h"
 #include "services/DesignParams.h"
 #include "world/AtmEventCheck.h"
@@ -145,19 +144,5 @@ void PlayerRunnerController::reachFinish(ts::GameObject& finish) {
     if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);
 
-    EX_GameManager* gm = EX_GameManager::Instance();
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) == 1)
-        gm->FinishAtmAnimStart();
-    else
-        gm->UpdateMoneyAtm();
-
-    if (!(gm->handScore > 0.0f) && gm->moneys.empty()) {
-        gm->Lose();
-        return;
-    }
-    ts::Ref<ts::Transform> line(&finish.transform());
-    ts::Ref<ts::Transform> self(&transform());
-    EX_TimeManager::Delay(1.6f).onComplete([line, self] {
-        if (line && self) EX_GameManager::Instance()->PileMoneys(*line, *self);
-    });
+    EX_GameManager::Instance()->ReachFinishLine(finish.transform(), transform());
 }

@@ -109,11 +109,11 @@ bool OffscreenRenderer::writePng(const std::string& path, std::string& error) {
     return ts::writePng(path, read(), error);
 }
 
-bool renderOffscreenPng(Engine& engine, const std::string& path, int width, int height, std::string* error) {
+bool renderOffscreen(Engine& engine, int width, int height, Pixels& out, std::string* error) {
     // Never destroyed: other EGL users may outlive static destruction order.
     static OffscreenRenderer* shared = nullptr;
-    std::string why;
     if (!shared) {
+        std::string why;
         shared = OffscreenRenderer::create(width, height, why).release();
         if (!shared) {
             if (error) *error = why;
@@ -122,7 +122,15 @@ bool renderOffscreenPng(Engine& engine, const std::string& path, int width, int 
     }
     shared->resize(width, height);
     shared->render(engine);
-    if (!shared->writePng(path, why)) {
+    out = shared->read();
+    return true;
+}
+
+bool renderOffscreenPng(Engine& engine, const std::string& path, int width, int height, std::string* error) {
+    Pixels picture;
+    if (!renderOffscreen(engine, width, height, picture, error)) return false;
+    std::string why;
+    if (!writePng(path, picture, why)) {
         if (error) *error = why;
         return false;
     }

@@ -46,5 +46,7 @@ private:
 // process (so particles and animations carry on between shots). False with `error` set when
 // there is no EGL device or the file cannot be written.
 bool renderOffscreenPng(Engine& engine, const std::string& path, int width, int height, std::string* error = nullptr);
+// The same picture, kept in memory.
+bool renderOffscreen(Engine& engine, int width, int height, Pixels& out, std::string* error = nullptr);
 
 }  // namespace ts

@@ -1,0 +1,26 @@
+#include "screens/ScreenAds.h"
+
+#include "screens/ShopManager.h"
+#include "services/AdTimerManager.h"
+
+bool ScreenAds::IntervalOver() {
+    AdTimerManager* timer = AdTimerManager::Instance.get();
+    return timer && timer->canShowAD;
+}
+
+bool ScreenAds::InterstitialReady() {
+    const auto& ads = ts::Engine::get().services().ads;
+    return ads && ads->isInterstitialReady();
+}
+
+void ScreenAds::ShowInterstitial() {
+    ts::Engine::get().services().ads->showInterstitial();
+    if (AdTimerManager* timer = AdTimerManager::Instance.get()) timer->intervalReset();
+}
+
+void ScreenAds::ShowRewarded(ADManager::Buttons reason) {
+    if (ADManager* ads = ADManager::Instance.get())
+        ads->ShowRewardedAD(reason);
+    else
+        ShopManager::Instance()->ESON();
+}
