@@ -8,10 +8,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "content/LevelGeometry.h"
+#include "content/LevelReader.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Ease.h"
-#include "scenes/LevelGeometry.h"
-#include "scenes/LevelReader.h"
 
 namespace {
 

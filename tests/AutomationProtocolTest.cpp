@@ -78,8 +78,10 @@ TEST(AutomationProtocol, BadCommandsReportTheirLineAndTheRunGoesOn) {
     EXPECT_EQ(rig.protocol.failures(), 3);
 }
 
-TEST(AutomationProtocol, StateListsTheStandardFieldsInOrderNullUntilProvided) {
+TEST(AutomationProtocol, StateListsTheOrderedFieldsFirstNullUntilProvided) {
     AutomationTestRig rig;
+    rig.protocol.orderStateFields({"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
+                                   "atmCollectedMoney", "multiply", "player", "uiInput"});
     rig.protocol.registerStateField("handScore", [] { return json(12.5); });
     rig.protocol.registerStateField("shopOpen", [] { return json(false); });
     EXPECT_EQ(rig.run("frames 3\nstate\n"), 0);

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/ValidateLevels.h"
+#include "content/LevelFolder.h"
 #include "platform/Engine.h"
-#include "scenes/LevelFolder.h"
 #include "scenes/LevelLibrary.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/LevelReader.h"
+#include "content/LevelReader.h"
 
 namespace {
 

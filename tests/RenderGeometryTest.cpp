@@ -9,6 +9,7 @@
 #include "platform/render/ModelBuilder.h"
 #include "platform/render/ModelRegistry.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "world/GameModels.h"
 
 using namespace ts;
 
@@ -88,6 +89,7 @@ TEST(MeshData, AppendRefusesToOverflowSixteenBitIndices) {
 }
 
 TEST(ModelRegistry, EveryStockModelBuildsCleanly) {
+    registerGameModels();
     for (const char* name : {"character", "bill", "goldbar", "gem", "atm", "gate", "card", "hand", "coin", "conveyor", "cone"}) {
         SCOPED_TRACE(name);
         const ModelDef* def = ModelRegistry::find(name);

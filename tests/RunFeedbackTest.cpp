@@ -8,10 +8,10 @@
 
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
+#include "app/GameAutomation.h"
+#include "app/UiAutomation.h"
 #include "platform/Engine.h"
-#include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiAutomation.h"
 
 using nlohmann::json;
 

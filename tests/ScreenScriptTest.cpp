@@ -4,11 +4,11 @@
 
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
+#include "app/GameAutomation.h"
+#include "app/UiAutomation.h"
 #include "core/EX_GameManager.h"
 #include "platform/SaturatingTruncate.h"
-#include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiAutomation.h"
 
 using nlohmann::json;
 
@@ -35,6 +35,19 @@ TEST_F(ScreenScript, StateReportsTheWalletsCoins) {
     ASSERT_EQ(r.size(), 2u);
     EXPECT_TRUE(r[0]["coins"].is_null());  // the start scene has no wallet
     EXPECT_EQ(r[1]["coins"], 1250);
+}
+
+TEST_F(ScreenScript, StateListsItsFieldsInTheDocumentedOrder) {
+    ASSERT_EQ(rig.run("load 1\nstate\n"), 0);
+    const nlohmann::ordered_json state = nlohmann::ordered_json::parse(rig.out.str());
+    std::vector<std::string> keys;
+    for (const auto& field : state.items()) keys.push_back(field.key());
+    const std::vector<std::string> documented{"frame",   "time",  "scene",
+                                              "state",   "level", "handScore",
+                                              "carried", "coins", "atmCollectedMoney",
+                                              "multiply", "player", "uiInput"};
+    ASSERT_GE(keys.size(), documented.size());
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + documented.size()), documented);
 }
 
 TEST_F(ScreenScript, ShopTapsReachTheirButtonsAboveTheDragArea) {

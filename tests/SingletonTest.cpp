@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 namespace {
 class SceneManagerA : public Singleton<SceneManagerA> {};

@@ -9,8 +9,8 @@
 
 #include "AutomationTestRig.h"
 #include "TallstackProcess.h"
+#include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
-#include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
 
 using nlohmann::json;

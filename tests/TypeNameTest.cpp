@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/EX_GameManager.h"
-#include "core/TypeName.h"
 #include "platform/render/Camera.h"
+#include "services/TypeName.h"
 
 namespace {
 struct Hidden {};

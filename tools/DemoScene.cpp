@@ -14,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "world/GameModels.h"
 
 namespace ts {
 
@@ -229,6 +230,7 @@ void screen() {
 }  // namespace
 
 void buildDemoScene(Engine& /*engine*/, bool withUi) {
+    registerGameModels();
     world();
     if (withUi) screen();
 }
@@ -242,6 +244,7 @@ void addDemoPickups(int count) {
 }
 
 void buildModelGallery(Engine& /*engine*/) {
+    registerGameModels();
     GameObject& cam = GameObject::create("Main Camera");
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 4.2f, -6.5f});

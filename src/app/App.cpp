@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "app/AppServices.h"
+#include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
-#include "platform/Folders.h"
+#include "platform/FolderFiles.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
-#include "scenes/GameAutomation.h"
 #include "scenes/GameScenes.h"
 
 namespace {

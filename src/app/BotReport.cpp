@@ -4,8 +4,9 @@
 
 #include "app/EconomyChart.h"
 #include "app/EconomyTables.h"
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
+#include "bot/LevelRun.h"
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 
 bool BotReportRow::good() const {
     return steered.finished && steered.won && steered.reward > 0 && steered.balanceFaults == 0;

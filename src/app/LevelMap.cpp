@@ -7,9 +7,9 @@
 
 #include "bot/FreshGame.h"
 #include "platform/render/Camera.h"
-#include "scenes/LevelGeometry.h"
-#include "scenes/LevelLayout.h"
-#include "scenes/RunLook.h"
+#include "content/LevelGeometry.h"
+#include "run/LevelLayout.h"
+#include "run/RunLook.h"
 
 namespace {
 

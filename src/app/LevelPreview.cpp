@@ -7,8 +7,8 @@
 #include "app/BotReport.h"
 #include "app/MarkupText.h"
 #include "platform/render/ImageFile.h"
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 
 int validateLevels(const std::string& dir, std::ostream& out) {
     std::vector<LevelSource> sources;

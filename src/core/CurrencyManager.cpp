@@ -4,7 +4,6 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
-#include "meta/IncrementalManager.h"
 #include "platform/SaturatingTruncate.h"
 
 namespace {
@@ -44,7 +43,7 @@ void CurrencyManager::AddCoin(int64_t coin) {
                           std::to_string(sum - kMaxCoins) + " more could not be kept");
     }
     Currentcoin = static_cast<int32_t>(std::min<int64_t>(sum, kMaxCoins));
-    if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
+    coinAdded();
     ts::Ref<CurrencyManager> self(this);
     EX_TimeManager::Delay(kAddDelaySeconds).onComplete([self] {
         if (CurrencyManager* wallet = self.get()) wallet->UpdateCoinTexts();

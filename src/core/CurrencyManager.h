@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "platform/ui/TextLabel.h"
+#include "services/Hook.h"
+#include "services/Singleton.h"
 
 class CurrencyManager : public Singleton<CurrencyManager> {
 public:
@@ -29,6 +30,9 @@ public:
     void TransferPreCoindToCurrency();
     void UpdateCoinTexts();
     void UpdateCoinTextsInstant();
+
+    // After every AddCoin: the upgrades above re-check what the balance now affords.
+    static inline Hook<> coinAdded;
 
 private:
     bool reportedFull_ = false;

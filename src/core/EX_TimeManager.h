@@ -1,7 +1,7 @@
 #pragma once
 // Fixes the frame rate; its object is the shared target of the timer tweens through
 // which the game schedules delayed steps (scaled game time).
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 class EX_TimeManager : public Singleton<EX_TimeManager> {
 public:

@@ -5,16 +5,16 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/MoneyText.h"
-#include "screens/EX_UIManager.h"
+#include "core/RunScreens.h"
 
 template <class T>
 void GameManager<T>::onStart() {
-    EX_UIManager::Instance()->SetLevelNumber();
+    RunScreens::levelNumber();
 }
 
 template <class T>
 void GameManager<T>::Win() {
-    EX_UIManager::Instance()->ConfettiEnable();
+    RunScreens::confetti();
     // Saved before the panel opens: quitting on the panel still advances the level.
     ts::Prefs().setInt("level", EX_LevelManager::Instance()->currentLevelNumber + 1);
     state = STATE::Win;
@@ -24,7 +24,7 @@ void GameManager<T>::Win() {
         ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
         ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
     }
-    EX_UIManager::Instance()->ShowLevelCompletePanel(3);
+    RunScreens::levelComplete(3);
 }
 
 template <class T>
@@ -32,7 +32,7 @@ void GameManager<T>::Lose() {
     state = STATE::Lose;
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Failure);
     ts::Sound().play(ts::SoundId::Lose);
-    EX_UIManager::Instance()->ShowGameOverPanel();
+    RunScreens::gameOver();
 }
 
 template <class T>

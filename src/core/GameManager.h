@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 template <class T>
 class GameManager : public Singleton<T> {

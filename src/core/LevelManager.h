@@ -2,7 +2,7 @@
 // Generic level list with loading by index; TBase is the concrete manager, TLevel the asset type.
 #include <vector>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 template <class TBase, class TLevel>
 class LevelManager : public Singleton<TBase> {

@@ -2,8 +2,8 @@
 // One multiplier step beside the finish column: grey until the character reaches it.
 #include <glm/vec4.hpp>
 
+#include "core/MaterialSlot.h"
 #include "platform/Component.h"
-#include "world/MaterialSlot.h"
 
 class Multiplier : public ts::Behaviour {
 public:

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "platform/Prefab.h"
+#include "services/Singleton.h"
 
 class StageUIManager final : public Singleton<StageUIManager> {
 public:

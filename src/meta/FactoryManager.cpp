@@ -9,10 +9,9 @@
 #include "core/EX_GameManager.h"
 #include "meta/AtmCapacity.h"
 #include "meta/IncrementalManager.h"
-#include "meta/LocalTimeText.h"
 #include "meta/LevelEvent.h"
+#include "meta/LocalTimeText.h"
 #include "platform/NumberText.h"
-#include "screens/EX_UIManager.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
@@ -170,7 +169,7 @@ void FactoryManager::CollectMoney() {
     sendLevelEvent("Factory_Moneys_Collected");
     ts::Sound().play(ts::SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
-    setActive(EX_UIManager::Instance()->CoinParticle, true);
+    coinBurst();
     run = true;
     atmMoney = 0.0f;
     setActive(AtmError, false);

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "meta/FactoryObject.h"
 #include "platform/Prefab.h"
 #include "platform/ui/TextLabel.h"
+#include "services/Hook.h"
+#include "services/Singleton.h"
 
 class FactoryManager : public Singleton<FactoryManager> {
 public:
@@ -36,6 +37,8 @@ public:
     // Runs at the end of an opening whose time away added money to the ATM; the scene's
     // welcome-back panel listens.
     std::function<void()> onOfflineEarnings;
+    // After a collection: the screens above show their coin burst.
+    static inline Hook<> coinBurst;
 
     void onUpdate() override;
     void onFocus(bool focused) override;

@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "scenes/FactoryParts.h"
 #include "scenes/UiKit.h"
-#include "scenes/WelcomeBackPanel.h"
+#include "screens/WelcomeBackPanel.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include "meta/FactoryExchange.h"
 #include "meta/FactoryManager.h"
+#include "meta/FactoryMoneyPath.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/FactoryMoneyPath.h"
+#include "run/RunLook.h"
 #include "scenes/FactoryParts.h"
-#include "scenes/RunLook.h"
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
 #include "platform/Engine.h"
+#include "scenes/GameHooks.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/SceneParts.h"
 #include "services/DPManager.h"
+#include "world/GameModels.h"
 
 void buildGameManagers(const LevelLibrary& library, const GameSceneOptions& options) {
     ts::GameObject::create("DPManager").addComponent<DPManager>();
@@ -21,6 +23,8 @@ LevelLibrary& gameLevelLibrary() {
 }
 
 void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
+    wireGameHooks();
+    registerGameModels();
     const std::string dir =
         options.levelsDir.empty() ? engine.resources().contentDir() + "/levels" : options.levelsDir;
     gameLevelLibrary().load(dir);

@@ -3,7 +3,7 @@
 // under one root that carries its LevelLayout.
 #include <memory>
 
-#include "scenes/LevelFile.h"
+#include "content/LevelFile.h"
 
 namespace ts {
 class GameObject;

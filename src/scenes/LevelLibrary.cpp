@@ -1,9 +1,9 @@
 #include "scenes/LevelLibrary.h"
 
+#include "content/LevelFolder.h"
+#include "content/LevelReader.h"
 #include "platform/Engine.h"
 #include "scenes/LevelContent.h"
-#include "scenes/LevelFolder.h"
-#include "scenes/LevelReader.h"
 
 size_t LevelLibrary::load(const std::string& dir) {
     levels_.clear();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelFile.h"
 #include "core/EX_Level.h"
-#include "scenes/LevelFile.h"
 
 class LevelLibrary {
 public:

@@ -1,12 +1,12 @@
 #include <cstdio>
 
+#include "content/LevelGeometry.h"
 #include "core/Multiplier.h"
-#include "scenes/LevelGeometry.h"
-#include "scenes/RunAtm.h"
-#include "scenes/RunColumnLabels.h"
-#include "scenes/RunLook.h"
+#include "run/RunAtm.h"
+#include "run/RunColumnLabels.h"
+#include "run/RunLook.h"
+#include "run/RunStageEnd.h"
 #include "scenes/RunParts.h"
-#include "scenes/RunStageEnd.h"
 #include "world/ConveyerBelt.h"
 #include "world/DestroyGroundMoneys.h"
 #include "world/FinishAnimationABController.h"

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "world/HitCheck.h"
 
 namespace RunPrefabs {

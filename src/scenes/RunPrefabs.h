@@ -4,8 +4,8 @@
 // three knock-off bursts.
 #include <glm/vec3.hpp>
 
+#include "content/TrackItem.h"
 #include "platform/Prefab.h"
-#include "scenes/TrackItem.h"
 
 namespace ts {
 class GameObject;

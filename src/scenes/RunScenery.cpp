@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/render/ModelRegistry.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "scenes/RunParts.h"
 
 namespace {

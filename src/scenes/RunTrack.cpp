@@ -1,5 +1,5 @@
-#include "scenes/LevelGeometry.h"
-#include "scenes/RunLook.h"
+#include "content/LevelGeometry.h"
+#include "run/RunLook.h"
 #include "scenes/RunParts.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "scenes/RunTrackFit.h"
 
+#include "content/LevelGeometry.h"
 #include "core/EX_GameManager.h"
-#include "scenes/LevelGeometry.h"
-#include "scenes/LevelLayout.h"
+#include "run/LevelLayout.h"
 #include "scenes/RunParts.h"
 
 namespace {

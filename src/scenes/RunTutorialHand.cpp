@@ -1,5 +1,5 @@
 #include "platform/render/Animator.h"
-#include "scenes/RunLook.h"
+#include "run/RunLook.h"
 #include "scenes/RunParts.h"
 #include "scenes/RunTutorialHint.h"
 #include "world/Hand.h"

@@ -3,12 +3,12 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/SceneParts.h"
-#include "scenes/StartSceneLoader.h"
 #include "services/ADManager.h"
 #include "services/AdTimerManager.h"
 #include "services/DPManager.h"
 #include "services/Facebook_Manager.h"
 #include "services/ServiceSettings.h"
+#include "services/StartSceneLoader.h"
 #include "services/VantorSdk.h"
 
 namespace {

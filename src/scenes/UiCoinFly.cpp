@@ -1,9 +1,9 @@
 #include "platform/Engine.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
-#include "scenes/UiSpot.h"
 #include "screens/EX_UIManager.h"
+#include "screens/UiMotion.h"
+#include "screens/UiSpot.h"
 #include "world/CoinParticleController.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "scenes/UiKit.h"
-#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
+#include "screens/UiMotion.h"
 
 namespace {
 

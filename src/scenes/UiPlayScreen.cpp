@@ -3,13 +3,13 @@
 #include "meta/FactoryManager.h"
 #include "meta/IncrementalManager.h"
 #include "platform/render/Animator.h"
-#include "scenes/UiGiveWay.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiMotion.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "screens/SoundToggle.h"
+#include "screens/UiGiveWay.h"
+#include "screens/UiMotion.h"
 #include "world/Hand.h"
 
 namespace {

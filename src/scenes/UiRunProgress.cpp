@@ -1,10 +1,10 @@
 #include "core/EX_GameManager.h"
 #include "core/StageUIManager.h"
-#include "scenes/RunProgressFeed.h"
-#include "scenes/RunStageRow.h"
+#include "run/RunStageRow.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
+#include "screens/RunProgressFeed.h"
 
 namespace {
 

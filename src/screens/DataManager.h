@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "screens/CurrencyData.h"
 #include "screens/SkinsData.h"
+#include "services/Singleton.h"
 
 class DataManager : public Singleton<DataManager> {
 public:

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "screens/ButtonData.h"
 #include "screens/CurrencyData.h"
 #include "screens/SkinsData.h"
+#include "services/Singleton.h"
 
 class CameraFollow;
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "screens/FillData.h"
 #include "screens/SkinsData.h"
+#include "services/Singleton.h"
 
 template <class T>
 class UIManager : public Singleton<T> {

@@ -1,11 +1,5 @@
 #include "services/ADManager.h"
 
-#include "core/EX_GameManager.h"
-#include "core/EX_LevelManager.h"
-#include "meta/FactoryManager.h"
-#include "meta/IncrementalManager.h"
-#include "screens/EX_UIManager.h"
-#include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
 #include "services/DesignParams.h"
 
@@ -13,113 +7,16 @@ namespace {
 
 ts::AdNetwork* network() { return ts::Engine::get().services().ads.get(); }
 
-// The scene's manager, or null outside the game scene: Instance() would make a stray one
-// that outlives the scene.
-template <class T>
-T* inScene() {
-    return ts::Scenes().findObjectOfType<T>() ? T::Instance() : nullptr;
-}
+int shownLevel() { return ADManager::hooks.shownLevel ? ADManager::hooks.shownLevel() : 1; }
 
-int shownLevel() {
-    auto* levels = inScene<EX_LevelManager>();
-    return (levels ? levels->currentLevelNumber : EX_LevelManager::StoredLevel()) + 1;
-}
+void inputOn() { ADManager::hooks.inputOn(); }
 
-void inputOn() {
-    if (auto* shop = inScene<ShopManager>()) shop->ESON();
-}
-
-// The routed operations; each says whether its target was there to take the result.
-using FactorySlot = ts::Ref<FactoryObject> FactoryManager::*;
-
-template <auto Op>
-bool ui() {
-    auto* m = inScene<EX_UIManager>();
-    if (m) (m->*Op)();
-    return m;
-}
-template <auto Op>
-bool shop() {
-    auto* m = inScene<ShopManager>();
-    if (m) (m->*Op)();
-    return m;
-}
-template <auto Op>
-bool incremental() {
-    auto* m = IncrementalManager::Instance.get();
-    if (m) (m->*Op)();
-    return m;
-}
-template <FactorySlot Slot, void (FactoryObject::*Op)()>
-bool factory() {
-    auto* f = inScene<FactoryManager>();
-    FactoryObject* object = f ? (f->*Slot).get() : nullptr;
-    if (object) (object->*Op)();
-    return object;
-}
-
-using Call = bool (*)();
-struct Op {
-    const char* name;  // for the log, as a designer would look it up
-    Call call;
-};
-
-// Per reason: its name, its analytics event (null: its screen sends its own), the
-// operation of each result, and the failure handling when no video can be shown (null:
-// only input back on).
-struct Route {
-    const char* reason;
-    const char* tappedEvent;
-    Op finished, skipped, failed;
-    Op unavailable;
-};
-
-constexpr Op kNothing{nullptr, nullptr};
-constexpr Op kShopFail{"ShopManager.RewardedFail", shop<&ShopManager::RewardedFail>};
-constexpr Op kSkinFail{"EX_UIManager.NewSkinClaimFailed", ui<&EX_UIManager::NewSkinClaimFailed>};
-constexpr Op kIncError{"IncrementalManager.OnRewardedError", incremental<&IncrementalManager::OnRewardedError>};
-constexpr Op kBuildingError{"FactoryManager.building.Error", factory<&FactoryManager::building, &FactoryObject::Error>};
-constexpr Op kExchangeError{"FactoryManager.exchange.Error", factory<&FactoryManager::exchange, &FactoryObject::Error>};
-constexpr Op kAtmError{"FactoryManager.atm.Error", factory<&FactoryManager::atm, &FactoryObject::Error>};
-constexpr Op kSpawnerError{"FactoryManager.spawner.Error", factory<&FactoryManager::spawner, &FactoryObject::Error>};
-
-// Indexed by the Buttons value.
-const Route kRoutes[] = {
-    {"Claim_x3", "rw_Claimx3_Tapped",
-     {"EX_UIManager.GetCoinButtonSuccess", ui<&EX_UIManager::GetCoinButtonSuccess>},
-     {"EX_UIManager.GetCoinButtonSkip", ui<&EX_UIManager::GetCoinButtonSkip>},
-     {"EX_UIManager.GetCoinButtonFail", ui<&EX_UIManager::GetCoinButtonFail>}, kNothing},
-    {"ShopClaim", nullptr, {"ShopManager.RewardedSuccess", shop<&ShopManager::RewardedSuccess>}, kShopFail, kShopFail,
-     kNothing},
-    {"Inc_Income", "rw_Income_Tapped",
-     {"IncrementalManager.IncomeRewardedClaim", incremental<&IncrementalManager::IncomeRewardedClaim>}, kIncError,
-     kIncError, kIncError},
-    {"Inc_Stack", "rw_Stack_Tapped",
-     {"IncrementalManager.StackRewardedClaim", incremental<&IncrementalManager::StackRewardedClaim>}, kIncError,
-     kIncError, kIncError},
-    {"ClaimFill", nullptr, {"EX_UIManager.NewSkinClaimSuccess", ui<&EX_UIManager::NewSkinClaimSuccess>}, kSkinFail,
-     kSkinFail, kNothing},
-    {"Factory_Building", "rw_Factory_Building",
-     {"FactoryManager.building.LevelUp", factory<&FactoryManager::building, &FactoryObject::LevelUp>}, kBuildingError,
-     kBuildingError, kBuildingError},
-    {"Factory_Exchange", "rw_Factory_Exchange",
-     {"FactoryManager.exchange.ExchangeLevelUp", factory<&FactoryManager::exchange, &FactoryObject::ExchangeLevelUp>},
-     kExchangeError, kExchangeError, kExchangeError},
-    {"Factory_Atm", "rw_Factory_Atm",
-     {"FactoryManager.atm.AtmLevelUp", factory<&FactoryManager::atm, &FactoryObject::AtmLevelUp>}, kAtmError,
-     kAtmError, kAtmError},
-    {"Factory_Spawner", "rw_Factory_Spawner",
-     {"FactoryManager.spawner.MoneySpawnerLevelUp", factory<&FactoryManager::spawner, &FactoryObject::MoneySpawnerLevelUp>},
-     kSpawnerError, kSpawnerError, kSpawnerError},
-};
-constexpr int kReasons = static_cast<int>(sizeof kRoutes / sizeof kRoutes[0]);
-
-const Route* routeOf(ADManager::Buttons b) {
+const RewardRoute* routeOf(ADManager::Buttons b) {
     const int i = static_cast<int>(b);
-    return i >= 0 && i < kReasons ? &kRoutes[i] : nullptr;
+    return i >= 0 && i < ADManager::hooks.routeCount ? &ADManager::hooks.routes[i] : nullptr;
 }
 
-void run(const Route& route, const Op& op, const char* outcome) {
+void run(const RewardRoute& route, const RewardRoute::Op& op, const char* outcome) {
     if (!op.call) return;
     const std::string what = std::string("Rewarded ") + route.reason + " " + outcome + " -> " + op.name;
     if (op.call())
@@ -170,15 +67,13 @@ void ADManager::OnSDKInitialized(const std::string&) {
 }
 
 void ADManager::OnBannerLoaded(const std::string&) {
-    auto* gm = inScene<EX_GameManager>();
     const bool active = designInt("isBannerActive", &DPManager::banner) != 0;
     if (active) network()->showBanner();
-    if (gm)
-        if (auto* image = gm->bannerImage.get()) image->setActive(active);
+    hooks.bannerImage(active);
 }
 
 void ADManager::ShowRewardedAD(Buttons button) {
-    const Route* route = routeOf(button);
+    const RewardRoute* route = routeOf(button);
     if (!isSdkInit) {
         // As with no video: the control that asked gets its failure handling, or it would
         // stay disabled for the rest of the scene. Nothing is sent, nothing pulses.
@@ -204,7 +99,7 @@ void ADManager::ShowRewardedAD(Buttons button) {
 
 void ADManager::RewardedAdResultCallback(int result) {
     if (result < 0 || result > 2) return;
-    const Route* route = routeOf(currentButton);
+    const RewardRoute* route = routeOf(currentButton);
     if (!route) return;
     static const char* const kOutcomes[] = {"failed", "skipped", "finished"};
     if (result == 2)

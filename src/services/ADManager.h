@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "services/AdHooks.h"
 
 class ADManager : public ts::Behaviour {
 public:
@@ -33,6 +34,8 @@ public:
     std::vector<std::string> _rewardedRichMediaAdUnits;  // kept empty; never passed on
 
     static inline ts::Ref<ADManager> Instance;
+    // Set by the game's wiring: the screens that take the results sit above this layer.
+    static inline AdHooks hooks;
 
     void onCreate() override;
 

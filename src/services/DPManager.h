@@ -4,7 +4,7 @@
 // that VantorSdk refreshes.
 #include <string>
 
-#include "core/Singleton.h"
+#include "services/Singleton.h"
 
 class DPManager : public Singleton<DPManager> {
 public:

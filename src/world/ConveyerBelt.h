@@ -2,8 +2,8 @@
 // Scrolls its renderer's texture sideways, one texture width per second.
 #include <glm/vec2.hpp>
 
+#include "core/MaterialSlot.h"
 #include "platform/Component.h"
-#include "world/MaterialSlot.h"
 
 class ConveyerBelt : public ts::Behaviour {
 public:

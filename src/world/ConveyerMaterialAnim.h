@@ -1,7 +1,7 @@
 #pragma once
 // Scrolls the second material of its mesh along y, 1.5 texture heights per second times dir.
+#include "core/MaterialSlot.h"
 #include "platform/Component.h"
-#include "world/MaterialSlot.h"
 
 class ConveyerMaterialAnim : public ts::Behaviour {
 public:

@@ -1,16 +1,13 @@
 #include "platform/automation/AutomationProtocol.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/automation/ScriptTokenizer.h"
 
 namespace ts {
 
-AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {
-    for (const char* name : {"frame", "time", "scene", "state", "level", "handScore", "carried", "coins",
-                             "atmCollectedMoney", "multiply", "player", "uiInput"})
-        state_.emplace_back(name, nullptr);
-}
+AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {}
 
 AutomationProtocol::ReplyWriter AutomationProtocol::setOutput(ReplyWriter out) {
     std::swap(out, out_);
@@ -28,6 +25,22 @@ void AutomationProtocol::registerStateField(const std::string& name, StateField 
             return;
         }
     state_.emplace_back(name, std::move(field));
+}
+
+void AutomationProtocol::orderStateFields(const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, StateField>> ordered;
+    ordered.reserve(names.size() + state_.size());
+    for (const std::string& name : names) {
+        auto it = std::find_if(state_.begin(), state_.end(), [&](const auto& f) { return f.first == name; });
+        if (it == state_.end()) {
+            ordered.emplace_back(name, nullptr);
+        } else {
+            ordered.push_back(std::move(*it));
+            state_.erase(it);
+        }
+    }
+    for (auto& field : state_) ordered.push_back(std::move(field));
+    state_ = std::move(ordered);
 }
 
 Json AutomationProtocol::state() const {

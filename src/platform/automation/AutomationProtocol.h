@@ -34,11 +34,11 @@ public:
     void registerCommand(const std::string& name, Handler handler);
     bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
 
-    // Adds or replaces a `state` field. The standard fields (frame, time, scene, state,
-    // level, handScore, carried, coins, atmCollectedMoney, multiply, player, uiInput)
-    // come first and print null until a feature provides them; others follow in the
-    // order they were registered.
+    // Adds or replaces a `state` field; fields print in the order they were registered.
     void registerStateField(const std::string& name, StateField field);
+    // Puts `names` first, in that order, before the other fields; a name no feature has
+    // provided yet prints null until one does. The game sets its documented order this way.
+    void orderStateFields(const std::vector<std::string>& names);
     Json state() const;
 
     // Runs one script line (each call is one line for the numbering, comments too).

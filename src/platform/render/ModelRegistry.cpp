@@ -6,18 +6,9 @@ namespace ts {
 
 namespace {
 
-struct Registry {
-    NamedDefs<ModelDef> models;
-    bool seeded = false;
-};
-
 NamedDefs<ModelDef>& registry() {
-    static Registry r;
-    if (!r.seeded) {
-        r.seeded = true;  // before seeding: the built-ins call add()
-        registerBuiltinModels();
-    }
-    return r.models;
+    static NamedDefs<ModelDef> models;
+    return models;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// Composed models by name, for MeshShape::Model. The built-in ones ("character", "bill",
-// "goldbar", "gem", "atm", "gate", "card", "hand", "coin", "conveyor", ...) are there from
-// the start; game content adds or replaces models before they are first drawn:
+// Composed models by name, for MeshShape::Model. The game registers its own (its stock
+// models at start, content later), adding or replacing models before they are first drawn:
 //     ModelDef d;  d.parts.push_back({.shape = PartShape::Box, .size = {1, 2, 1}});
 //     ModelRegistry::add("pillar", std::move(d));
 #include <string>
@@ -20,8 +19,5 @@ public:
     static unsigned version();
     static std::vector<std::string> names();
 };
-
-// Fills the registry with the game's stock models (called once, on first use).
-void registerBuiltinModels();
 
 }  // namespace ts

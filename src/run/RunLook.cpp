@@ -1,0 +1,45 @@
+#include "run/RunLook.h"
+
+namespace RunLook {
+
+ts::GameObject& mesh(const std::string& name, ts::Transform* parent, ts::MeshShape shape, const glm::vec3& pos,
+                     const glm::vec3& scale, const glm::vec4& color, const glm::vec3& euler) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
+    go.transform().setLocalPosition(pos);
+    go.transform().setLocalScale(scale);
+    go.transform().setLocalEulerAngles(euler);
+    auto& r = go.addComponent<ts::MeshRenderer>();
+    r.shape = shape;
+    r.material().color = color;
+    r.material().transparent = color.a < 1.0f;
+    return go;
+}
+
+ts::GameObject& model(const std::string& name, ts::Transform* parent, const std::string& model, const glm::vec3& pos,
+                      const glm::vec3& scale, const glm::vec3& euler) {
+    ts::GameObject& go = mesh(name, parent, ts::MeshShape::Model, pos, scale, kWhite, euler);
+    go.getComponent<ts::MeshRenderer>()->model = model;
+    return go;
+}
+
+ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, const std::string& text,
+                         const glm::vec3& pos, float size, const glm::vec4& color) {
+    ts::GameObject& go = ts::GameObject::create(name, parent);
+    go.transform().setLocalPosition(pos);
+    auto& t = go.addComponent<ts::TextLabel>();
+    t.text = text;
+    t.fontSize = size;
+    t.color = color;
+    t.outline = true;
+    return t;
+}
+
+ts::Collider& box(ts::GameObject& go, const glm::vec3& center, const glm::vec3& size, bool trigger) {
+    auto& c = go.addComponent<ts::Collider>();
+    c.center = center;
+    c.size = size;
+    c.isTrigger = trigger;
+    return c;
+}
+
+}  // namespace RunLook

@@ -1,0 +1,36 @@
+#pragma once
+// The single-instance accessor of every scene manager: finds the manager in the scene,
+// or creates one named "<Type> (Singleton)" that survives loads. After the app has
+// begun to quit it refuses, with a warning.
+#include <mutex>
+
+#include "platform/Engine.h"
+#include "services/TypeName.h"
+
+template <class T>
+class Singleton : public ts::Behaviour {
+public:
+    static T* Instance() {
+        if (m_ShuttingDown) {
+            ts::Log().warning("[Singleton] Instance '" + typeName<T>() + "' already destroyed. Returning null.");
+            return nullptr;
+        }
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (!m_Instance) {
+            m_Instance = ts::Scenes().findObjectOfType<T>();
+            if (!m_Instance) {
+                ts::GameObject& go = ts::GameObject::create(typeName<T>() + " (Singleton)");
+                m_Instance = &go.addComponent<T>();
+                go.keepAcrossLoads();
+            }
+        }
+        return m_Instance.get();
+    }
+
+    void onQuit() override { m_ShuttingDown = true; }
+
+protected:
+    static inline bool m_ShuttingDown = false;
+    static inline std::mutex m_Lock;
+    static inline ts::Ref<T> m_Instance;
+};
