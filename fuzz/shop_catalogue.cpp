@@ -5,7 +5,7 @@
 #include <set>
 
 #include "fuzz/FuzzSupport.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 
 namespace {
 

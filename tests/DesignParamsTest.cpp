@@ -19,11 +19,30 @@ struct RemoteFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(RemoteFixture, FreshInstallReadsTheDefaults) {
-    EXPECT_EQ(designInt("PlayerSpeed", &DPManager::PlayerSpeed), 8);
-    EXPECT_EQ(designInt("PlayerSensivity", &DPManager::PlayerSensivity), 800);
-    EXPECT_EQ(designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level), 3);
-    EXPECT_EQ(designString("SkinOfferLevels", &DPManager::SkinOfferLevels), "4,8,12,16,20");
-    EXPECT_FLOAT_EQ(designFloat("IncomeValue", &DPManager::IncomeValue), 1.0f);
+    EXPECT_EQ(designInt(&DPManager::PlayerSpeed), 8);
+    EXPECT_EQ(designInt(&DPManager::PlayerSensivity), 800);
+    EXPECT_EQ(designInt(&DPManager::Factory_Intro_Level), 3);
+    EXPECT_EQ(designString(&DPManager::SkinOfferLevels), "4,8,12,16,20");
+    EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeValue), 1.0f);
+}
+
+TEST_F(RemoteFixture, ThePlayersOwnSettingsReadUnderTheirNamesWithoutARange) {
+    engine.prefs().setInt("HapticsActive", 7);
+    engine.prefs().setFloat("IncomeValue", 1e6f);
+    EXPECT_EQ(designInt(&DPManager::HapticsActive), 7);
+    EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeValue), 1e6f);
+    EXPECT_EQ(designParam(&DPManager::HapticsActive).remoteKey, nullptr);
+}
+
+TEST(DesignParams, EveryFieldFindsItsOwnRowAndSoItsKey) {
+    size_t rows = 0;
+    auto check = [&rows](const DesignParam& row) {
+        ++rows;
+        std::visit([&row](auto field) { EXPECT_EQ(&designParam(field), &row) << row.prefKey; }, row.field);
+    };
+    for (const DesignParam& row : kDesignParams) check(row);
+    for (const DesignParam& row : kPlayerParams) check(row);
+    EXPECT_EQ(rows, 22u);  // every DPManager field
 }
 
 TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
@@ -100,8 +119,8 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));
         engine.prefs().setInt(c.key, c.cached);
         engine.log().take();
-        EXPECT_EQ(designInt(c.key, c.field), c.read);
-        EXPECT_EQ(designInt(c.key, c.field), c.read);  // read every frame by some: named once
+        EXPECT_EQ(designInt(c.field), c.read);
+        EXPECT_EQ(designInt(c.field), c.read);  // read every frame by some: named once
         const auto lines = engine.log().take();
         ASSERT_EQ(lines.size(), c.cached == c.read ? 0u : 1u);
         if (!lines.empty()) {
@@ -121,10 +140,10 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
 TEST_F(RemoteFixture, AnIncomeStepThatIsNotPositiveOrIsHugeReadsAsTheDefault) {
     for (float cached : {0.0f, -1.0f, 3e38f}) {
         engine.prefs().setFloat("IncomeUpgradeValue", cached);
-        EXPECT_FLOAT_EQ(designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue), 0.4f) << cached;
+        EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 0.4f) << cached;
     }
     engine.prefs().setFloat("IncomeUpgradeValue", 2.5f);
-    EXPECT_FLOAT_EQ(designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue), 2.5f);
+    EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 2.5f);
 }
 
 TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {

@@ -35,7 +35,7 @@ struct FactoryScene : EngineTest {
     ts::Prefab billTemplate{"cashHolder", [](ts::Transform* parent) -> ts::GameObject& {
                                 ts::GameObject& bill = ts::GameObject::create("cashHolder", parent);
                                 bill.setTag("Cash");
-                                bill.addComponent<ts::BoxCollider>();
+                                bill.addComponent<ts::Collider>();
                                 auto& check = bill.addComponent<HitCheck>();
                                 check.cash = &ts::GameObject::create("cash", &bill.transform());
                                 check.gold = &ts::GameObject::create("gold", &bill.transform());

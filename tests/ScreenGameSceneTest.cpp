@@ -4,15 +4,17 @@
 
 #include <set>
 
+#include "core/ChildSlots.h"
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/render/PortraitRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -278,4 +280,28 @@ TEST_F(GameSceneUi, FlyingCoinsOnTheCanvasEndOnTheCounterIconAndStarsGrowToTheir
     EXPECT_LT(find("stars0")->getComponent<ts::UiRect>()->sizeDelta.x, 150.0f);  // still growing
     run(1.0f);
     EXPECT_EQ(find("stars2")->getComponent<ts::UiRect>()->sizeDelta, glm::vec2(220.0f));
+}
+
+// The rules reach these children by place: the scene must build them there.
+TEST_F(GameSceneUi, EveryNamedSlotHoldsTheChildItsRuleMeans) {
+    struct Case {
+        const char* object;
+        ChildSlot slot;
+        const char* child;
+    };
+    const Case cases[] = {
+        {"Player", ChildSlots::HandMoney, "handMoney"},
+        {"FinishAtm", ChildSlots::AtmDropPoint, "dropPoint"},
+        {"atmGlow", ChildSlots::AtmSparks, "atmSparks"},
+        {"finishMultiplyMoneyIndicator", ChildSlots::Label, "finishMultiplyMoneyIndicatorText"},
+    };
+    for (const Case& c : cases) {
+        ts::GameObject* go = find(c.object);
+        ASSERT_NE(go, nullptr) << c.object;
+        const ts::Transform* child = slotIn(go->transform(), c.slot);
+        ASSERT_NE(child, nullptr) << c.object;
+        EXPECT_EQ(child->gameObject().name(), c.child) << c.object;
+    }
+    EXPECT_NE(slotComponent<ts::TextLabel>(find("finishMultiplyMoneyIndicator")->transform(), ChildSlots::Label),
+              nullptr);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/PortraitRegistry.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 #include "screens/DataManager.h"
 
 namespace {

@@ -51,3 +51,10 @@ TEST_F(SingletonFixture, AfterQuitInstanceWarnsAndReturnsNothing) {
     EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
     EXPECT_EQ(lines[0].text, "[Singleton] Instance 'QuittingManager' already destroyed. Returning null.");
 }
+
+TEST_F(SingletonFixture, ExistingFindsTheSceneObjectButNeverCreatesOne) {
+    EXPECT_EQ(SceneManagerA::Existing(), SceneManagerA::Instance());
+    class Absent : public Singleton<Absent> {};
+    EXPECT_EQ(Absent::Existing(), nullptr);
+    EXPECT_EQ(engine.scenes().findByName("Absent (Singleton)"), nullptr);
+}

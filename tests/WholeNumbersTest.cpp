@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/WholeNumber.h"
 #include "services/WholeNumbers.h"
 
 namespace {
@@ -42,4 +43,27 @@ TEST(WholeNumbers, AListIsTakenWholeOrRefusedAtItsFirstBadPiece) {
             EXPECT_EQ(fault, c.fault);
         }
     }
+}
+
+TEST(WholeNumber, ASignAndDigitsOnlyWithHugeValuesHeldAtTheLimit) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> value;
+    };
+    const Case cases[] = {
+        {"42", 42},
+        {"-7", -7},
+        {"+3", 3},
+        {"007", 7},
+        {"99999999999999999999", ts::kWholeNumberLimit},
+        {"-99999999999999999999", -ts::kWholeNumberLimit},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"--1", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ts::parseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -89,7 +89,7 @@ void world() {
     GameObject& camRig = GameObject::create("CameraRig");
     camRig.transform().setPosition({0, 0, 0});
     GameObject& cam = GameObject::create("Main Camera", &camRig.transform());
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kTag);
     cam.transform().setLocalPosition({0, 6.2f, -7.5f});
     cam.transform().setLocalEulerAngles({28, 0, 0});
     auto& c = cam.addComponent<Camera>();
@@ -246,7 +246,7 @@ void addDemoPickups(int count) {
 void buildModelGallery(Engine& /*engine*/) {
     registerGameModels();
     GameObject& cam = GameObject::create("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(Camera::kTag);
     cam.transform().setPosition({0, 4.2f, -6.5f});
     cam.transform().setEulerAngles({24, 0, 0});
     cam.addComponent<Camera>().fieldOfView = 55;

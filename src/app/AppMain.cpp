@@ -56,7 +56,7 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     if (!window || !build.runWindow) ts::startSound(app.engine(), true);
     if (window) {
         if (build.runWindow) return build.runWindow(app);
-        std::fputs("tallstack: the window backend is not built yet; running headless\n", stderr);
+        std::fputs("tallstack: this build has no window backend; running headless\n", stderr);
     }
     return runHeadless(app, scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
 }

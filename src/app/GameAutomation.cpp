@@ -8,17 +8,11 @@
 
 namespace {
 
-// The scene's manager, if the scene has one (Instance() would make one).
-template <class T>
-T* existing() {
-    return ts::Scenes().findObjectOfType<T>();
-}
-
 // A field of the scene's game manager, null when there is none.
 template <class F>
 ts::AutomationProtocol::StateField gameField(F read) {
     return [read]() -> ts::Json {
-        auto* gm = existing<EX_GameManager>();
+        auto* gm = EX_GameManager::Existing();
         return gm ? read(*gm) : ts::Json(nullptr);
     };
 }
@@ -33,7 +27,7 @@ void registerGameAutomation(ts::AutomationProtocol& protocol) {
                                     return stateName(static_cast<int>(gm.state));
                                 }));
     protocol.registerStateField("level", []() -> ts::Json {
-        auto* lm = existing<EX_LevelManager>();
+        auto* lm = EX_LevelManager::Existing();
         return lm ? ts::Json(lm->currentLevelNumber) : ts::Json(nullptr);
     });
     protocol.registerStateField("handScore", gameField([](EX_GameManager& gm) { return ts::floatJson(gm.handScore); }));

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "bot/FreshGame.h"
+#include "core/Tags.h"
 #include "platform/render/Camera.h"
 #include "content/LevelGeometry.h"
 #include "run/LevelLayout.h"
@@ -104,7 +105,7 @@ void clearView(ts::Engine& engine) {
 }
 
 ts::Camera* mapCamera(ts::Engine& engine) {
-    ts::GameObject* go = engine.scenes().findWithTag("MainCamera");
+    ts::GameObject* go = engine.scenes().findWithTag(Tags::MainCamera);
     if (!go) return nullptr;
     // Out of its rig, which would follow the runner.
     go->transform().setParent(nullptr);

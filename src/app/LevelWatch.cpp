@@ -44,7 +44,7 @@ LevelWatch::Stamp LevelWatch::stampOf(const std::string& path) {
 void LevelWatch::afterFrame() {
     // The level is known from the frame it is placed, so an edit right after still counts.
     if (!levels_ && engine_.scenes().activeSceneIndex() == kGameScene)
-        levels_ = engine_.scenes().findObjectOfType<EX_LevelManager>();  // never Instance(): it would make one
+        levels_ = EX_LevelManager::Existing();
     const EX_LevelManager* levels = levels_.get();
     const EX_Level* level = levels ? levels->_currentLevel : nullptr;
     if (!level) return;

@@ -5,7 +5,7 @@
 
 void registerScreenAutomation(ts::AutomationProtocol& protocol) {
     protocol.registerStateField("coins", []() -> ts::Json {
-        auto* wallet = ts::Scenes().findObjectOfType<CurrencyManager>();
+        auto* wallet = CurrencyManager::Existing();
         return wallet ? ts::Json(wallet->Currentcoin) : ts::Json(nullptr);
     });
 }

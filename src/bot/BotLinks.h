@@ -1,6 +1,6 @@
 #pragma once
-// The bot's calls into classes of other branches that may not be in this build, in one
-// place.
+// The controls outside the run that the bot taps: found by name and pressed as a player's
+// finger would, so the bot needs no link to the screens' classes.
 namespace ts {
 class Engine;
 }

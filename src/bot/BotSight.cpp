@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "core/EX_GameManager.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 #include "world/HitCheck.h"
 #include "world/Traps.h"
 
@@ -52,15 +53,15 @@ void addZones(const char* tag, BotZone::Kind kind, std::vector<BotZone>& out) {
 
 void BotSight::gather() {
     zones_.clear();
-    addZones("CreditCard", BotZone::Obstacle, zones_);
-    addZones("hand", BotZone::Obstacle, zones_);
+    addZones(Tags::CreditCard, BotZone::Obstacle, zones_);
+    addZones(Tags::Hand, BotZone::Obstacle, zones_);
     // ATMs only matter to the runner itself, and only when they push it back.
     // An ATM banks the row's outer end: safe money, but gates no longer raise it. When ATMs
     // push back, the runner itself must also keep clear.
-    addZones("Atm", designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1 ? BotZone::BodyOnly : BotZone::Bank,
+    addZones(Tags::Atm, AbVariants::atmPushback() ? BotZone::BodyOnly : BotZone::Bank,
              zones_);
-    addZones("Change", BotZone::Upgrade, zones_);
-    addZones("ChangeLow", BotZone::Downgrade, zones_);
+    addZones(Tags::Change, BotZone::Upgrade, zones_);
+    addZones(Tags::ChangeLow, BotZone::Downgrade, zones_);
     std::sort(zones_.begin(), zones_.end(), [](const BotZone& a, const BotZone& b) { return a.minZ < b.minZ; });
     gatherBills();
 }

@@ -38,7 +38,7 @@ void LevelBot::afterFrame(ts::Engine& engine) {
     EX_GameManager* gm = level_.get();
     if (!gm) {
         // A new scene (or none yet): start over with the pointer up.
-        gm = engine.scenes().findObjectOfType<EX_GameManager>();
+        gm = EX_GameManager::Existing();
         if (!gm) return;
         level_ = gm;
         tapping_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/MoneyItem.h"
 #include "platform/Collider.h"
@@ -19,10 +20,9 @@ void setCarried(ts::GameObject& bill, bool carried) {
     if (auto* item = bill.getComponent<MoneyItem>()) item->setCarried(carried);
 }
 
-// The ATM's drop point is its first child.
 const ts::Transform& dropPoint(const ts::GameObject& atm) {
-    const ts::Transform& tr = atm.transform();
-    return tr.childCount() ? tr.child(0) : tr;
+    const ts::Transform* drop = slotIn(atm.transform(), ChildSlots::AtmDropPoint);
+    return drop ? *drop : atm.transform();
 }
 
 }  // namespace

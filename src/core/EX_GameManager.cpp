@@ -6,11 +6,13 @@
 #include "core/LevelReward.h"
 #include "core/MoneyItem.h"
 #include "core/StageUIManager.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/NumberText.h"
 #include "platform/Rigidbody.h"
 #include "platform/SaturatingTruncate.h"
 #include "platform/render/Animator.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 
 namespace {
@@ -19,7 +21,7 @@ constexpr float kFollowBase = 0.3f;
 constexpr float kFollowMax = 0.6f;
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
-float income() { return designFloat("IncomeValue", &DPManager::IncomeValue); }
+float income() { return designFloat(&DPManager::IncomeValue); }
 ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
 
 template <class... Args>
@@ -35,19 +37,19 @@ void EX_GameManager::onStart() {
     GameManager::onStart();
 
     const int L = shownLevel();
-    const int intro = designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
+    const int intro = designInt(&DPManager::Factory_Intro_Level);
     if (intro == L) call(hooks.openFactory, true);
-    if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) != 0) {
+    if (AbVariants::factoryButton()) {
         if (intro < L)
             if (auto* button = factory_Button.get()) button->setActive(true);
     } else if (intro < L) {
         call(hooks.openFactory, false);
     }
 
-    SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) == 1);
+    SetHaptics(designInt(&DPManager::HapticsActive) == 1);
 
-    if (auto* place = ts::Scenes().findWithTag("PlayerFinishPlace")) playerFinishPlace = &place->transform();
-    if (auto* marker = ts::Scenes().findWithTag("HighScore")) highScoreObject = &marker->transform();
+    if (auto* place = ts::Scenes().findWithTag(Tags::PlayerFinishPlace)) playerFinishPlace = &place->transform();
+    if (auto* marker = ts::Scenes().findWithTag(Tags::HighScore)) highScoreObject = &marker->transform();
     if (auto* marker = highScoreObject.get()) {
         glm::vec3 p = marker->position();
         p.y = ts::Prefs().getFloat("HighScorePos", -150.0f);
@@ -65,8 +67,8 @@ void EX_GameManager::FirstTap() {
     const int L = shownLevel();
     ts::Engine::get().services().analytics.levelStarted(L);
     // The camera glides in from the factory view, which opens before the level in variant 0.
-    const bool glide = designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) == 0 &&
-                       L >= designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
+    const bool glide = !AbVariants::factoryButton() &&
+                       L >= designInt(&DPManager::Factory_Intro_Level);
     call(hooks.startCamera, glide);
     state = STATE::Play;
 }
@@ -207,7 +209,7 @@ void setRagdoll(ts::Transform& characterParent, bool ragdoll) {
 
 void EX_GameManager::InitCurrency(const ts::Prefab* _currencyprefab) {
     if (!_currencyprefab) return;
-    for (ts::GameObject* old : ts::Scenes().findGameObjectsWithTag("Cash")) {
+    for (ts::GameObject* old : ts::Scenes().findGameObjectsWithTag(Tags::Cash)) {
         const ts::Transform& from = old->transform();
         // Under the same parent: a carried bill stays in the row, a loose one on its level.
         ts::GameObject& bill = _currencyprefab->instantiate(from.position(), from.rotation(), from.parent());

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
 #include "core/MoneyItem.h"
 #include "core/PileSize.h"
+#include "core/Tags.h"
 #include "platform/SaturatingTruncate.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 
 namespace {
 
@@ -19,13 +21,13 @@ constexpr float kHeightSlack = 0.01f;  // far below the 0.1 between two possible
 ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
 
 ts::Transform* mainCamera() {
-    ts::GameObject* cam = ts::Scenes().findWithTag("MainCamera");
+    ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera);
     return cam ? &cam->transform() : nullptr;
 }
 
-void setFirstChildText(ts::GameObject* holder, float amount) {
-    if (!holder || holder->transform().childCount() == 0) return;
-    if (auto* label = holder->transform().child(0).gameObject().getComponent<ts::TextLabel>())
+void setLabelText(ts::GameObject* holder, float amount) {
+    if (!holder) return;
+    if (auto* label = slotComponent<ts::TextLabel>(holder->transform(), ChildSlots::Label))
         label->text = EX_GameManager::prettyCurrency(ts::saturatingTruncate<int64_t>(amount), "$");
 }
 
@@ -40,7 +42,8 @@ void FinishSequence::deposit(ts::GameObject& cash, ts::GameObject& target) {
         atm->showTotal(gm_.atmCollectedMoney);
     }
     ts::Transform& tr = cash.transform();
-    const ts::Transform& drop = target.transform().childCount() ? target.transform().child(0) : target.transform();
+    const ts::Transform* slot = slotIn(target.transform(), ChildSlots::AtmDropPoint);
+    const ts::Transform& drop = slot ? *slot : target.transform();
     ts::Tweens().start(ts::TweenDef::move(tr, drop.position(), 0.5f));
     gm_.followDelay -= EX_GameManager::kFollowPerBill;
     ts::Ref<ts::GameObject> ref(&cash);
@@ -61,7 +64,7 @@ void FinishSequence::deposit(ts::GameObject& cash, ts::GameObject& target) {
 // ---------------------------------------------------------------- 2. the finish line
 
 void FinishSequence::reachLine(ts::Transform& finish, ts::Transform& player) {
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) == 1)
+    if (AbVariants::finishAnimation())
         gm_.FinishAtmAnimStart();
     else
         gm_.UpdateMoneyAtm();
@@ -106,7 +109,10 @@ void FinishSequence::flyNext() {
     ts::Transform* place = gm_.playerFinishPlace.get();
     if (bill && place) {
         ts::Transform& tr = bill->transform();
-        if (atm) tr.setPosition(atm->childCount() ? atm->child(0).position() : atm->position());
+        if (atm) {
+            const ts::Transform* drop = slotIn(*atm, ChildSlots::AtmDropPoint);
+            tr.setPosition((drop ? *drop : *atm).position());
+        }
         ts::Tweens().start(ts::TweenDef::move(tr, place->position(), 0.5f));
         tr.setEulerAngles(place->eulerAngles());
     }
@@ -161,7 +167,7 @@ void FinishSequence::placeNext(ts::Transform& finish, ts::Transform& player) {
 
 // The top bill carries the character.
 void FinishSequence::seat(ts::Transform& player, ts::GameObject& top) {
-    if (player.childCount() > 2) player.child(2).gameObject().setActive(false);
+    if (ts::Transform* wad = slotIn(player, ChildSlots::HandMoney)) wad->gameObject().setActive(false);
     ts::Tweens().start(ts::TweenDef::move(player, top.transform().position() + glm::vec3(0.0f, 0.5f, -0.6f), 0.5f));
     ts::Tweens().start(ts::TweenDef::rotate(player, {0.0f, 180.0f, 0.0f}, 0.5f));
     if (gm_.hooks.sit) gm_.hooks.sit();
@@ -188,7 +194,7 @@ void FinishSequence::countUp() {
         [self](float v) {
             if (EX_GameManager* gm = self.get()) {
                 gm->finish_.currentMoney_ = v;
-                setFirstChildText(gm->finishMultiplyMoneyIndicator.get(), v);
+                setLabelText(gm->finishMultiplyMoneyIndicator.get(), v);
             }
         },
         gm_.handScore, 2.95f, self);
@@ -276,7 +282,7 @@ void FinishSequence::multiplierStep() {
     gm_.multiply = static_cast<float>(exact);
     gm_.handScore = static_cast<float>(static_cast<double>(gm_.handScore) * exact);
     gm_.balance_.multiplied();
-    setFirstChildText(gm_.finishMultiplyMoneyIndicator.get(), gm_.handScore);
+    setLabelText(gm_.finishMultiplyMoneyIndicator.get(), gm_.handScore);
 }
 
 void FinishSequence::winStep() {

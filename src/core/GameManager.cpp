@@ -6,6 +6,7 @@
 #include "core/EX_LevelManager.h"
 #include "core/MoneyText.h"
 #include "core/RunScreens.h"
+#include "core/Tags.h"
 
 template <class T>
 void GameManager<T>::onStart() {
@@ -20,7 +21,7 @@ void GameManager<T>::Win() {
     state = STATE::Win;
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Success);
     ts::Sound().play(ts::SoundId::Win);
-    if (ts::GameObject* cam = ts::Scenes().findWithTag("MainCamera")) {
+    if (ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera)) {
         ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
         ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
     }

@@ -1,5 +1,6 @@
 #include "core/StageUIManager.h"
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "platform/SceneWiring.h"
 #include "platform/ui/Image.h"
@@ -18,9 +19,8 @@ void StageUIManager::StartStageUIManager() {
     for (int i = 0; i < stageCount; ++i) {
         ts::GameObject& ind = indicator->instantiate(&transform());
         if (auto* rect = ind.getComponent<ts::UiRect>()) rect->anchoredPosition.x += kStep * static_cast<float>(i);
-        if (ind.transform().childCount())
-            if (auto* label = ind.transform().child(0).gameObject().getComponent<ts::TextLabel>())
-                label->text = std::to_string(i + 1);
+        if (auto* label = slotComponent<ts::TextLabel>(ind.transform(), ChildSlots::Label))
+            label->text = std::to_string(i + 1);
         stageInds.push_back(&ind);
     }
     if (auto* rect = gameObject().getComponent<ts::UiRect>())

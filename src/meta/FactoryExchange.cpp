@@ -1,23 +1,25 @@
 #include "meta/FactoryExchange.h"
 
+#include "core/ChildSlots.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
-void showChild(ts::Transform& t, size_t i, bool on) {
-    if (i < t.childCount()) t.child(i).gameObject().setActive(on);
+void showSlot(const ts::Transform& t, ChildSlot slot, bool on) {
+    if (ts::Transform* look = slotIn(t, slot)) look->gameObject().setActive(on);
 }
 }  // namespace
 
 void FactoryExchange::onTriggerEnter(ts::Collider& other) {
     ts::GameObject& item = other.gameObject();
-    if (!item.compareTag("factoryMoney")) return;
+    if (!item.compareTag(Tags::FactoryMoney)) return;
     ts::Transform& t = item.transform();
     if (tier == 1) {
         if (auto* mesh = item.getComponent<ts::MeshRenderer>()) mesh->setEnabled(false);
-        showChild(t, 0, true);
+        showSlot(t, ChildSlots::GoldLook, true);
     } else if (tier == 2) {
-        showChild(t, 0, false);
-        showChild(t, 1, true);
+        showSlot(t, ChildSlots::GoldLook, false);
+        showSlot(t, ChildSlots::GemLook, true);
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -12,6 +11,7 @@
 #include "meta/LevelEvent.h"
 #include "meta/LocalTimeText.h"
 #include "platform/NumberText.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
@@ -27,16 +27,12 @@ const std::string kLastTime = "LastTime";
 const std::string kAtmAmount = "factory_moneyatm";
 const std::string kCapacity = "FactoryAtmMaxLimit";
 
-void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
 void setAll(const ObjectList& list, bool on) {
-    for (const auto& go : list) setActive(go, on);
+    for (const auto& go : list) show(go, on);
 }
 bool shown(const ts::Ref<ts::GameObject>& go) { return go && go->activeInHierarchy(); }
 
 int spawnerLevel() { return ts::Prefs().getInt(kSpawnerLevel, 0); }
-int factoryVariant() { return designInt("FactoryButtonAB", &DPManager::FactoryButtonAB); }
 
 // Seconds between two items. The spawner's levels give at most 1; anything else stored (0 would
 // divide by zero, a huge one would stall the line) is damage and reads as the default.
@@ -48,7 +44,7 @@ float storedInterval() {
 // Value of one money item: the income per bill, times twice the exchange level once it is built.
 // Worked in double so extreme stored values give a large or odd number, never a wrapped one.
 double itemValue() {
-    double v = designFloat("IncomeValue", &DPManager::IncomeValue);
+    double v = designFloat(&DPManager::IncomeValue);
     const int exchange = ts::Prefs().getInt("FactoryObjexchangeLevel", 0);
     if (exchange != 0) v *= 2.0 * exchange;
     return v;
@@ -105,7 +101,7 @@ void FactoryManager::onFocus(bool focused) {
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
-    if (factoryVariant() == 0) {
+    if (!AbVariants::factoryButton()) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCamInstant();
         setAll(factoryActiveObjectsAb0, true);
         setAll(factoryDeactiveObjectsAb0, false);
@@ -116,7 +112,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
     }
 
     if (spawnerLevel() == 0) {
-        setActive(introButton, true);
+        show(introButton, true);
         // Only what is shown now comes back when the introduction ends. A second opening in
         // the same introduction must not drop what the first one hid.
         if (!introHidden_) {
@@ -129,7 +125,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
         setAll(introDeactivateObjects, false);
     } else if (shown(introButton)) {
         setAll(introDeactivateObjects, true);
-        setActive(introButton, false);
+        show(introButton, false);
         introHidden_ = false;
     }
 
@@ -148,7 +144,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 void FactoryManager::CloseFactory(bool isDataClose) {
     if (!isDataClose) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->PlayCam();
-        const bool ab0 = factoryVariant() == 0;
+        const bool ab0 = !AbVariants::factoryButton();
         setAll(ab0 ? factoryActiveObjectsAb0 : factoryActiveObjectsAb1, false);
         setAll(ab0 ? factoryDeactiveObjectsAb0 : factoryDeactiveObjectsAb1, true);
     }
@@ -172,7 +168,7 @@ void FactoryManager::CollectMoney() {
     coinBurst();
     run = true;
     atmMoney = 0.0f;
-    setActive(AtmError, false);
+    show(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
     storeAtm(true);
     UpdateAtmText();
@@ -183,7 +179,7 @@ void FactoryManager::MoneyEnter(ts::GameObject& money) {
     ts::Scenes().destroy(money);
     if (!run) return;
     if (fillAtm(itemValue())) {
-        setActive(AtmError, true);
+        show(AtmError, true);
         run = false;
     }
     UpdateAtmText();
@@ -216,9 +212,7 @@ float FactoryManager::AtmMaxLimit() {
     // than a wallet holds.
     if (stored > 0.0f && stored <= largestAtmCapacity()) return stored;
     if (!capacityReported_) {
-        char shown[32];
-        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(stored));
-        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + std::string(shown) +
+        ts::Log().warning("FactoryManager: \"FactoryAtmMaxLimit\" is " + ts::formatNumber(stored) +
                           ", not an ATM capacity; using 10000");
     }
     capacityReported_ = true;
@@ -264,7 +258,7 @@ bool FactoryManager::restoreAtm() {
     fillAtm(stored);
     const float before = atmMoney;
     if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
-        setActive(AtmError, true);
+        show(AtmError, true);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;

@@ -9,10 +9,6 @@
 
 namespace {
 
-void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
-
 // One level up; a damaged store's largest level stays where it is instead of wrapping.
 int nextLevel(int level) { return level < INT32_MAX ? level + 1 : level; }
 
@@ -23,24 +19,24 @@ void FactoryObject::Init() { UpdateValues(); }
 
 void FactoryObject::UpdateValues() {
     const int level = storedLevel();
-    for (const auto& go : levelObjs) setActive(go, false);
-    for (const auto& go : buttonStars) setActive(go, false);
+    for (const auto& go : levelObjs) show(go, false);
+    for (const auto& go : buttonStars) show(go, false);
     if (levelObjs.empty()) return;
 
     const int last = static_cast<int>(levelObjs.size()) - 1;
     if (level < 1) {
-        setActive(levelObjs[0], true);
+        show(levelObjs[0], true);
         if (levelText) levelText->text = "START";
         return;
     }
     // The exchange is also raised by the spawner, so its level can pass its last model.
-    setActive(levelObjs[static_cast<size_t>(std::min(level, last))], true);
+    show(levelObjs[static_cast<size_t>(std::min(level, last))], true);
     if (level < last) {
         if (levelText) levelText->text = "LEVEL " + std::to_string(level);
         const size_t stars = std::min(static_cast<size_t>(level), buttonStars.size());
-        for (size_t i = 0; i < stars; ++i) setActive(buttonStars[i], true);
+        for (size_t i = 0; i < stars; ++i) show(buttonStars[i], true);
     } else {
-        setActive(canvas, false);
+        show(canvas, false);
     }
 }
 
@@ -81,7 +77,7 @@ void FactoryObject::AtmLevelUp() {
     // A full ATM restarts as soon as its capacity grows.
     if (ts::Prefs().getInt("FactoryObjspawnerLevel", 0) > 0 && factory.atmMoney < factory.AtmMaxLimit()) {
         factory.run = true;
-        setActive(factory.AtmError, false);
+        show(factory.AtmError, false);
     }
     UpdateValues();
     factory.UpdateMaxLimit();

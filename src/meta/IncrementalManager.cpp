@@ -1,7 +1,6 @@
 #include "meta/IncrementalManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -9,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/SaturatingTruncate.h"
 #include "services/ADManager.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/HitCheck.h"
 
@@ -20,7 +20,6 @@ using IM = IncrementalManager;
 struct Upgrade {
     const char* levelKey;
     const char* priceKey;
-    const char* listKey;
     std::string DPManager::*defaultList;
     std::vector<int32_t> IM::*prices;
     ts::Ref<ts::Button> IM::*button;
@@ -37,11 +36,11 @@ struct Upgrade {
     int32_t pressedId;            // lastPressed value
 };
 
-const Upgrade kStack{"IncStackLevel", "IncStackPrice", "IncStackPriceList", &DPManager::IncStackPriceList,
+const Upgrade kStack{"IncStackLevel", "IncStackPrice", &DPManager::IncStackPriceList,
                      &IM::stackLevelPricesInt, &IM::stackButton, &IM::stackRwObj, &IM::stackBuyObj,
                      &IM::stackMaxLevelObj, &IM::stackPriceText, &IM::stackLevelText, &IM::stackMaxLevel,
                      1.0f, false, ADManager::Buttons::Inc_Stack, "StackButtonBought", 1};
-const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", "IncIncomePriceList", &DPManager::IncIncomePriceList,
+const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", &DPManager::IncIncomePriceList,
                       &IM::incomeLevelPricesInt, &IM::incomeButton, &IM::incomeRwObj, &IM::incomeBuyObj,
                       &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
                       0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
@@ -63,9 +62,6 @@ int64_t price(const IM& m, const Upgrade& u) {
 }
 int64_t coins() { return CurrencyManager::Instance()->Currentcoin; }
 
-void setActive(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (go) go->setActive(on);
-}
 void setInteractable(const ts::Ref<ts::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -73,19 +69,19 @@ void setInteractable(const ts::Ref<ts::Button>& b, bool on) {
 // Looks of one upgrade button: exactly one of buy, rewarded and maximum applies at a time.
 void buyLook(IM& m, const Upgrade& u, bool interactable) {
     setInteractable(m.*u.button, interactable);
-    setActive(m.*u.buyObj, true);
-    setActive(m.*u.rwObj, false);
+    show(m.*u.buyObj, true);
+    show(m.*u.rwObj, false);
 }
 void rewardedLook(IM& m, const Upgrade& u) {
     setInteractable(m.*u.button, true);
-    setActive(m.*u.buyObj, false);
-    setActive(m.*u.rwObj, true);
+    show(m.*u.buyObj, false);
+    show(m.*u.rwObj, true);
 }
 void maxLook(IM& m, const Upgrade& u) {
     setInteractable(m.*u.button, false);
-    setActive(m.*u.buyObj, false);
-    setActive(m.*u.rwObj, false);
-    setActive(m.*u.maxLevelObj, true);
+    show(m.*u.buyObj, false);
+    show(m.*u.rwObj, false);
+    show(m.*u.maxLevelObj, true);
 }
 
 bool belowMax(const IM& m, const Upgrade& u, float levelDefault = 0.0f) {
@@ -98,13 +94,13 @@ void storePrice(IM& m, const Upgrade& u) { ts::Prefs().setFloat(u.priceKey, stat
 
 // The remote list, or the built-in one when a piece is not a price (logged by designList).
 std::vector<int32_t> priceList(const Upgrade& u) {
-    const std::vector<int64_t> prices = designList(u.listKey, u.defaultList);
+    const std::vector<int64_t> prices = designList(u.defaultList);
     return std::vector<int32_t>(prices.begin(), prices.end());
 }
 
 // Units per stack level; a value that is not positive would make the level count divide by zero.
 int stackAmount() {
-    const int amount = designInt("StackAmount", &DPManager::StackAmount);
+    const int amount = designInt(&DPManager::StackAmount);
     if (amount > 0) return amount;
     ts::Log().warning("IncrementalManager: \"StackAmount\" is " + std::to_string(amount) +
                       ", not positive; using " + std::to_string(DPManager::Instance()->StackAmount));
@@ -151,15 +147,9 @@ void refreshBaseLook(IM& m, const Upgrade& u) {
         buyLook(m, u, price(m, u) <= coins());
 }
 
-// Whole numbers in full ("200", "10250"), anything else in the shortest form that reads back.
-std::string numberText(float v) {
-    if (v == std::trunc(v) && std::fabs(v) < 1e15f) return std::to_string(static_cast<long long>(v));
-    return ts::formatNumber(v);
-}
-
 void refreshLabels(IM& m, const Upgrade& u) {
     if (auto* t = (m.*u.priceText).get()) t->text = std::to_string(price(m, u));
-    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + numberText(level(u));
+    if (auto* t = (m.*u.levelText).get()) t->text = "Level " + ts::formatNumber(level(u));
 }
 
 const Upgrade* lastPressedUpgrade(const IM& m) {
@@ -177,8 +167,6 @@ void changeCarriedBill(size_t i, bool unlock) {
     }
 }
 
-int rewardedVariant() { return designInt("IncrementalRewardedAB", &DPManager::IncrementalRewardedAB); }
-
 }  // namespace
 
 void IncrementalManager::onCreate() {
@@ -186,7 +174,7 @@ void IncrementalManager::onCreate() {
 }
 
 void IncrementalManager::onStart() {
-    stackMaxLevel = 3 * designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit) / stackAmount();
+    stackMaxLevel = 3 * designInt(&DPManager::StackFrontStackLimit) / stackAmount();
     GetPricesFromDatabase();
     UpdateIncrementals();
     UpdateStackFrontStack();
@@ -222,8 +210,8 @@ void IncrementalManager::ClaimStack() {
 
 void IncrementalManager::ClaimIncome() {
     raiseLevel(*this, kIncome);
-    const float income = designFloat("IncomeValue", &DPManager::IncomeValue);
-    ts::Prefs().setFloat("IncomeValue", income + designFloat("IncomeUpgradeValue", &DPManager::IncomeUpgradeValue));
+    const float income = designFloat(&DPManager::IncomeValue);
+    ts::Prefs().setFloat("IncomeValue", income + designFloat(&DPManager::IncomeUpgradeValue));
     UpdateStackFrontStack();
     UpdateIncrementals();
 }
@@ -234,7 +222,7 @@ void IncrementalManager::UpdateIncrementals() {
     refreshBaseLook(*this, kStack);
     refreshBaseLook(*this, kIncome);
 
-    switch (rewardedVariant()) {
+    switch (AbVariants::incrementalRewarded()) {
         case 0:
             // Once per scene, after a first coin purchase, when neither upgrade is affordable.
             if (price(*this, kStack) > coins() && price(*this, kIncome) > coins() && boughtOnce && !doRwOnce) {
@@ -270,7 +258,7 @@ void IncrementalManager::OnRewardedError() {
         else
             buyLook(*this, u, false);
     };
-    switch (rewardedVariant()) {
+    switch (AbVariants::incrementalRewarded()) {
         case 0:
             restore(kStack, false);
             restore(kIncome, false);
@@ -291,7 +279,7 @@ void IncrementalManager::UpdateStackFrontStack() {
     EX_GameManager& game = *EX_GameManager::Instance();
     game.DestroyMoneys();
     const float units = level(kStack) * static_cast<float>(stackAmount());
-    const int bills = designInt("StackFrontStackLimit", &DPManager::StackFrontStackLimit);
+    const int bills = designInt(&DPManager::StackFrontStackLimit);
     // Units fill the stack with cash, then turn its bills gold, then gem; beyond that they do nothing.
     for (int i = 0; static_cast<float>(i) < units && i < 3 * bills; ++i) {
         if (i < bills) {

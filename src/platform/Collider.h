@@ -31,6 +31,4 @@ private:
     uint32_t proxy_ = UINT32_MAX;  // its place in the world's sorted list, for O(1) removal
 };
 
-using BoxCollider = Collider;
-
 }  // namespace ts

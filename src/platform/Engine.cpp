@@ -50,7 +50,6 @@ void Engine::frame(float dt) {
     scenes_->processPendingLoad();
     for (auto& h : endHooks_) h();
     if (prefs_.dirty()) prefs_.flush();
-    for (auto& h : renderHooks_) h();
 }
 
 void Engine::setFocus(bool focused) {

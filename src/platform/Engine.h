@@ -44,15 +44,14 @@ public:
     // One frame of `dt` real seconds.
     void frame(float dt);
 
-    // Modules that need a moment of their own (UI dispatch after input, drawing last).
+    // Modules that need a moment of their own: right after input (UI dispatch), and at the
+    // end of the frame, after its destroys and scene loads.
     void addInputHook(std::function<void()> f) { inputHooks_.push_back(std::move(f)); }
-    void addRenderHook(std::function<void()> f) { renderHooks_.push_back(std::move(f)); }
     void addEndOfFrameHook(std::function<void()> f) { endHooks_.push_back(std::move(f)); }
 
     void setFocus(bool focused);
     void quit();
     bool quitRequested() const { return quit_; }
-    bool quitting() const { return quitting_; }
 
 private:
     static Engine* current_;
@@ -66,9 +65,9 @@ private:
     TweenEngine tweens_;
     TriggerWorld physics_;
     std::unique_ptr<SceneManager> scenes_;  // last member: its objects use the modules above
-    std::vector<std::function<void()>> inputHooks_, renderHooks_, endHooks_;
+    std::vector<std::function<void()>> inputHooks_, endHooks_;
     bool quit_ = false;
-    bool quitting_ = false;
+    bool quitting_ = false;  // a quit handler that quits again is not run twice
 };
 
 // Short forms for game code.

@@ -106,4 +106,9 @@ private:
     size_t sceneSlot_ = 0;  // index in the scene's object list, renumbered when it compacts
 };
 
+// Switches the object on or off while it exists; an empty handle is left alone.
+inline void show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->setActive(on);
+}
+
 }  // namespace ts

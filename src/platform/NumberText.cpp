@@ -7,6 +7,7 @@
 namespace ts {
 
 namespace {
+
 // snprintf follows the C locale, which the game never changes; swap a stray ',' anyway.
 std::string dotted(const char* s) {
     std::string out(s);
@@ -14,21 +15,30 @@ std::string dotted(const char* s) {
         if (c == ',') c = '.';
     return out;
 }
-}  // namespace
 
-std::string formatNumber(float v) {
-    if (v == 0.0f) return "0";
+// Whole values below this are written digit by digit; above it an exponent reads better.
+constexpr double kWholeInFull = 1e15;
+
+template <class T>
+std::string shortest(T v, int maxDigits, T (*readBack)(const char*, char**)) {
+    if (v == 0) return "0";  // "-0" means nothing on a label
     char buf[48];
-    // At least as many digits as the whole part has, so 200 never comes out as 2e+02.
-    const double magnitude = std::fabs(static_cast<double>(v));
-    const int wholeDigits = magnitude >= 1.0 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
-    for (int precision = wholeDigits < 9 ? wholeDigits : 9; precision <= 9; ++precision) {
+    if (std::fabs(static_cast<double>(v)) < kWholeInFull && v == std::trunc(v)) {
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        return buf;
+    }
+    for (int precision = 1; precision <= maxDigits; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(v));
         std::string s = dotted(buf);
-        if (std::strtof(s.c_str(), nullptr) == v) return s;
+        if (readBack(s.c_str(), nullptr) == v) return s;
     }
-    return dotted(buf);
+    return dotted(buf);  // nan, which reads back as nothing
 }
+
+}  // namespace
+
+std::string formatNumber(float v) { return shortest<float>(v, 9, std::strtof); }
+std::string formatNumber(double v) { return shortest<double>(v, 17, std::strtod); }
 
 std::string formatFixed(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);

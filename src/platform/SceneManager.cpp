@@ -253,13 +253,6 @@ GameObject* SceneManager::findByName(const std::string& name) const {
     return nullptr;
 }
 
-size_t SceneManager::objectCount() const {
-    size_t n = 0;
-    for (const auto& go : objects_)
-        if (go && !go->pendingDestroy_) ++n;
-    return n;
-}
-
 void SceneManager::broadcastFocus(bool focused) {
     forEachBehaviour([focused](Behaviour& b) { b.onFocus(focused); });
 }

@@ -57,7 +57,6 @@ public:
     std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
     // By name, inactive objects included (first in creation order).
     GameObject* findByName(const std::string& name) const;
-    size_t objectCount() const;
     // Every live object in creation order (the renderer walks the roots from here).
     template <class F>
     void forEachObject(F&& f) const {

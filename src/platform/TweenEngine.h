@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Tween.h"
+#include "platform/TweenDef.h"
 
 namespace ts {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "platform/Tween.h"
+#include "platform/TweenDef.h"
 
 namespace ts {
 

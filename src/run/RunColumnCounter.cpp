@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "run/RunLook.h"
 #include "run/RunPopups.h"
@@ -53,8 +54,7 @@ void RunColumnCounter::onAfterFrame() {
         counting_ = true;
         handOver(*c);
     }
-    if (c->transform().childCount())
-        if (auto* label = c->transform().child(0).gameObject().getComponent<ts::TextLabel>()) fitPlate(*label);
+    if (auto* label = slotComponent<ts::TextLabel>(c->transform(), ChildSlots::Label)) fitPlate(*label);
 
     const EX_GameManager* gm = EX_GameManager::Instance();
     RunPopups* shown = popups.get();

@@ -1,6 +1,7 @@
 #include "run/RunMoneyFeedback.h"
 
 #include "core/EX_GameManager.h"
+#include "core/Tags.h"
 #include "run/RunLook.h"
 #include "run/RunPopups.h"
 
@@ -92,6 +93,6 @@ void wireMoneyFeedback(EX_GameManager& gm, RunPopups& popups) {
     };
     gm.moments.onDeposited = [shown](ts::GameObject& atm, float value) {
         if (RunPopups* p = shown.get(); p && playing())
-            p->Count(atm.id(), atm.transform(), value, atm.compareTag("FinishAtm") ? kFinishAtm : kAtm);
+            p->Count(atm.id(), atm.transform(), value, atm.compareTag(Tags::FinishAtm) ? kFinishAtm : kAtm);
     };
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tags.h"
 #include "meta/FactoryExchange.h"
 #include "meta/FactoryManager.h"
 #include "meta/FactoryMoneyPath.h"
@@ -59,11 +60,11 @@ const std::vector<vec3>& beltPath() {
     return path;
 }
 
-// One money item: a bill, with the exchange's two looks as children 0 and 1.
+// One money item: a bill, with the exchange's two looks in the slots GoldLook and GemLook.
 const ts::Prefab& moneyItem() {
     static const ts::Prefab item("Factory/Money", [](ts::Transform* parent) -> ts::GameObject& {
         ts::GameObject& go = ts::GameObject::create("factoryMoney", parent);
-        go.setTag("factoryMoney");
+        go.setTag(Tags::FactoryMoney);
         auto& look = go.addComponent<ts::MeshRenderer>();
         look.shape = MeshShape::Model;
         look.model = "bill";

@@ -13,25 +13,18 @@
 
 namespace {
 
-// The scene's manager, or null outside the game scene: Instance() would make a stray one
-// that outlives the scene.
-template <class T>
-T* inScene() {
-    return ts::Scenes().findObjectOfType<T>() ? T::Instance() : nullptr;
-}
-
 // The routed operations; each says whether its target was there to take the result.
 using FactorySlot = ts::Ref<FactoryObject> FactoryManager::*;
 
 template <auto Op>
 bool ui() {
-    auto* m = inScene<EX_UIManager>();
+    auto* m = EX_UIManager::Existing();
     if (m) (m->*Op)();
     return m;
 }
 template <auto Op>
 bool shop() {
-    auto* m = inScene<ShopManager>();
+    auto* m = ShopManager::Existing();
     if (m) (m->*Op)();
     return m;
 }
@@ -43,7 +36,7 @@ bool incremental() {
 }
 template <FactorySlot Slot, void (FactoryObject::*Op)()>
 bool factory() {
-    auto* f = inScene<FactoryManager>();
+    auto* f = FactoryManager::Existing();
     FactoryObject* object = f ? (f->*Slot).get() : nullptr;
     if (object) (object->*Op)();
     return object;
@@ -96,14 +89,14 @@ void wireAds() {
     ads.routes = kRoutes;
     ads.routeCount = kReasons;
     ads.shownLevel = [] {
-        auto* levels = inScene<EX_LevelManager>();
+        auto* levels = EX_LevelManager::Existing();
         return (levels ? levels->currentLevelNumber : EX_LevelManager::StoredLevel()) + 1;
     };
     ads.inputOn.set([] {
-        if (auto* shop = inScene<ShopManager>()) shop->ESON();
+        if (auto* shop = ShopManager::Existing()) shop->ESON();
     });
     ads.bannerImage.set([](bool shown) {
-        if (auto* gm = inScene<EX_GameManager>())
+        if (auto* gm = EX_GameManager::Existing())
             if (auto* image = gm->bannerImage.get()) image->setActive(shown);
     });
 }

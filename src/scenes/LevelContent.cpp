@@ -1,6 +1,7 @@
 #include "scenes/LevelContent.h"
 
 #include "content/LevelGeometry.h"
+#include "core/Tags.h"
 #include "run/LevelLayout.h"
 #include "run/RunAtm.h"
 #include "run/RunLook.h"
@@ -19,8 +20,9 @@ using ts::MeshShape;
 
 constexpr float kBillHeight = 1.0f;  // bills float at hand height; knocked-off ones land there too
 
-ts::GameObject& placed(const char* name, const char* tag, const TrackItem& it, ts::Transform* parent) {
-    ts::GameObject& go = ts::GameObject::create(name, parent);
+// Track objects are named after their tag.
+ts::GameObject& placed(const char* tag, const TrackItem& it, ts::Transform* parent) {
+    ts::GameObject& go = ts::GameObject::create(tag, parent);
     go.setTag(tag);
     go.transform().setPosition({it.x, 0.0f, it.z});
     return go;
@@ -39,7 +41,7 @@ void arrow(ts::Transform* parent, const vec3& at, bool up, const vec4& color) {
 }
 
 void gate(const TrackItem& it, bool up, ts::Transform* parent) {
-    ts::GameObject& go = placed(up ? "Change" : "ChangeLow", up ? "Change" : "ChangeLow", it, parent);
+    ts::GameObject& go = placed(up ? Tags::Change : Tags::ChangeLow, it, parent);
     box(go, {0.0f, 1.2f, 0.0f}, {it.width, 3.0f, LevelGeometry::kGateDepth}, true);
     // Posts and a top bar in white, the panel between them tinted and see-through.
     ts::Transform* t = &go.transform();
@@ -56,7 +58,7 @@ void gate(const TrackItem& it, bool up, ts::Transform* parent) {
 }
 
 void atm(const TrackItem& it, ts::Transform* parent) {
-    ts::GameObject& go = placed("Atm", "Atm", it, parent);
+    ts::GameObject& go = placed(Tags::Atm, it, parent);
     go.transform().setLocalScale(vec3(1.5f));
     auto& r = go.addComponent<ts::MeshRenderer>();
     r.shape = MeshShape::Model;
@@ -72,7 +74,7 @@ void atm(const TrackItem& it, ts::Transform* parent) {
 
 void obstacle(const TrackItem& it, ts::Transform* parent) {
     const bool card = it.type == TrackItemType::Card;
-    ts::GameObject& go = placed(card ? "CreditCard" : "hand", card ? "CreditCard" : "hand", it, parent);
+    ts::GameObject& go = placed(card ? Tags::CreditCard : Tags::Hand, it, parent);
     if (card) {
         box(go, {0.0f, 0.95f, 0.0f}, {LevelGeometry::kCardWidth, 1.5f, LevelGeometry::kCardDepth});
         RunLook::model("card", &go.transform(), "card", {0.0f, 0.95f, 0.0f}, vec3(1.3f));

@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "scenes/RunParts.h"
@@ -22,7 +23,7 @@ CameraFollow& buildCameraRig(ts::Transform& target) {
     // The factory stands left of the start; its view looks down on it from the track.
     ts::Transform& factory = marker("facPos", rig.transform(), {-6.0f, 12.0f, -6.0f}, {-17.0f, 0.0f, 5.0f});
     ts::GameObject& cam = ts::GameObject::create("Main Camera", &rig.transform());
-    cam.setTag("MainCamera");
+    cam.setTag(Tags::MainCamera);
     cam.transform().setLocalPosition(play.localPosition());
     cam.transform().setLocalRotation(play.localRotation());
     auto& lens = cam.addComponent<ts::Camera>();

@@ -1,4 +1,5 @@
 #include "content/LevelGeometry.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/Animator.h"
@@ -19,8 +20,8 @@ using ts::MeshShape;
 // seated runner, left of the steps (the camera sees the runner low in the picture with the
 // steps above and behind it), so it is clear of their labels. Its origin is the plate's left
 // edge, so the finish's pulse grows it toward the middle of the picture, not out of it.
-// Child 0 is the label the finish counts on; it starts empty, so nothing reads as $0 before
-// the count.
+// Its first child (ChildSlots::Label) is the label the finish counts on; it starts empty, so
+// nothing reads as $0 before the count.
 ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
     ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", score);
     // At the runner's head, from near the picture's left edge (still inside it on a phone as
@@ -30,9 +31,9 @@ ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
                                               64.0f, RunLook::kGold);  // the column's counter sizes its figures
     ts::GameObject& plate = RunLook::mesh("counterPlate", &go.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.1f},
                                           {1.2f, 0.86f, 0.1f}, {0.13f, 0.15f, 0.26f, 1.0f});
-    RunLook::mesh("counterRim", &plate.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.6f}, {1.06f, 1.16f, 0.8f},
-                  RunLook::kGold);
-    for (ts::GameObject* part : {&plate, &plate.transform().child(0).gameObject()}) {
+    ts::GameObject& rim = RunLook::mesh("counterRim", &plate.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.6f},
+                                        {1.06f, 1.16f, 0.8f}, RunLook::kGold);
+    for (ts::GameObject* part : {&plate, &rim}) {
         auto* mesh = part->getComponent<ts::MeshRenderer>();
         mesh->material().unlit = true;
         mesh->castShadow = false;
@@ -63,9 +64,9 @@ RunCharacter buildCharacter() {
     skin.addComponent<ts::Animator>();
     // Child 1: the pose a new skin is made at.
     ts::GameObject& spawn = ts::GameObject::create("characterSkinSpawnPos", t);
-    // Child 2: the wad of notes in the hands, put away while the runner sits on the column.
-    // It is the collector: a bill of its own that picks up what it touches and is never
-    // part of the row.
+    // Child 2 (ChildSlots::HandMoney): the wad of notes in the hands, put away while the
+    // runner sits on the column. It is the collector: a bill of its own that picks up what it
+    // touches and is never part of the row.
     ts::GameObject& wad = ts::GameObject::create("handMoney", t);
     wad.transform().setLocalPosition({0.0f, 1.0f, 0.32f});
     RunLook::model("wadModel", &wad.transform(), "bill", vec3(0.0f), vec3(2.2f));
@@ -101,7 +102,7 @@ RunCharacter buildCharacter() {
     stepBox.center = {0.0f, 0.0f, -6.6f};
     stepBox.size = {1.0f, 0.1f, 1.4f};
     auto& relay = steps.addComponent<RunTriggerRelay>();
-    relay.tag = "Multiplier";
+    relay.tag = Tags::Multiplier;
     steps.setActive(false);
     out.multiplierTrigger = &steps;
 

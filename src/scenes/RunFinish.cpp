@@ -2,6 +2,7 @@
 
 #include "content/LevelGeometry.h"
 #include "core/Multiplier.h"
+#include "core/Tags.h"
 #include "run/RunAtm.h"
 #include "run/RunColumnLabels.h"
 #include "run/RunLook.h"
@@ -32,7 +33,7 @@ ts::GameObject& buildConveyor(float z0, ts::Transform* area) {
     const float left = kAtmX - 0.6f, right = w;
     const float cx = (left + right) * 0.5f, len = right - left;
     ts::GameObject& belt = ts::GameObject::create("Conveyer", area);
-    belt.setTag("Conveyer");
+    belt.setTag(Tags::Conveyer);
     belt.transform().setPosition({0.0f, 0.0f, z0 + kConveyorDepth * 0.5f});
     // Only the lane part takes bills, so a bill sliding off to the ATM is not taken twice.
     box(belt, {0.0f, 1.0f, 0.0f}, {2.0f * w, 3.0f, kConveyorDepth}, true);
@@ -52,7 +53,7 @@ ts::GameObject& buildConveyor(float z0, ts::Transform* area) {
 // The finish ATM (tag "FinishAtm"): its collider is switched on by the finish controller.
 ts::GameObject& buildFinishAtm(float z, ts::Transform* area) {
     ts::GameObject& atm = RunLook::model("FinishAtm", area, "atm", {kAtmX, 0.0f, z}, vec3(1.5f), {0.0f, -90.0f, 0.0f});
-    atm.setTag("FinishAtm");
+    atm.setTag(Tags::FinishAtm);
     box(atm, {0.0f, 0.9f, 0.0f}, {2.0f, 1.8f, 2.0f}, false).setEnabled(false);
     fitAtm(atm);
     return atm;
@@ -77,7 +78,7 @@ RunColumnLabels& buildSteps(float z, ts::Transform* area) {
         const float y = kStepHeight * static_cast<float>(k) + kStepHeight * 0.5f;
         ts::GameObject& step = RunLook::mesh("Multiplier", &holder.transform(), MeshShape::RoundedBox, {0.0f, y, 0.0f},
                                              {3.4f, kStepHeight - 0.12f, 0.8f}, stepColor(k));
-        step.setTag("Multiplier");
+        step.setTag(Tags::Multiplier);
         box(step, vec3(0.0f), vec3(1.0f), false);
         step.addComponent<Multiplier>();
         char text[16];
@@ -106,7 +107,7 @@ RunFinish buildFinish() {
 
     // The finish line: stops the runner and arranges the finish variant.
     ts::GameObject& finish = ts::GameObject::create("Finish", a);
-    finish.setTag("Finish");
+    finish.setTag(Tags::Finish);
     finish.transform().setPosition({0.0f, 0.0f, L + kFinishLine});
     box(finish, {0.0f, 1.0f, 0.0f}, {2.0f * w, 3.0f, 0.5f}, true);
     auto& line = RunLook::mesh("finishLine", &finish.transform(), MeshShape::Box, {0.0f, 0.006f, 0.0f},
@@ -125,7 +126,7 @@ RunFinish buildFinish() {
 
     // Where the column rises: a round stage that hides the column's foot.
     ts::GameObject& place = ts::GameObject::create("PlayerFinishPlace", a);
-    place.setTag("PlayerFinishPlace");
+    place.setTag(Tags::PlayerFinishPlace);
     place.transform().setPosition({0.0f, 0.0f, placeZ});
     RunLook::mesh("stage", a, MeshShape::Cylinder, {0.0f, -0.2f, placeZ}, {5.5f, 0.44f, 5.5f},
                   {1.0f, 0.86f, 0.45f, 1.0f});
@@ -138,7 +139,7 @@ RunFinish buildFinish() {
 
     // The best-pile marker: a gold ribbon across the column with its label.
     ts::GameObject& best = ts::GameObject::create("HighScore", a);
-    best.setTag("HighScore");
+    best.setTag(Tags::HighScore);
     best.transform().setPosition({0.0f, -150.0f, placeZ + 0.8f});
     RunLook::mesh("ribbon", &best.transform(), MeshShape::Box, vec3(0.0f), {4.4f, 0.14f, 0.14f}, RunLook::kGold);
     labels.labels.push_back(

@@ -1,5 +1,6 @@
 #include "scenes/RunPrefabs.h"
 
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/Rigidbody.h"
@@ -32,7 +33,7 @@ ts::GameObject& kindModel(const char* name, ts::Transform& bill, const char* mod
 
 ts::GameObject& buildBill(ts::Transform* parent) {
     ts::GameObject& go = ts::GameObject::create("Cash", parent);
-    go.setTag("Cash");
+    go.setTag(Tags::Cash);
     go.transform().setPosition(vec3(0.0f));
     auto& box = go.addComponent<ts::Collider>();
     box.size = {0.8f, 1.6f, 0.45f};

@@ -1,7 +1,7 @@
 #include "platform/render/Animator.h"
 #include "run/RunLook.h"
 #include "scenes/RunParts.h"
-#include "scenes/RunTutorialHint.h"
+#include "scenes/RunTutorialHand.h"
 #include "world/Hand.h"
 
 void buildTutorialHand() {
@@ -16,5 +16,5 @@ void buildTutorialHand() {
     h.duration = 1.2f;
     h.range = 2.4f;
     h.right = true;
-    root.addComponent<RunTutorialHint>();
+    root.addComponent<RunTutorialHand>();
 }

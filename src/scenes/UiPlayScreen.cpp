@@ -158,7 +158,7 @@ void buildPlayScreen(GameUi& g) {
     tap.pressedTint = glm::vec4(1.0f);  // the whole screen: no pressed flash
     tap.firesOnPress = true;            // the finger that starts the run steers it
     // The hint: a fingertip with its touch ring, sliding sideways. A level's own tutorial hand
-    // takes its place (RunTutorialHint).
+    // takes its place (RunTutorialHand).
     dragHint(s);
     text("dragToPlay", s, at(kCenter, {0, 170.0f}, {900, 90}), "HOLD & DRAG TO PLAY", 62);
 

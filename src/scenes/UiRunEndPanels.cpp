@@ -1,3 +1,4 @@
+#include "core/Tags.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
@@ -17,7 +18,7 @@ ts::GameObject& shadedPanel(const std::string& name, ts::Transform* parent) {
 void buildRunEndPanels(GameUi& g) {
     EX_UIManager& ui = g.ui;
     // Confetti bursts in the world just ahead of the camera, so it rains over the finish.
-    ts::GameObject* camera = ts::Scenes().findWithTag("MainCamera");
+    ts::GameObject* camera = ts::Scenes().findWithTag(Tags::MainCamera);
     ts::GameObject& confetti = burst("confetti", camera ? &camera->transform() : nullptr, color::gold, 160);
     confetti.transform().setLocalPosition({0.0f, 2.5f, 7.0f});
     ui.confetti = &confetti;

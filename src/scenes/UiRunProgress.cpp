@@ -1,5 +1,6 @@
 #include "core/EX_GameManager.h"
 #include "core/StageUIManager.h"
+#include "core/Tags.h"
 #include "run/RunStageRow.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
@@ -38,7 +39,7 @@ void progressBar(EX_UIManager& ui, ts::Transform* parent) {
 
     auto& feed = bar.addComponent<RunProgressFeed>();
     feed.player = EX_GameManager::Instance()->playerRunnerController;
-    if (ts::GameObject* line = ts::Scenes().findWithTag("Finish")) feed.finishLine = &line->transform();
+    if (ts::GameObject* line = ts::Scenes().findWithTag(Tags::Finish)) feed.finishLine = &line->transform();
 }
 
 void stageRow(ts::Transform* parent) {

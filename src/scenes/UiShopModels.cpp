@@ -10,7 +10,7 @@
 #include "platform/render/ModelRegistry.h"
 #include "platform/render/PortraitRegistry.h"
 #include "scenes/RunPrefabs.h"
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 #include "world/HitCheck.h"
 
 namespace {

@@ -47,11 +47,11 @@ void DataManager::onCreate() {
     const std::string currencyLevels = ts::Prefs().getString("CurrencyOfferLevels", kCurrencyLevels);
     appendOfferLevels(wholeNumbersOr("CurrencyOfferLevels", currencyLevels, kCurrencyLevels, 1, INT_MAX),
                       CurrencyOfferLevels);
-    appendOfferLevels(designList("SkinOfferLevels", &DPManager::SkinOfferLevels), SkinOfferLevels);
+    appendOfferLevels(designList(&DPManager::SkinOfferLevels), SkinOfferLevels);
 }
 
 std::vector<std::shared_ptr<SkinsData>> DataManager::GetOrderedSkinsDatas() const {
-    return ordered(SkinsDatas, designString("SkinsOrder", &DPManager::SkinsOrder));
+    return ordered(SkinsDatas, designString(&DPManager::SkinsOrder));
 }
 
 std::vector<std::shared_ptr<CurrencyData>> DataManager::GetOrderedCurrencyList() const {

@@ -2,19 +2,17 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/Tags.h"
 #include "meta/FactoryManager.h"
 #include "platform/Prefab.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "screens/DataManager.h"
 #include "services/ADManager.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 
 namespace {
-
-void show(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (ts::GameObject* g = go.get()) g->setActive(on);
-}
 
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
@@ -128,7 +126,7 @@ void ShopManager::onStart() {
     CurrencyStatusUpdate();
     wornCurrencyID_ = DataManager::Instance()->StandardCurrencyID;  // what the level's bills are built as
     wearCurrency();
-    if (ts::GameObject* camera = ts::Scenes().findWithTag("MainCamera"))
+    if (ts::GameObject* camera = ts::Scenes().findWithTag(Tags::MainCamera))
         if (ts::Transform* rig = camera->transform().parent()) {
             cam = rig;
             camStartPos = rig->position();
@@ -150,7 +148,7 @@ void ShopManager::OpenShop() {
     if (rig && shopCamPos) rig->setPosition(shopCamPos->position());
     sendEvent("shop_open_button");
     if (CameraFollow* r = camRig()) r->follow = false;
-    if (designInt("FactoryButtonAB", &DPManager::FactoryButtonAB) == 0) {
+    if (!AbVariants::factoryButton()) {
         showAll(shopActivateObjects0, true);
         showAll(shopDeactivateObjects0, false);
     } else {
@@ -168,11 +166,11 @@ void ShopManager::CloseShop() {
     wearCurrency();
     ts::Transform* rig = cam.get();
     if (CameraFollow* r = camRig()) r->follow = true;
-    const int variant = designInt("FactoryButtonAB", &DPManager::FactoryButtonAB);
+    const bool button = AbVariants::factoryButton();
     if (rig) rig->setPosition(camStartPos);
     const bool factoryIntroduced =
-        levelNumber() + 1 >= designInt("Factory_Intro_Level", &DPManager::Factory_Intro_Level);
-    if (variant != 0) {
+        levelNumber() + 1 >= designInt(&DPManager::Factory_Intro_Level);
+    if (button) {
         showAll(shopActivateObjects1, false);
         showAll(shopDeactivateObjects1, true);
         show(FactoryButton, factoryIntroduced);

@@ -21,10 +21,6 @@ namespace {
 
 using STATE = EX_GameManager::STATE;
 
-void show(const ts::Ref<ts::GameObject>& go, bool on) {
-    if (ts::GameObject* g = go.get()) g->setActive(on);
-}
-
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
@@ -34,7 +30,7 @@ void sendEvent(const std::string& name, std::optional<std::string> custom = std:
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
 
 float continueButtonDelay() {
-    return static_cast<float>(designInt("ContinueButtonDelay", &DPManager::buttoninterval));
+    return static_cast<float>(designInt(&DPManager::buttoninterval));
 }
 
 }  // namespace
@@ -43,7 +39,7 @@ float continueButtonDelay() {
 
 template <class T>
 void UIManager<T>::onEnable() {
-    if (designInt("HapticsForceDeactive", &DPManager::HapticsForceDeactive) == 1) {
+    if (designInt(&DPManager::HapticsForceDeactive) == 1) {
         show(switchHapticsButton, false);
         EX_GameManager::Instance()->SetHaptics(false);
     }
@@ -63,13 +59,13 @@ void UIManager<T>::onStart() {
 
 template <class T>
 void UIManager<T>::HapticButton() {
-    EX_GameManager::Instance()->SetHaptics(designInt("HapticsActive", &DPManager::HapticsActive) != 1);
+    EX_GameManager::Instance()->SetHaptics(designInt(&DPManager::HapticsActive) != 1);
     UpdateHapticButtons();
 }
 
 template <class T>
 void UIManager<T>::UpdateHapticButtons() {
-    const bool on = designInt("HapticsActive", &DPManager::HapticsActive) == 1;
+    const bool on = designInt(&DPManager::HapticsActive) == 1;
     show(hapticActiveSprite, on);
     show(hapticDeactiveSprite, !on);
 }
@@ -82,7 +78,7 @@ void UIManager<T>::PlayButton() {
 
 template <class T>
 void UIManager<T>::NextLevelButton() {
-    if (levelNumber() + 1 >= designInt("firstInterstitialLevel", &DPManager::firstInterstitialLevel) &&
+    if (levelNumber() + 1 >= designInt(&DPManager::firstInterstitialLevel) &&
         ScreenAds::IntervalOver()) {
         if (ScreenAds::InterstitialReady()) {
             sendEvent("interReady");
@@ -184,12 +180,12 @@ void UIManager<T>::UpdateProgressBar(float player, float finish) {
 
 template <class T>
 void UIManager<T>::IncClickbaitAB(int state) {
-    abTestSwitch("IncrementalRewardedAB", state);
+    abTestSwitch(designParam(&DPManager::IncrementalRewardedAB).prefKey, state);
 }
 
 template <class T>
 void UIManager<T>::FinishAnimAB(int state) {
-    abTestSwitch("FinishAnimationAB", state);
+    abTestSwitch(designParam(&DPManager::FinishAnimationAB).prefKey, state);
 }
 
 template <class T>

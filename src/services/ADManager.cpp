@@ -67,7 +67,7 @@ void ADManager::OnSDKInitialized(const std::string&) {
 }
 
 void ADManager::OnBannerLoaded(const std::string&) {
-    const bool active = designInt("isBannerActive", &DPManager::banner) != 0;
+    const bool active = designInt(&DPManager::banner) != 0;
     if (active) network()->showBanner();
     hooks.bannerImage(active);
 }

@@ -21,6 +21,6 @@ void AdTimerManager::onUpdate() {
 
 void AdTimerManager::intervalReset() {
     // Added as floats: an interval as large as an int holds means "never", not a wrap.
-    counter = static_cast<float>(designInt("Interval", &DPManager::interstitialIntervarl)) + 5.0f;
+    counter = static_cast<float>(designInt(&DPManager::interstitialIntervarl)) + 5.0f;
     canShowAD = false;
 }

@@ -1,9 +1,9 @@
 #include "services/DesignParams.h"
 
-#include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <set>
 
+#include "platform/NumberText.h"
 #include "services/OutsideText.h"
 #include "services/WholeNumbers.h"
 
@@ -39,20 +39,31 @@ const DesignParam kDesignParams[20] = {
     {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels, 1, kIntMax},
 };
 
+const DesignParam kPlayerParams[2] = {
+    {nullptr, "HapticsActive", &DPManager::HapticsActive, 0, 0},
+    {nullptr, "IncomeValue", &DPManager::IncomeValue, 0, 0},
+};
+
 namespace {
 
-template <class F>
-const DesignParam* rowOf(F DPManager::*field) {
-    for (const DesignParam& p : kDesignParams)
+template <class F, size_t N>
+const DesignParam* rowIn(const DesignParam (&table)[N], F DPManager::*field) {
+    for (const DesignParam& p : table)
         if (auto* f = std::get_if<F DPManager::*>(&p.field); f && *f == field) return &p;
     return nullptr;
 }
 
-std::string numberText(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, std::fabs(v) < 1e15 && v == std::floor(v) ? "%.0f" : "%g", v);
-    return text;
+template <class F>
+const DesignParam& rowOf(F DPManager::*field) {
+    if (const DesignParam* p = rowIn(kDesignParams, field)) return *p;
+    if (const DesignParam* p = rowIn(kPlayerParams, field)) return *p;
+    std::abort();  // every field has a row: a test reads each one
 }
+
+// A float as it was stored; an int or a range end exactly.
+std::string numberText(float v) { return ts::formatNumber(v); }
+std::string numberText(double v) { return ts::formatNumber(v); }
+std::string numberText(int v) { return ts::formatNumber(static_cast<double>(v)); }
 
 // A value read every frame is named once: the faults told since this scene's DPManager came.
 bool firstTelling(const std::string& fault) {
@@ -67,10 +78,10 @@ bool firstTelling(const std::string& fault) {
 }
 
 template <class T>
-T inRangeOr(const std::string& key, const DesignParam* row, T value, T fallback) {
-    if (!row || (value >= row->lo && value <= row->hi)) return value;
-    const std::string fault = "Design parameter " + quotedText(key) + " is " + numberText(value) + ", outside " +
-                              numberText(row->lo) + " to " + numberText(row->hi) + "; the default " +
+T inRangeOr(const DesignParam& row, T value, T fallback) {
+    if (!row.remoteKey || (value >= row.lo && value <= row.hi)) return value;
+    const std::string fault = "Design parameter " + quotedText(row.prefKey) + " is " + numberText(value) + ", outside " +
+                              numberText(row.lo) + " to " + numberText(row.hi) + "; the default " +
                               numberText(fallback) + " is used";
     if (firstTelling(fault)) ts::Log().warning(fault);
     return fallback;
@@ -78,25 +89,29 @@ T inRangeOr(const std::string& key, const DesignParam* row, T value, T fallback)
 
 }  // namespace
 
-const DesignParam* designParam(int DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(int DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(float DPManager::*field) { return rowOf(field); }
+const DesignParam& designParam(std::string DPManager::*field) { return rowOf(field); }
 
-int designInt(const std::string& key, int DPManager::*field) {
+int designInt(int DPManager::*field) {
+    const DesignParam& row = rowOf(field);
     const int fallback = DPManager::Instance()->*field;
-    return inRangeOr(key, rowOf(field), ts::Prefs().getInt(key, fallback), fallback);
+    return inRangeOr(row, ts::Prefs().getInt(row.prefKey, fallback), fallback);
 }
 
-float designFloat(const std::string& key, float DPManager::*field) {
+float designFloat(float DPManager::*field) {
+    const DesignParam& row = rowOf(field);
     const float fallback = DPManager::Instance()->*field;
-    return inRangeOr(key, rowOf(field), ts::Prefs().getFloat(key, fallback), fallback);
+    return inRangeOr(row, ts::Prefs().getFloat(row.prefKey, fallback), fallback);
 }
 
-std::string designString(const std::string& key, std::string DPManager::*field) {
-    return ts::Prefs().getString(key, DPManager::Instance()->*field);
+std::string designString(std::string DPManager::*field) {
+    return ts::Prefs().getString(rowOf(field).prefKey, DPManager::Instance()->*field);
 }
 
-std::vector<int64_t> designList(const std::string& key, std::string DPManager::*field) {
+std::vector<int64_t> designList(std::string DPManager::*field) {
+    const DesignParam& row = rowOf(field);
     const std::string& fallback = DPManager::Instance()->*field;
-    const DesignParam& row = *rowOf(field);  // only the lists are read as lists
-    return wholeNumbersOr(key, ts::Prefs().getString(key, fallback), fallback, static_cast<int64_t>(row.lo),
-                          static_cast<int64_t>(row.hi));
+    return wholeNumbersOr(row.prefKey, ts::Prefs().getString(row.prefKey, fallback), fallback,
+                          static_cast<int64_t>(row.lo), static_cast<int64_t>(row.hi));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The design-parameter read: the cached preference, with the DPManager field as default.
-//   int speed = designInt("PlayerSpeed", &DPManager::PlayerSpeed);
+// The field names the parameter; its preference key comes from the table below, so a key
+// is typed once:
+//   int speed = designInt(&DPManager::PlayerSpeed);   // reads "PlayerSpeed"
 // Every cached parameter has a range chosen for its meaning (docs/settings.md). A cached
 // value outside it, whether a remote configuration sent it or an old cache kept it, reads
 // as the default, and the log names it once per scene: every consumer is covered by the
@@ -23,12 +25,17 @@ struct DesignParam {
 };
 // The twenty cached parameters, in the order the remote configuration is read.
 extern const DesignParam kDesignParams[20];
+// The player's own settings that DPManager holds the defaults of: HapticsActive and
+// IncomeValue. The game writes them itself; no remote key, no range (remoteKey is null).
+extern const DesignParam kPlayerParams[2];
 
-// The row of `field`; null for HapticsActive, which is never cached.
-const DesignParam* designParam(int DPManager::*field);
+// The row of `field`, in either table. Every DPManager field has one.
+const DesignParam& designParam(int DPManager::*field);
+const DesignParam& designParam(float DPManager::*field);
+const DesignParam& designParam(std::string DPManager::*field);
 
-int designInt(const std::string& key, int DPManager::*field);
-float designFloat(const std::string& key, float DPManager::*field);
-std::string designString(const std::string& key, std::string DPManager::*field);
+int designInt(int DPManager::*field);
+float designFloat(float DPManager::*field);
+std::string designString(std::string DPManager::*field);
 // For the lists of whole numbers only: the two price lists and SkinOfferLevels.
-std::vector<int64_t> designList(const std::string& key, std::string DPManager::*field);
+std::vector<int64_t> designList(std::string DPManager::*field);

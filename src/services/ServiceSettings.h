@@ -10,6 +10,8 @@
 struct ServiceSettings {
     std::string adAppKey;
     std::string bannerAdUnit, interstitialAdUnit, rewardedAdUnit;
+    // The analytics account, checked and kept for its SDK; the test SDK here does not use them,
+    // but a settings file that carries them must keep starting the game.
     std::string analyticsGameKey, analyticsSecretKey;
     std::array<std::string, 5> milestoneTokens;  // attribution: saved levels 9, 19, 29, 39, 49
     ts::TestAdPolicy testAds;

@@ -27,6 +27,15 @@ public:
         return m_Instance.get();
     }
 
+    // The one in the scene, or null: never creates. For code that also runs where the
+    // manager's scene is not loaded (the ad glue, automation, the bot), where Instance()
+    // would leave a stray manager behind that outlives the scene.
+    static T* Existing() {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (!m_Instance) m_Instance = ts::Scenes().findObjectOfType<T>();
+        return m_Instance.get();
+    }
+
     void onQuit() override { m_ShuttingDown = true; }
 
 protected:

@@ -1,29 +1,20 @@
 #include "services/WholeNumbers.h"
 
 #include "platform/Engine.h"
+#include "platform/WholeNumber.h"
 #include "services/OutsideText.h"
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-// Far beyond every range of the game, and far from overflowing as digits are added.
-constexpr int64_t kHuge = 1'000'000'000'000'000;
-
-// The whole number text[begin, end), or false when it is none.
+// The whole number text[begin, end), blanks around it allowed, or false when it is none.
 bool readPiece(const std::string& text, size_t begin, size_t end, int64_t& value) {
     while (begin < end && isBlank(text[begin])) ++begin;
     while (end > begin && isBlank(text[end - 1])) --end;
-    const bool negative = begin < end && text[begin] == '-';
-    if (begin < end && (text[begin] == '-' || text[begin] == '+')) ++begin;
-    if (begin == end) return false;
-    int64_t v = 0;
-    for (size_t i = begin; i < end; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        v = v < kHuge ? v * 10 + (text[i] - '0') : kHuge;
-    }
-    value = negative ? -v : v;
-    return true;
+    const std::optional<int64_t> v = ts::parseWholeNumber(std::string_view(text).substr(begin, end - begin));
+    if (v) value = *v;
+    return v.has_value();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "world/AtmGetInsideABActivate.h"
 
 #include "platform/GameObject.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 
 void AtmGetInsideABActivate::onStart() {
-    if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) {
+    if (AbVariants::atmPushback()) {
         gameObject().setActive(false);
         return;
     }

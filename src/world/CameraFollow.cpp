@@ -4,6 +4,7 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/Tags.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr float kSwing = 0.4f;  // each of the swing's three moves
 }
 
 CameraFollow* CameraFollow::Rig() {
-    ts::GameObject* cam = ts::Scenes().findWithTag("MainCamera");
+    ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera);
     ts::Transform* parent = cam ? cam->transform().parent() : nullptr;
     return parent ? parent->gameObject().getComponent<CameraFollow>() : nullptr;
 }

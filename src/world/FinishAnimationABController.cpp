@@ -3,13 +3,13 @@
 #include "core/EX_GameManager.h"
 #include "platform/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 
 void FinishAnimationABController::onStart() {
     ts::GameObject* atm = atmObj.get();
     if (atm) EX_GameManager::Instance()->finishAtm = &atm->transform();
     if (ts::Transform* marker = atmAbPos.get()) marker->gameObject().setActive(false);
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) == 1) {
+    if (AbVariants::finishAnimation()) {
         ActivateAB();
     } else if (atm) {
         if (auto* c = atm->getComponent<ts::Collider>()) c->setEnabled(true);

@@ -1,64 +1,78 @@
 #include "world/HitCheck.h"
 
+#include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/TagRoute.h"
+#include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/Rigidbody.h"
 #include "platform/SaturatingTruncate.h"
 #include "platform/render/MeshRenderer.h"
-#include "services/DesignParams.h"
+#include "services/AbVariants.h"
 #include "world/AtmEventCheck.h"
 
 namespace {
 
 EX_GameManager& game() { return *EX_GameManager::Instance(); }
 
-void show(const ts::Ref<ts::GameObject>& model, bool on) {
-    if (ts::GameObject* go = model.get()) go->setActive(on);
-}
-
 }  // namespace
 
 void HitCheck::onTriggerEnter(ts::Collider& other) {
     if (!hit) return;  // a loose bill takes no action of its own
-    ts::GameObject& target = other.gameObject();
-    ts::GameObject& self = gameObject();
-    const std::string& tag = target.tag();
+    static constexpr TagRoute<HitCheck> kRoutes[] = {
+        {Tags::Cash, &HitCheck::takeLoose},       {Tags::Atm, &HitCheck::payAtm},
+        {Tags::FinishAtm, &HitCheck::payFinishAtm}, {Tags::Change, &HitCheck::passGateUp},
+        {Tags::ChangeLow, &HitCheck::passGateDown}, {Tags::Conveyer, &HitCheck::reachConveyer},
+        {Tags::CreditCard, &HitCheck::hitObstacle}, {Tags::Hand, &HitCheck::hitObstacle},
+    };
+    routeByTag(kRoutes, *this, other);
+}
 
-    if (tag == "Cash") {
-        const HitCheck* loose = target.getComponent<HitCheck>();
-        if (loose && !loose->hit) {
-            game().TakeCash(target);
-            if (loose->hit) ts::Sound().play(ts::SoundId::Pickup);
-            ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
-        }
-    } else if (tag == "Atm") {
-        if (main) return;
-        game().CashCollision(self, target, false);
-        if (auto* events = target.getComponent<AtmEventCheck>())
-            if (designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) == 1) events->FirstMoney();
-    } else if (tag == "FinishAtm") {
-        game().FinishAtm(self, target);
-    } else if (tag == "Change") {
-        Change();
-        if (change) ts::Sound().play(ts::SoundId::GateUp);
-    } else if (tag == "ChangeLow") {
-        ChangeLower();
-        if (change) ts::Sound().play(ts::SoundId::GateDown);
-    } else if (tag == "Conveyer") {
-        if (main) return;
-        game().DestroyGroundMoney();
-        game().conveyer = true;
-        ts::Ref<HitCheck> ref(this);
-        EX_TimeManager::Delay(0.1f).onComplete([ref] {
-            if (HitCheck* bill = ref.get()) bill->handOverAtConveyer();
-        });
-    } else if (tag == "CreditCard" || tag == "hand") {
-        if (main) return;
-        burst(goldCheck ? goldParticle : gemCheck ? gemParticle : moneyParticle);
-        ts::Sound().play(ts::SoundId::Hit);
-        game().CashCollision(self, target, true);
-    }
+void HitCheck::takeLoose(ts::Collider& other) {
+    ts::GameObject& target = other.gameObject();
+    const HitCheck* loose = target.getComponent<HitCheck>();
+    if (!loose || loose->hit) return;
+    game().TakeCash(target);
+    if (loose->hit) ts::Sound().play(ts::SoundId::Pickup);
+    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
+}
+
+void HitCheck::payAtm(ts::Collider& other) {
+    if (main) return;
+    ts::GameObject& target = other.gameObject();
+    game().CashCollision(gameObject(), target, false);
+    if (auto* events = target.getComponent<AtmEventCheck>())
+        if (AbVariants::atmPushback()) events->FirstMoney();
+}
+
+void HitCheck::payFinishAtm(ts::Collider& other) { game().FinishAtm(gameObject(), other.gameObject()); }
+
+void HitCheck::passGateUp(ts::Collider&) {
+    Change();
+    if (change) ts::Sound().play(ts::SoundId::GateUp);
+}
+
+void HitCheck::passGateDown(ts::Collider&) {
+    ChangeLower();
+    if (change) ts::Sound().play(ts::SoundId::GateDown);
+}
+
+void HitCheck::reachConveyer(ts::Collider&) {
+    if (main) return;
+    game().DestroyGroundMoney();
+    game().conveyer = true;
+    ts::Ref<HitCheck> ref(this);
+    EX_TimeManager::Delay(0.1f).onComplete([ref] {
+        if (HitCheck* bill = ref.get()) bill->handOverAtConveyer();
+    });
+}
+
+void HitCheck::hitObstacle(ts::Collider& other) {
+    if (main) return;
+    burst(goldCheck ? goldParticle : gemCheck ? gemParticle : moneyParticle);
+    ts::Sound().play(ts::SoundId::Hit);
+    game().CashCollision(gameObject(), other.gameObject(), true);
 }
 
 void HitCheck::handOverAtConveyer() {
@@ -66,7 +80,7 @@ void HitCheck::handOverAtConveyer() {
     tr.setParent(nullptr, true);
     ts::Rigidbody* body = gameObject().getComponent<ts::Rigidbody>();
     if (body) body->velocity = glm::vec3(0.0f);
-    if (designInt("FinishAnimationAB", &DPManager::FinishAnimationAB) != 0) {
+    if (AbVariants::finishAnimation()) {
         if (body) body->isKinematic = true;
         ts::Transform* place = game().playerFinishPlace.get();
         if (!place) return;
@@ -221,8 +235,8 @@ void HitCheck::tookBill(bool glow) {
     ts::ParticleSystem* sparkle = glow ? atmGlowParticle.get() : nullptr;
     if (!sparkle) return;
     sparkle->emit(1);
-    if (sparkle->transform().childCount())
-        if (auto* inner = sparkle->transform().child(0).gameObject().getComponent<ts::ParticleSystem>()) inner->emit(1);
+    if (auto* sparks = slotComponent<ts::ParticleSystem>(sparkle->transform(), ChildSlots::AtmSparks))
+        sparks->emit(1);
 }
 
 void HitCheck::showTotal(float amount) {

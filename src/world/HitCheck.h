@@ -55,6 +55,14 @@ private:
     void pop(ts::GameObject* model);
     void burst(const ts::Prefab* effect);
     void handOverAtConveyer();
+    // What a carried bill does on touching each tag (the routes of onTriggerEnter).
+    void takeLoose(ts::Collider& other);
+    void payAtm(ts::Collider& other);
+    void payFinishAtm(ts::Collider& other);
+    void passGateUp(ts::Collider& other);
+    void passGateDown(ts::Collider& other);
+    void reachConveyer(ts::Collider& other);
+    void hitObstacle(ts::Collider& other);
 
     int64_t shownMoney_ = -1;  // what scoreText shows, to skip unchanged frames
 };

@@ -5,6 +5,9 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/Multiplier.h"
+#include "core/TagRoute.h"
+#include "core/Tags.h"
+#include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/AtmEventCheck.h"
 #include "world/CameraFollow.h"
@@ -29,9 +32,9 @@ void setRigFollow(float speed) {
 }  // namespace
 
 void PlayerRunnerController::onCreate() {
-    keepWalking = designInt("KeepWalking", &DPManager::KeepWalking) == 1;
-    speedSideways = static_cast<float>(designInt("PlayerSensivity", &DPManager::PlayerSensivity));
-    speed = static_cast<float>(designInt("PlayerSpeed", &DPManager::PlayerSpeed));
+    keepWalking = designInt(&DPManager::KeepWalking) == 1;
+    speedSideways = static_cast<float>(designInt(&DPManager::PlayerSensivity));
+    speed = static_cast<float>(designInt(&DPManager::PlayerSpeed));
     rb = gameObject().getComponent<ts::Rigidbody>();
     ChangeSkinComplete();
 }
@@ -88,28 +91,38 @@ void PlayerRunnerController::onUpdate() {
 }
 
 void PlayerRunnerController::onTriggerEnter(ts::Collider& other) {
+    static constexpr TagRoute<PlayerRunnerController> kRoutes[] = {
+        {Tags::Atm, &PlayerRunnerController::meetAtm},
+        {Tags::CreditCard, &PlayerRunnerController::meetObstacle},
+        {Tags::Hand, &PlayerRunnerController::meetObstacle},
+        {Tags::Multiplier, &PlayerRunnerController::stepOnMultiplier},
+        {Tags::Finish, &PlayerRunnerController::reachFinish},
+    };
+    routeByTag(kRoutes, *this, other);
+}
+
+void PlayerRunnerController::meetAtm(ts::Collider& other) {
+    if (!AbVariants::atmPushback())
+        knockDown(other);
+    else
+        PushBack(other.gameObject().transform());
+}
+
+void PlayerRunnerController::meetObstacle(ts::Collider& other) { PushBack(other.gameObject().transform()); }
+
+void PlayerRunnerController::stepOnMultiplier(ts::Collider& other) {
     ts::GameObject& go = other.gameObject();
-    const std::string& tag = go.tag();
-    if (tag == "Atm" || tag == "CreditCard" || tag == "hand") {
-        if (tag == "Atm" && designInt("AtmPushbackAB", &DPManager::AtmPushbackAB) != 1)
-            knockDown(other);
-        else
-            PushBack(go.transform());
-    } else if (tag == "Multiplier") {
-        ::Multiplier* step = go.getComponent<::Multiplier>();
-        if (!step || step->hit) return;
-        step->Hit();
-        ts::Sound().play(ts::SoundId::MultiplierStep);
-        EX_GameManager* gm = EX_GameManager::Instance();
-        if (gm->finishLine) gm->Multiplier(go);
-    } else if (tag == "Finish") {
-        reachFinish(go);
-    }
+    ::Multiplier* step = go.getComponent<::Multiplier>();
+    if (!step || step->hit) return;
+    step->Hit();
+    ts::Sound().play(ts::SoundId::MultiplierStep);
+    EX_GameManager* gm = EX_GameManager::Instance();
+    if (gm->finishLine) gm->Multiplier(go);
 }
 
 void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
     ts::GameObject& go = other.gameObject();
-    if (!go.compareTag("Multiplier")) return;
+    if (!go.compareTag(Tags::Multiplier)) return;
     const ::Multiplier* step = go.getComponent<::Multiplier>();
     ts::Transform* parent = go.transform().parent();
     if (!step || !step->hit || !parent) return;
@@ -137,7 +150,8 @@ void PlayerRunnerController::PushBack(ts::Transform& atm) {
     ts::Tweens().start(back).onComplete([] { setRigFollow(kSmoothFollow); });
 }
 
-void PlayerRunnerController::reachFinish(ts::GameObject& finish) {
+void PlayerRunnerController::reachFinish(ts::Collider& other) {
+    ts::GameObject& finish = other.gameObject();
     if (finishLine) return;  // the finish runs once per scene
     ts::Tweens().start(ts::TweenDef::moveAxis(transform(), 0, 0.0f, 0.2f));
     finishLine = true;

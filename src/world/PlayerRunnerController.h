@@ -40,5 +40,9 @@ public:
 private:
     void PushBack(ts::Transform& atm);
     void knockDown(ts::Collider& atmCollider);
-    void reachFinish(ts::GameObject& finish);
+    // What the character does on meeting each tag (the routes of onTriggerEnter).
+    void meetAtm(ts::Collider& other);
+    void meetObstacle(ts::Collider& other);
+    void stepOnMultiplier(ts::Collider& other);
+    void reachFinish(ts::Collider& other);
 };

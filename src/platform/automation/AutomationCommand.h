@@ -30,8 +30,8 @@ struct CommandResult {
     static CommandResult frames(int n);
 };
 
-// Strict number reading for command words: the whole word, finite, nothing after it.
-std::optional<long long> parseInteger(const std::string& word);
+// Strict number reading for command words: the whole word, finite, nothing after it. Whole
+// numbers: parseWholeNumber (platform/WholeNumber.h).
 std::optional<double> parseNumber(const std::string& word);
 
 // A float as the shortest decimal that reads back as the same float (0.1f prints 0.1).

@@ -32,7 +32,6 @@ public:
 
     // Adds or replaces the command `name`.
     void registerCommand(const std::string& name, Handler handler);
-    bool hasCommand(const std::string& name) const { return commands_.count(name) != 0; }
 
     // Adds or replaces a `state` field; fields print in the order they were registered.
     void registerStateField(const std::string& name, StateField field);
@@ -56,7 +55,6 @@ public:
     void reportError(const std::string& message);
 
     int failures() const { return failures_; }
-    int lineNumber() const { return line_; }
     AdTestHooks& adHooks() { return adHooks_; }
 
 private:

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 
@@ -36,7 +37,7 @@ void registerPrefCommands(AutomationProtocol& protocol, Engine& engine) {
         if (a.size() != 3) return CommandResult::fail("usage: setpref int|float|string KEY VALUE");
         const std::string &type = a[0], &key = a[1], &value = a[2];
         if (type == "int") {
-            const auto v = parseInteger(value);
+            const auto v = parseWholeNumber(value);
             if (!v || *v < INT_MIN || *v > INT_MAX)
                 return CommandResult::fail("setpref: '" + value + "' is not a 32-bit integer");
             prefs.setInt(key, static_cast<int>(*v));

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 #include "platform/ui/Button.h"
@@ -56,7 +57,7 @@ void registerSceneCommands(AutomationProtocol& protocol, Engine& engine) {
     });
 
     protocol.registerCommand("load", [&engine](const CommandArgs& a) {
-        const auto n = a.size() == 1 ? parseInteger(a[0]) : std::nullopt;
+        const auto n = a.size() == 1 ? parseWholeNumber(a[0]) : std::nullopt;
         if (!n) return CommandResult::fail("usage: load N (a scene's build index)");
         if (*n < 0 || *n >= engine.scenes().sceneCount())
             return CommandResult::fail("load: no scene " + a[0] + " in the build (" +

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
+#include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 
@@ -19,7 +20,7 @@ Json eventJson(const AnalyticsEvent& e) {
 
 // Integer when it reads as one, float when it reads as a number, else the text itself.
 AnalyticsSdk::RemoteValue remoteValue(const std::string& word) {
-    if (const auto i = parseInteger(word); i && *i >= INT32_MIN && *i <= INT32_MAX) return static_cast<int>(*i);
+    if (const auto i = parseWholeNumber(word); i && *i >= INT32_MIN && *i <= INT32_MAX) return static_cast<int>(*i);
     if (const auto f = parseNumber(word)) return static_cast<float>(*f);
     return word;
 }

@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 
@@ -6,7 +7,7 @@ namespace ts {
 
 void registerTimeCommands(AutomationProtocol& protocol, Engine& engine) {
     protocol.registerCommand("frames", [](const CommandArgs& a) {
-        const auto n = a.size() == 1 ? parseInteger(a[0]) : std::nullopt;
+        const auto n = a.size() == 1 ? parseWholeNumber(a[0]) : std::nullopt;
         if (!n || *n < 0 || *n > 100000000) return CommandResult::fail("usage: frames N (a whole number >= 0)");
         return CommandResult::frames(static_cast<int>(*n));
     });

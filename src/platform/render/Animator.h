@@ -11,7 +11,6 @@ namespace ts {
 class Animator : public Component {
 public:
     void setTrigger(const std::string& name) {
-        lastTrigger_ = name;
         ++triggerCount_[name];
         if (name == "run") bools_["run"] = true;
     }
@@ -24,7 +23,6 @@ public:
         auto it = triggerCount_.find(name);
         return it == triggerCount_.end() ? 0 : it->second;
     }
-    const std::string& lastTrigger() const { return lastTrigger_; }
 
     // Where the renderer is in the motions these inputs drive (it advances it each frame).
     MotionClock motion;
@@ -32,7 +30,6 @@ public:
 private:
     std::map<std::string, bool> bools_;
     std::map<std::string, int> triggerCount_;
-    std::string lastTrigger_;
 };
 
 }  // namespace ts

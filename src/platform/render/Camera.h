@@ -11,6 +11,9 @@ namespace ts {
 
 class Camera : public Component {
 public:
+    // The tag the renderer draws the world from.
+    static constexpr const char* kTag = "MainCamera";
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 300.0f;

@@ -422,7 +422,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     uiScale = Canvas(w, h).scale();
 
     View view;
-    if (GameObject* camGo = e.scenes().findWithTag("MainCamera")) {
+    if (GameObject* camGo = e.scenes().findWithTag(Camera::kTag)) {
         view.world = camGo->transform().localToWorld();
         view.world[0] = glm::vec4(glm::normalize(glm::vec3(view.world[0])), 0);
         view.world[1] = glm::vec4(glm::normalize(glm::vec3(view.world[1])), 0);

@@ -1,8 +1,8 @@
 #pragma once
-// Analytics, social and attribution calls as the game makes them. Every call is recorded
-// as an event (for tests and the automation protocol) and appended as one JSON line to
-// the analytics file when one is set. Also the remote-configuration side of the
-// analytics SDK: typed getters and its three notifications.
+// The analytics SDK as the game calls it. Every call is recorded as an event (for tests and
+// the automation protocol) and appended as one JSON line to the analytics file when one is
+// set; the social and attribution SDKs record through it too. Also its remote-configuration
+// side: typed getters and its three notifications.
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -58,36 +58,6 @@ private:
     std::map<std::string, RemoteValue> remote_;
     std::function<double()> now_;
     std::FILE* file_ = nullptr;
-};
-
-// The social network's app-events SDK: initialise once, activate the app.
-class SocialSdk {
-public:
-    explicit SocialSdk(AnalyticsSdk& recorder) : recorder_(recorder) {}
-    bool isInitialized() const { return initialized_; }
-    void initialize(std::function<void()> done);
-    void activateApp();
-
-private:
-    AnalyticsSdk& recorder_;
-    bool initialized_ = false;
-};
-
-// The attribution SDK: one tracked event per token. The token is account configuration, so
-// the record names the milestone instead and the token never reaches a file.
-class AttributionSdk {
-public:
-    explicit AttributionSdk(AnalyticsSdk& recorder) : recorder_(recorder) {}
-    void trackEvent(const std::string& token, const std::string& milestone) {
-        if (sent_.size() < 64) sent_.push_back(token);
-        recorder_.record({"attribution", milestone, std::nullopt, std::nullopt});
-    }
-    // What the account would have received (memory only).
-    const std::vector<std::string>& sentTokens() const { return sent_; }
-
-private:
-    AnalyticsSdk& recorder_;
-    std::vector<std::string> sent_;
 };
 
 }  // namespace ts

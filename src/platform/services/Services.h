@@ -5,8 +5,10 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AnalyticsSdk.h"
+#include "platform/services/AttributionSdk.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/LocalClock.h"
+#include "platform/services/SocialSdk.h"
 
 namespace ts {
 

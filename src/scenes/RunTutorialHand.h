@@ -4,7 +4,7 @@
 // the hint stays hidden while the figure shows.
 #include "core/EX_GameManager.h"
 
-class RunTutorialHint : public ts::Behaviour {
+class RunTutorialHand : public ts::Behaviour {
 public:
     void onStart() override { dragHint_ = ts::Scenes().findByName("dragHand"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Tween values: what moves, how long, how it eases. Built with the named constructors,
-// changed field by field, started with TweenEngine::start (see STYLE: defaults struct).
+// changed field by field, started with TweenEngine::start: a defaults struct in place of
+// long parameter lists.
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,4 +1,4 @@
-#include "platform/Tween.h"
+#include "platform/TweenDef.h"
 
 #include "platform/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/UiShopContent.h"
+#include "scenes/ShopContent.h"
 
 #include <algorithm>
 #include <cctype>
