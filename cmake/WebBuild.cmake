@@ -14,11 +14,12 @@ set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_D
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; sound is
 # emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
 # itself (for its loading bar) and hands them over. emmalloc is a third the size of dlmalloc,
-# and the frame allocates next to nothing; a second size pass over the linked wasm trims 1 %.
+# and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
+# its control flow flattened and laid out again first, and a third pass, half a percent more.
 target_link_options(tallstack PRIVATE
   -Oz
   -sMALLOC=emmalloc
-  -sBINARYEN_EXTRA_PASSES=-Oz
+  "-sBINARYEN_EXTRA_PASSES=--flatten,--rereloop,-Oz,-Oz"
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -lopenal

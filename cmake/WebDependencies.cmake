@@ -32,3 +32,7 @@ add_link_options(-flto -fno-exceptions)
 # C++ of the page is built here, and libc++'s own library passes no std::function): a tenth
 # of the wasm.
 add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
+# Nor does a std::function keep its callable's type (nothing asks for target_type): the type
+# names of some 200 lambdas leave the data, 5 KB gzip. The game's own dynamic_casts keep the
+# compiler's type information; libc++ reads this as it reads -fno-rtti, in its headers only.
+add_compile_definitions(_LIBCPP_NO_RTTI)

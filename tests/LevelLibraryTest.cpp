@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/ValidateLevels.h"
+#include "content/LevelFolder.h"
 #include "platform/Engine.h"
 #include "scenes/LevelLibrary.h"
 
@@ -57,6 +58,31 @@ TEST_F(LevelFolderFixture, AFileTooLargeToBeALevelIsSkippedAndNamed) {
     std::ostringstream out;
     EXPECT_EQ(validateLevels(dir.string(), out), 1);
     EXPECT_NE(out.str().find("b_huge.json:1: cannot be read"), std::string::npos) << out.str();
+}
+
+TEST_F(LevelFolderFixture, TheFolderListsItsJsonFilesByNameFollowingLinksAndNothingElse) {
+    write("b.json", kGood);
+    write("a.json", kGood);
+    write(".json", kGood);  // hidden, no extension
+    write("a.json.txt", kGood);
+    fs::create_directory(dir / "c.json");
+    fs::create_symlink(dir / "a.json", dir / "d.json");
+    fs::create_symlink(dir / "nowhere.json", dir / "e.json");
+    for (const std::string& given : {dir.string(), dir.string() + "/"}) {
+        std::vector<LevelSource> sources;
+        std::string error;
+        ASSERT_TRUE(readLevelFolder(given, sources, error)) << error;
+        std::vector<std::string> stems;
+        for (const LevelSource& s : sources) stems.push_back(s.stem);
+        EXPECT_EQ(stems, (std::vector<std::string>{"a", "b", "d"})) << given;
+        ASSERT_EQ(sources.size(), 3u);
+        EXPECT_EQ(sources[0].path, (dir / "a.json").string());
+        EXPECT_EQ(sources[2].text, kGood);
+    }
+    std::vector<LevelSource> sources;
+    std::string error;
+    EXPECT_FALSE(readLevelFolder((dir / "nowhere").string(), sources, error));
+    EXPECT_EQ(error, "levels folder " + (dir / "nowhere").string() + " cannot be read: No such file or directory");
 }
 
 TEST_F(LevelFolderFixture, MissingFolderLoadsNothingAndSaysSo) {

@@ -123,6 +123,32 @@ TEST(SettingsFile, AFaultNamesTheSettingAndTheFormButNeverTheValue) {
     }
 }
 
+TEST(SettingsFile, WhichFaultIsNamedHangsOnTheKeysNotOnTheirPlaceInTheFile) {
+    struct Case {
+        const char* text;
+        const char* fault;  // after "settings file 's.json': ", or "" for a good file
+    };
+    const Case cases[] = {
+        // Two bad settings: the first by key is named, wherever each stands.
+        {R"({"testAds": {"rewarded": "sometimes"}, "ads": {"appKey": 12}})", "ads.appKey must be a text"},
+        {R"({"ads": {"appKey": 12}, "testAds": {"rewarded": "sometimes"}})", "ads.appKey must be a text"},
+        {R"({"testAds": {"rewarded": "sometimes", "interstitial": true}})",
+         "testAds.interstitial must be \"ready\" or \"notready\""},
+        // A key written twice counts with its last value.
+        {R"({"testAds": {"rewarded": "sometimes"}, "testAds": {"rewarded": "failed"}})", ""},
+        {R"({"testAds": {"rewarded": "failed", "rewarded": "sometimes"}})",
+         "testAds.rewarded must be \"finished\", \"skipped\", \"failed\" or \"unavailable\""},
+    };
+    for (const Case& c : cases) {
+        ServiceSettings s;
+        const std::string fault = parse(c.text, s);
+        EXPECT_EQ(fault, *c.fault ? "settings file 's.json': " + std::string(c.fault) : "") << c.text;
+        if (!*c.fault) {
+            EXPECT_EQ(s.testAds.rewarded, ts::RewardedAnswer::Failed) << c.text;
+        }
+    }
+}
+
 TEST(SettingsFile, BrokenJsonIsPlacedByLineAndColumnWithoutQuotingIt) {
     ServiceSettings s;
     const std::string text = "{\n  \"ads\": {\"appKey\": \"" + kAppKey + "\",,}\n}";

@@ -1,33 +1,27 @@
 #include "app/App.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "app/AppServices.h"
 #include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
+#include "platform/FolderFiles.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+using ts::isFolder;
 
 constexpr int kTargetFrameRate = 60;
 
-bool isFolder(const std::string& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
 // Installed, the content sits next to the binary; from a build tree, the built-with one is used.
 std::string defaultContentDir(const std::string& builtWith) {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && isFolder((exe.parent_path() / "content").string())) return (exe.parent_path() / "content").string();
+    const std::string folder = ts::programFolder();
+    if (!folder.empty() && isFolder(ts::joinPath(folder, "content"))) return ts::joinPath(folder, "content");
     return builtWith;
 }
 
@@ -45,9 +39,7 @@ std::string App::start() {
     AppOptions& o = options_;
     if (o.dataDir.empty()) o.dataDir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (o.dataDir.empty()) return "no data folder: give --data-dir DIR, or set XDG_DATA_HOME or HOME";
-    std::error_code ec;
-    fs::create_directories(o.dataDir, ec);
-    if (!isFolder(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
+    if (!ts::makeFolders(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
     if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
     if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
     if (!o.settingsFile.empty() && !ts::fileReadable(o.settingsFile))
@@ -90,8 +82,7 @@ void App::printReply(const std::string& line) {
 void App::openLogs() {
     // The previous run's log is kept beside the new one, so a crash report survives a restart.
     const std::string log = options_.dataDir + "/tallstack.log";
-    std::error_code ec;
-    fs::rename(log, options_.dataDir + "/tallstack.previous.log", ec);
+    std::rename(log.c_str(), (options_.dataDir + "/tallstack.previous.log").c_str());
     logFile_ = std::fopen(log.c_str(), "w");
     engine_.log().setFile(logFile_);
     engine_.log().setEcho(true);

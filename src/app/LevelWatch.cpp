@@ -78,7 +78,7 @@ void LevelWatch::reread(int index) {
     const LevelReadResult read = LevelReader::read(readLevelFile(file_));
     std::vector<std::string> faults;
     for (const LevelFault& f : read.faults) faults.push_back(f.format(file_));
-    nlohmann::ordered_json reply;
+    ts::Json reply;
     reply["watch"] = faults.empty() ? "reloaded" : "faults";
     reply["file"] = file_;
     if (!faults.empty()) {

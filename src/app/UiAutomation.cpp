@@ -4,8 +4,8 @@
 #include "platform/automation/AutomationProtocol.h"
 
 void registerScreenAutomation(ts::AutomationProtocol& protocol) {
-    protocol.registerStateField("coins", []() -> nlohmann::json {
+    protocol.registerStateField("coins", []() -> ts::Json {
         auto* wallet = CurrencyManager::Existing();
-        return wallet ? nlohmann::json(wallet->Currentcoin) : nlohmann::json(nullptr);
+        return wallet ? ts::Json(wallet->Currentcoin) : ts::Json(nullptr);
     });
 }

@@ -23,7 +23,7 @@ void registerBotCommands(ts::AutomationProtocol& protocol, ts::Engine& engine) {
                 }
         return ts::CommandResult::fail("usage: bot on|off|careless");
     });
-    protocol.registerStateField("bot", [bot]() -> nlohmann::json {
+    protocol.registerStateField("bot", [bot]() -> ts::Json {
         switch (bot->mode()) {
             case LevelBot::Mode::Steer: return "on";
             case LevelBot::Mode::Careless: return "careless";

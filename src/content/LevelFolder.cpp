@@ -27,7 +27,7 @@ bool readLevelFolder(const std::string& dir, std::vector<LevelSource>& out, std:
         return false;
     }
     for (const std::string& name : *names)
-        out.push_back(readLevelFile(dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name));
+        out.push_back(readLevelFile(ts::joinPath(dir, name)));
     return true;
 }
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 
 #include "content/JsonLines.h"
 #include "content/LevelChecks.h"
 #include "content/LevelGeometry.h"
+#include "platform/Json.h"
 #include "platform/JsonSyntaxFault.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 
-using nlohmann::json;
+using json = ts::Json;
 
 namespace {
 
@@ -60,10 +60,11 @@ public:
 
     void onlyKnown(const json& obj, const std::string& at, std::initializer_list<const char*> known,
                    const std::string& what) {
-        for (auto it = obj.begin(); it != obj.end(); ++it) {
-            if (it.key() == "note" || it.key() == "type") continue;
-            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
-                fault(at + "/" + it.key(), "unknown field " + quotedText(it.key()) + " in " + what);
+        for (const JsonMember* m : membersInKeyOrder(obj)) {
+            const std::string& key = m->first;
+            if (key == "note" || key == "type") continue;
+            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+                fault(at + "/" + key, "unknown field " + quotedText(key) + " in " + what);
         }
     }
 

@@ -1,15 +1,30 @@
 #pragma once
-// The files of a folder, for the game that may not touch the file system itself (their
-// contents come through readWholeFile, platform/WholeFile.h).
+// Folders and the files in them, for the game that may not touch the file system itself (their
+// contents come through readWholeFile, platform/WholeFile.h). Through POSIX like that reader:
+// on the desktop and in the web page's memory file system alike, without std::filesystem's
+// code in the page.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ts {
 
-// The names (without the folder) of the regular files in `dir` that end in `extension`,
-// sorted; nothing, with `error` set to the system's reason, when the folder cannot be read.
+// The names (without the folder) of the regular files in `dir` (links followed) whose
+// extension is `extension` (".json": "a.json" has it, ".json" has none), sorted byte by byte;
+// nothing, with `error` set to the system's reason, when the folder cannot be read.
 std::optional<std::vector<std::string>> listFolder(const std::string& dir, const std::string& extension,
                                                    std::string& error);
+
+// Whether `path` is a folder (a link to one counts).
+bool isFolder(const std::string& path);
+
+// Makes the folder and whichever of its parents are missing; true when it is a folder then.
+bool makeFolders(const std::string& path);
+
+// `dir` + "/" + `name`, without a second slash when `dir` ends with one.
+std::string joinPath(const std::string& dir, const std::string& name);
+
+// The folder the running program's file is in, or "" where that cannot be told.
+std::string programFolder();
 
 }  // namespace ts

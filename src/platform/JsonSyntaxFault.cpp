@@ -1,13 +1,13 @@
 #include "platform/JsonSyntaxFault.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 
 namespace ts {
 
 namespace {
 
 // Builds nothing; only notes where the parser gave up and why.
-struct FaultProbe : nlohmann::json::json_sax_t {
+struct FaultProbe : Json::json_sax_t {
     JsonSyntaxFault fault;
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -34,7 +34,7 @@ struct FaultProbe : nlohmann::json::json_sax_t {
 
 JsonSyntaxFault findJsonSyntaxFault(const std::string& text) {
     FaultProbe probe;
-    nlohmann::json::sax_parse(text, &probe);
+    Json::sax_parse(text, &probe);
     return probe.fault;
 }
 

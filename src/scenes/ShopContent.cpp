@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/WholeFile.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = ts::Json;
 
 // The catalogue of a few dozen looks is some ten kilobytes; this leaves room to grow a lot.
 constexpr size_t kMaxCatalogueBytes = 4 << 20;

@@ -3,7 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <istream>
-#include <nlohmann/json.hpp>
+
+#include "platform/Json.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const ReasonEvent kReasonEvents[] = {
     {"rw_Factory_Spawner", "Factory_Spawner"},
 };
 
-std::string textOr(const nlohmann::json& j, const char* key) {
+std::string textOr(const ts::Json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -47,7 +48,7 @@ AnalyticsFunnel AnalyticsFunnel::read(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+        const ts::Json e = ts::Json::parse(line, nullptr, false);
         if (e.is_discarded() || !e.is_object() || textOr(e, "kind").empty()) {
             f.faults.push_back("line " + std::to_string(lineNo) + ": not an analytics event");
             continue;

@@ -45,13 +45,23 @@ size_t findTooDeepJson(const std::string& text) {
     return std::string::npos;
 }
 
-bool readJsonText(const std::string& text, nlohmann::json& out, std::string& fault) {
+std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object) {
+    std::vector<const JsonMember*> members;
+    const auto* list = object.get_ptr<const ts::Json::object_t*>();
+    if (!list) return members;
+    members.reserve(list->size());
+    for (const JsonMember& m : *list) members.push_back(&m);
+    std::sort(members.begin(), members.end(), [](const JsonMember* a, const JsonMember* b) { return a->first < b->first; });
+    return members;
+}
+
+bool readJsonText(const std::string& text, ts::Json& out, std::string& fault) {
     if (const size_t deep = findTooDeepJson(text); deep != std::string::npos) {
-        out = nlohmann::json(nlohmann::json::value_t::discarded);
+        out = ts::Json(ts::Json::value_t::discarded);
         fault = "nested deeper than " + std::to_string(kMaxJsonDepth) + " at " + placeText(placeIn(text, deep));
         return false;
     }
-    out = nlohmann::json::parse(text, nullptr, false);
+    out = ts::Json::parse(text, nullptr, false);
     if (!out.is_discarded()) return true;
     // Where it stopped, never the parser's message: that may quote the text around it.
     const size_t byte = ts::findJsonSyntaxFault(text).position;

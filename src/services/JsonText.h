@@ -4,8 +4,10 @@
 // a fault in a file of secrets shows none of them. A text nested deeper than
 // kMaxJsonDepth is refused before anything is built, so code that walks a document
 // recursively (copies, dumps, the level file's line map) stays well within the stack.
-#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "platform/Json.h"
 
 constexpr int kMaxJsonDepth = 64;
 
@@ -21,4 +23,11 @@ size_t findTooDeepJson(const std::string& text);
 
 // False with `fault` set when `text` is not one valid JSON value within the depth:
 // "not valid JSON at line 2, column 16", "nested deeper than 64 at line 1, column 65".
-bool readJsonText(const std::string& text, nlohmann::json& out, std::string& fault);
+bool readJsonText(const std::string& text, ts::Json& out, std::string& fault);
+
+// The members of a JSON object in key order, byte by byte, whatever order the text wrote them
+// in (a key written twice is there once, with its last value; none when the value is not an
+// object): a reader that stops at the first bad member, or reports them in turn, says the
+// same of a file however it is laid out.
+using JsonMember = ts::Json::object_t::value_type;
+std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = ts::Json;
 
 // A few dozen design parameters make a kilobyte or two; anything this big is not ours.
 constexpr size_t kMaxRemoteConfigBytes = 1 << 20;
@@ -75,7 +75,8 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
                   "; nothing is loaded, the cached values stay");
         return false;
     }
-    for (const auto& [key, value] : doc.items()) {
+    for (const JsonMember* m : membersInKeyOrder(doc)) {
+        const auto& [key, value] = *m;
         const Kind kind = kindOf(key);
         std::string why;
         ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);

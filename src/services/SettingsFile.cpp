@@ -8,7 +8,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = ts::Json;
 
 // Keys and a few policies make a kilobyte or two; anything this big is not a settings file.
 constexpr size_t kMaxSettingsBytes = 1 << 20;
@@ -80,11 +80,13 @@ public:
 
     std::string read(const json& doc) {
         if (!doc.is_object()) return fault("", "must be a JSON object");
-        for (const auto& [section, body] : doc.items()) {
+        for (const JsonMember* s : membersInKeyOrder(doc)) {
+            const auto& [section, body] = *s;
             if (section != "ads" && section != "analytics" && section != "attribution" && section != "testAds")
                 return fault(quotedText(section), "is not a setting (known: ads, analytics, attribution, testAds)");
             if (!body.is_object()) return fault(section, "must be an object");
-            for (const auto& [name, value] : body.items()) {
+            for (const JsonMember* m : membersInKeyOrder(body)) {
+                const auto& [name, value] = *m;
                 std::string why = section == "testAds" ? testAd(name, value) : secret(section, name, value);
                 if (!why.empty()) return why;
             }

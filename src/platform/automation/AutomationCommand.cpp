@@ -22,7 +22,7 @@ std::optional<double> parseNumber(const std::string& word) {
     return v;
 }
 
-nlohmann::json floatJson(float v) {
+Json floatJson(float v) {
     if (!std::isfinite(v)) return nullptr;
     return std::strtod(formatFloat(v).c_str(), nullptr);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What an automation command handler is given and what it answers.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Json.h"
 
 namespace ts {
 
@@ -34,6 +35,6 @@ struct CommandResult {
 std::optional<double> parseNumber(const std::string& word);
 
 // A float as the shortest decimal that reads back as the same float (0.1f prints 0.1).
-nlohmann::json floatJson(float v);
+Json floatJson(float v);
 
 }  // namespace ts

@@ -43,9 +43,9 @@ void AutomationProtocol::orderStateFields(const std::vector<std::string>& names)
     state_ = std::move(ordered);
 }
 
-nlohmann::ordered_json AutomationProtocol::state() const {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const auto& [name, field] : state_) j[name] = field ? nlohmann::ordered_json(field()) : nullptr;
+Json AutomationProtocol::state() const {
+    Json j = Json::object();
+    for (const auto& [name, field] : state_) j[name] = field ? Json(field()) : nullptr;
     return j;
 }
 
@@ -81,13 +81,13 @@ void AutomationProtocol::afterFrame() {
     if (pending_ && pending_()) pending_ = nullptr;
 }
 
-void AutomationProtocol::print(const nlohmann::ordered_json& reply) {
-    out_(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+void AutomationProtocol::print(const Json& reply) {
+    out_(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void AutomationProtocol::reportError(const std::string& message) {
     ++failures_;
-    nlohmann::ordered_json j;
+    Json j;
     j["error"] = message;
     j["line"] = commandLine_;
     print(j);

@@ -10,10 +10,10 @@
 // and the browser, where the page owns the loop.
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
 #include "platform/automation/AdTestHooks.h"
 #include "platform/automation/AutomationCommand.h"
 
@@ -22,7 +22,7 @@ namespace ts {
 class AutomationProtocol {
 public:
     using Handler = std::function<CommandResult(const CommandArgs&)>;
-    using StateField = std::function<nlohmann::json()>;
+    using StateField = std::function<Json()>;
     // Takes each reply line, without its line break.
     using ReplyWriter = std::function<void(const std::string& line)>;
 
@@ -38,7 +38,7 @@ public:
     // Puts `names` first, in that order, before the other fields; a name no feature has
     // provided yet prints null until one does. The game sets its documented order this way.
     void orderStateFields(const std::vector<std::string>& names);
-    nlohmann::ordered_json state() const;
+    Json state() const;
 
     // Runs one script line (each call is one line for the numbering, comments too).
     // Hosts call it only while !waiting().
@@ -51,7 +51,7 @@ public:
 
     // For handlers: one reply line, and an error against the current command's line
     // (also from a command still running across frames).
-    void print(const nlohmann::ordered_json& reply);
+    void print(const Json& reply);
     void reportError(const std::string& message);
 
     int failures() const { return failures_; }

@@ -10,8 +10,8 @@ namespace ts {
 
 namespace {
 
-nlohmann::ordered_json describePref(const PreferenceStore& prefs, const std::string& key) {
-    nlohmann::ordered_json j;
+Json describePref(const PreferenceStore& prefs, const std::string& key) {
+    Json j;
     j["key"] = key;
     switch (prefs.typeOf(key)) {
         case PreferenceStore::Type::None: j["type"] = "none"; j["value"] = nullptr; break;

@@ -20,8 +20,8 @@ CommandResult loadAndSettle(SceneManager& scenes, int index) {
     return CommandResult::until([&scenes] { return !scenes.loadPending(); });
 }
 
-nlohmann::ordered_json describe(const GameObject& go) {
-    nlohmann::ordered_json j;
+Json describe(const GameObject& go) {
+    Json j;
     j["name"] = go.name();
     j["active"] = go.activeInHierarchy();
     if (auto* t = go.getComponent<TextLabel>()) j["text"] = t->text;

@@ -9,12 +9,12 @@ namespace ts {
 
 namespace {
 
-nlohmann::ordered_json eventJson(const AnalyticsEvent& e) {
-    nlohmann::ordered_json j;
+Json eventJson(const AnalyticsEvent& e) {
+    Json j;
     j["kind"] = e.kind;
-    j["name"] = e.name.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(e.name);
-    j["level"] = e.level ? nlohmann::ordered_json(*e.level) : nlohmann::ordered_json(nullptr);
-    j["data"] = e.data ? nlohmann::ordered_json(*e.data) : nlohmann::ordered_json(nullptr);
+    j["name"] = e.name.empty() ? Json(nullptr) : Json(e.name);
+    j["level"] = e.level ? Json(*e.level) : Json(nullptr);
+    j["data"] = e.data ? Json(*e.data) : Json(nullptr);
     return j;
 }
 
@@ -75,7 +75,7 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
 
     protocol.registerCommand("events", [&protocol, &services](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: events");
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        Json out = Json::array();
         for (const AnalyticsEvent& e : services.analytics.take()) out.push_back(eventJson(e));
         protocol.print(out);
         return CommandResult::ok();
@@ -83,7 +83,7 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
 
     protocol.registerCommand("haptics", [&protocol, &services](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: haptics");
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        Json out = Json::array();
         for (HapticKind k : services.haptics.take()) out.push_back(hapticName(k));
         protocol.print(out);
         return CommandResult::ok();
@@ -91,7 +91,7 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
 
     protocol.registerCommand("sounds", [&protocol, &services](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: sounds");
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        Json out = Json::array();
         for (SoundId id : services.sound.take()) out.push_back(soundName(id));
         protocol.print(out);
         return CommandResult::ok();
@@ -99,7 +99,7 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
 
     protocol.registerCommand("log", [&protocol, &engine](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: log");
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        Json out = Json::array();
         for (const LogLine& l : engine.log().take()) out.push_back({{"level", logLevelName(l.level)}, {"text", l.text}});
         protocol.print(out);
         return CommandResult::ok();

@@ -28,7 +28,7 @@ void registerTimeCommands(AutomationProtocol& protocol, Engine& engine) {
         LocalClock& clock = engine.services().clock;
         if (!clock.shift(*s))
             return CommandResult::fail("clock: " + a[0] + " s would take the clock more than 100 years from real time" +
-                                       " (it is " + nlohmann::json(clock.offsetSeconds()).dump() + " s off now)");
+                                       " (it is " + Json(clock.offsetSeconds()).dump() + " s off now)");
         return CommandResult::ok();
     });
 }

@@ -1,8 +1,8 @@
 #include "platform/render/FontAtlas.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "platform/Json.h"
 #include "platform/WholeFile.h"
 #include "platform/render/ImageFile.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxMetricsBytes = 1 << 20;
 
 // Checked reads: the web build has no exceptions, so a damaged file must never throw.
-bool readNumber(const nlohmann::json& j, const char* key, float& out) {
+bool readNumber(const Json& j, const char* key, float& out) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_number()) return false;
     out = it->get<float>();
@@ -29,7 +29,7 @@ bool FontAtlas::load(const std::string& metricsPath, std::string& error) {
         error = metricsPath + ": cannot be read (" + error + ")";
         return false;
     }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    const Json doc = Json::parse(text, nullptr, false);
     const auto image = doc.is_object() ? doc.find("image") : doc.end();
     if (!doc.is_object() || image == doc.end() || !image->is_string()) {
         error = metricsPath + ": not font metrics (a JSON object with an \"image\" name expected)";
@@ -57,7 +57,7 @@ bool FontAtlas::parse(const std::string& metricsJson, Pixels image, std::string&
         image_ = {};
         return false;
     };
-    const nlohmann::json j = nlohmann::json::parse(metricsJson, nullptr, false);
+    const Json j = Json::parse(metricsJson, nullptr, false);
     if (!j.is_object()) return fail("not a JSON object");
     if (!readNumber(j, "em", em_) || !readNumber(j, "lineHeight", lineHeight_) ||
         !readNumber(j, "capHeight", capHeight_) || !readNumber(j, "spread", spread_))

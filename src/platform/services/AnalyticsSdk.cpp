@@ -1,6 +1,6 @@
 #include "platform/services/AnalyticsSdk.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/Json.h"
 
 namespace ts {
 
@@ -11,9 +11,13 @@ AnalyticsSdk::~AnalyticsSdk() {
 void AnalyticsSdk::record(AnalyticsEvent e) {
     e.time = now_ ? now_() : 0.0;
     if (file_) {
-        nlohmann::json j = {{"kind", e.kind}, {"name", e.name}, {"time", e.time}};
-        j["level"] = e.level ? nlohmann::json(*e.level) : nlohmann::json(nullptr);
-        j["data"] = e.data ? nlohmann::json(*e.data) : nlohmann::json(nullptr);
+        // The keys in alphabetical order, as the event files have always had them.
+        Json j;
+        j["data"] = e.data ? Json(*e.data) : Json(nullptr);
+        j["kind"] = e.kind;
+        j["level"] = e.level ? Json(*e.level) : Json(nullptr);
+        j["name"] = e.name;
+        j["time"] = e.time;
         std::fprintf(file_, "%s\n", j.dump().c_str());
         std::fflush(file_);
     }
