@@ -25,6 +25,17 @@ function fill(template, where, values) {
   return text;
 }
 
+// The page and the worker as they are sent: without their comments, indentation and blank
+// lines, which are for the people who read the source (neither holds a multi-line string).
+export function slimText(text) {
+  return text
+    .replace(/\/\*[\s\S]*?\*\//g, "")
+    .split("\n")
+    .map((line) => line.trim())
+    .filter((line) => line !== "" && !line.startsWith("//"))
+    .join("\n");
+}
+
 export async function stampBuild({ dist, pageTemplate, workerTemplate }) {
   const entries = await fs.readdir(dist, { withFileTypes: true });
   const named = new Set(Object.values(namedFiles));
@@ -38,8 +49,8 @@ export async function stampBuild({ dist, pageTemplate, workerTemplate }) {
     files[name] = { v: contentHash(bytes), size: bytes.length };
   }
 
-  const page = fill(await fs.readFile(pageTemplate, "utf8"), pageTemplate, { TALLSTACK_FILES: JSON.stringify(files) });
-  const workerText = await fs.readFile(workerTemplate, "utf8");
+  const page = slimText(fill(await fs.readFile(pageTemplate, "utf8"), pageTemplate, { TALLSTACK_FILES: JSON.stringify(files) }));
+  const workerText = slimText(await fs.readFile(workerTemplate, "utf8"));
   let manifest = null;
   try {
     manifest = await fs.readFile(path.join(dist, namedFiles.manifest));

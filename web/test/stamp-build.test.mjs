@@ -8,7 +8,7 @@ import { after, before, describe, test } from "node:test";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 
 import { contentHash } from "../content-hash.mjs";
-import { stampBuild } from "../stamp-build.mjs";
+import { slimText, stampBuild } from "../stamp-build.mjs";
 
 describe("stamp-build.mjs", () => {
   let dir, dist, pageTemplate, workerTemplate;
@@ -74,5 +74,15 @@ describe("stamp-build.mjs", () => {
   test("StampBuild_TemplateWithoutItsMarkFailsNamingIt", async () => {
     writeFileSync(workerTemplate, "const cache = %TALLSTACK_CACHE%;\n");
     await assert.rejects(stamp(), new RegExp(`${workerTemplate.replace(/[.\\/]/g, "\\$&")} has no %TALLSTACK_FILES%`));
+  });
+
+  test("SlimText_DropsCommentsAndIndentationAndKeepsTheCode", () => {
+    const cases = [
+      ["<style>\n  /* a note\n     on two lines */\n  #a { top: 0; }\n</style>", "<style>\n#a { top: 0; }\n</style>"],
+      ["<script>\n  // why\n  const u = \"http://x/\"; // kept: code before it\n\n  go(u);\n</script>",
+       "<script>\nconst u = \"http://x/\"; // kept: code before it\ngo(u);\n</script>"],
+      ["const files = {\"a\":1};", "const files = {\"a\":1};"],
+    ];
+    for (const [text, slim] of cases) assert.equal(slimText(text), slim);
   });
 });
