@@ -24,15 +24,14 @@ set(STB_INCLUDE_DIR ${WEB_INCLUDE_DIR}/stb)
 
 # Size first: the page is downloaded on a phone (docs/performance.md has the figures of each
 # choice). Link-time optimisation trims a few percent more. A throw ends the web program
-# whether or not exceptions are compiled in (none is caught), so they are left out.
-add_compile_options(-Oz -flto -fno-exceptions)
-add_link_options(-flto -fno-exceptions)
+# whether or not exceptions are compiled in (none is caught), so they are left out, and so is
+# the type information (7.5 KB gzip: two thirds of it the type names of some 200 lambdas that
+# std::function would keep; no dynamic_cast, no typeid: components are found by the class
+# recorded when they were attached).
+add_compile_options(-Oz -flto -fno-exceptions -fno-rtti)
+add_link_options(-flto -fno-exceptions -fno-rtti)
 # libc++'s std::function keeps small callables in place and a table of plain functions per
 # type, instead of a class with vtable and type name per lambda (its next ABI's layout; all
 # C++ of the page is built here, and libc++'s own library passes no std::function): a tenth
 # of the wasm.
 add_compile_definitions(_LIBCPP_ABI_OPTIMIZED_FUNCTION)
-# Nor does a std::function keep its callable's type (nothing asks for target_type): the type
-# names of some 200 lambdas leave the data, 5 KB gzip. The game's own dynamic_casts keep the
-# compiler's type information; libc++ reads this as it reads -fno-rtti, in its headers only.
-add_compile_definitions(_LIBCPP_NO_RTTI)

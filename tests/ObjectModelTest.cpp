@@ -194,6 +194,7 @@ struct Counts {
 };
 // Overrides two frame moments; the class below inherits them without a word of its own.
 struct Stepper : Behaviour {
+    TS_FOUND_BY_BASE(Stepper, Behaviour)
     Counts* counts;
     explicit Stepper(Counts* c) : counts(c) {}
     void onStep() override { ++counts->steps; }

@@ -9,7 +9,7 @@
 namespace {
 
 // Reads its fields every frame, the way the game's per-frame code does.
-class Holder : public ts::Behaviour {
+class Holder final : public ts::Behaviour {
 public:
     ts::Ref<ts::GameObject> target;
     const ts::Prefab* prefab = nullptr;

@@ -3,9 +3,9 @@
 #include "services/Singleton.h"
 
 namespace {
-class SceneManagerA : public Singleton<SceneManagerA> {};
-class LonelyManager : public Singleton<LonelyManager> {};
-class QuittingManager : public Singleton<QuittingManager> {};
+class SceneManagerA final : public Singleton<SceneManagerA> {};
+class LonelyManager final : public Singleton<LonelyManager> {};
+class QuittingManager final : public Singleton<QuittingManager> {};
 
 struct SingletonFixture : ::testing::Test {
     ts::Engine engine;
@@ -54,7 +54,7 @@ TEST_F(SingletonFixture, AfterQuitInstanceWarnsAndReturnsNothing) {
 
 TEST_F(SingletonFixture, ExistingFindsTheSceneObjectButNeverCreatesOne) {
     EXPECT_EQ(SceneManagerA::Existing(), SceneManagerA::Instance());
-    class Absent : public Singleton<Absent> {};
+    class Absent final : public Singleton<Absent> {};
     EXPECT_EQ(Absent::Existing(), nullptr);
     EXPECT_EQ(engine.scenes().findByName("Absent (Singleton)"), nullptr);
 }

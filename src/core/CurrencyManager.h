@@ -9,7 +9,7 @@
 #include "services/Hook.h"
 #include "services/Singleton.h"
 
-class CurrencyManager : public Singleton<CurrencyManager> {
+class CurrencyManager final : public Singleton<CurrencyManager> {
 public:
     std::vector<ts::Ref<ts::TextLabel>> coinText;
     int32_t Currentcoin = 0;

@@ -19,7 +19,7 @@
 class MoneyItem;
 class PlayerRunnerController;
 
-class EX_GameManager : public GameManager<EX_GameManager> {
+class EX_GameManager final : public GameManager<EX_GameManager> {
 public:
     int stageCount = 1;
     ts::Ref<ts::GameObject> cashBase;    // the hand anchor the row follows

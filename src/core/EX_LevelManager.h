@@ -7,7 +7,7 @@
 #include "core/EX_Level.h"
 #include "core/LevelManager.h"
 
-class EX_LevelManager : public LevelManager<EX_LevelManager, EX_Level> {
+class EX_LevelManager final : public LevelManager<EX_LevelManager, EX_Level> {
 public:
     int currentLevelNumber = 0;
     // Attribution tokens of the milestones at saved levels 9, 19, 29, 39, 49 (from the settings).

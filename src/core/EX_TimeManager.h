@@ -3,7 +3,7 @@
 // which the game schedules delayed steps (scaled game time).
 #include "services/Singleton.h"
 
-class EX_TimeManager : public Singleton<EX_TimeManager> {
+class EX_TimeManager final : public Singleton<EX_TimeManager> {
 public:
     void onCreate() override;
 

@@ -7,6 +7,8 @@
 
 class MoneyItem : public ts::Behaviour {
 public:
+    TS_FOUND_BY_BASE(MoneyItem, ts::Behaviour)
+
     virtual BillKind kind() const = 0;
     // Carried in the row (true) or loose on the track.
     virtual void setCarried(bool carried) = 0;

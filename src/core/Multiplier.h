@@ -5,7 +5,7 @@
 #include "core/MaterialSlot.h"
 #include "platform/Component.h"
 
-class Multiplier : public ts::Behaviour {
+class Multiplier final : public ts::Behaviour {
 public:
     bool hit = false;
     glm::vec4 mainColor{1.0f};

@@ -13,7 +13,7 @@
 #include "services/Hook.h"
 #include "services/Singleton.h"
 
-class FactoryManager : public Singleton<FactoryManager> {
+class FactoryManager final : public Singleton<FactoryManager> {
 public:
     std::chrono::seconds offlineTimeSpent{0};  // time away, computed at the last opening
     std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb1;

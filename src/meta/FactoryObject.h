@@ -12,7 +12,7 @@
 #include "platform/ui/TextLabel.h"
 #include "services/ADManager.h"
 
-class FactoryObject : public ts::Behaviour {
+class FactoryObject final : public ts::Behaviour {
 public:
     std::string ID;                                 // "atm", "spawner" and "exchange" are read by the factory
     std::vector<ts::Ref<ts::GameObject>> levelObjs; // one model per level; 0 unbuilt, last = maximum

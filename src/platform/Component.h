@@ -26,10 +26,15 @@ public:
     // True while the component can act: enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // This component as a T, or nullptr. Behaviours and final classes are told apart by what
-    // was recorded when they were attached; only other classes pay for a dynamic_cast.
+    // This component as a T, or nullptr, told apart by the class recorded when it was attached.
+    // A class that is not final is found through its subclasses only if it says so in its
+    // public part with TS_FOUND_BY_BASE (the compiler asks for one or the other).
     template <class T>
     T* as();
+
+    // This component as the class whose kComponentType is `type`, where that class is a base
+    // of the one it was made as and declared TS_FOUND_BY_BASE; else nullptr.
+    virtual Component* asBase(const void* /*type*/) { return nullptr; }
 
 protected:
     Component() = default;
@@ -100,8 +105,19 @@ T* Component::as() {
         return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
     else if constexpr (std::is_final_v<U>)
         return type_ == &kComponentType<U> ? static_cast<T*>(this) : nullptr;
-    else
-        return dynamic_cast<T*>(this);
+    else {
+        static_assert(std::is_same_v<decltype(&U::asBase), Component* (U::*)(const void*)>,
+                      "a component class looked up by type is final or declares TS_FOUND_BY_BASE");
+        if (type_ == &kComponentType<U>) return static_cast<T*>(this);
+        return static_cast<T*>(asBase(&kComponentType<U>));
+    }
 }
+
+// In the public part of a non-final component class `Class` derived from `Parent`: its
+// subclasses are found by it.
+#define TS_FOUND_BY_BASE(Class, Parent)                                                  \
+    ::ts::Component* asBase(const void* type) override {                                \
+        return type == &::ts::kComponentType<Class> ? this : Parent::asBase(type); \
+    }
 
 }  // namespace ts

@@ -196,6 +196,10 @@ struct TweenEngine::Impl {
         return n;
     }
 
+    int killTargets(ObjectId a, ObjectId b) {
+        return killWhere([&](const Running& r) { return (r.flags & kTargeted) && (r.target == a || r.target == b); });
+    }
+
     // Only the tweens running at the call: chains their callbacks start under the same id
     // go on from the next update, so one call never completes a whole chain at once.
     template <class Pred>
@@ -297,12 +301,10 @@ int TweenEngine::kill(int id) {
     });
 }
 
-int TweenEngine::killTarget(const Object& target) {
-    const ObjectId a = target.id();
-    // A game object stands for its transform too: that is what its motion tweens hold.
-    ObjectId b = a;
-    if (auto* go = dynamic_cast<const GameObject*>(&target)) b = go->transform().id();
-    return impl_->killWhere([&](const Running& r) { return (r.flags & kTargeted) && (r.target == a || r.target == b); });
+int TweenEngine::killTarget(const Object& target) { return impl_->killTargets(target.id(), target.id()); }
+
+int TweenEngine::killTarget(const GameObject& target) {
+    return impl_->killTargets(target.id(), target.transform().id());
 }
 
 int TweenEngine::complete(const std::string& id, bool withCallbacks) {

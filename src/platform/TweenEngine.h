@@ -12,6 +12,7 @@
 
 namespace ts {
 
+class GameObject;
 class TweenEngine;
 
 // Handle to a started tween, for attaching callbacks and ids right after start.
@@ -46,8 +47,10 @@ public:
     // Kill: stop where they are, no callbacks. Returns how many.
     int kill(const std::string& id);
     int kill(int id);
-    // Every tween on that transform or anchored to that object (a GameObject counts for its transform).
+    // Every tween on that transform or anchored to that object; a game object stands for its
+    // transform too, which is what its motion tweens hold.
     int killTarget(const Object& target);
+    int killTarget(const GameObject& target);
     // Complete: jump to the end value; with callbacks, onUpdate then onComplete run as on a
     // last frame. Only tweens running at the call: a chain step an onComplete starts under
     // the same id is not completed too, it runs from the next update.

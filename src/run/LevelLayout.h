@@ -6,7 +6,7 @@
 #include "content/LevelFile.h"
 #include "platform/Component.h"
 
-class LevelLayout : public ts::Component {
+class LevelLayout final : public ts::Component {
 public:
     std::shared_ptr<const LevelFile> file;
 };

@@ -11,7 +11,7 @@
 #include "platform/ui/UiRect.h"
 #include "services/LoadingScreen.h"
 
-class StartSceneSplash : public LoadingScreen {
+class StartSceneSplash final : public LoadingScreen {
 public:
     static constexpr const char* kName = "loadingScreen";
 

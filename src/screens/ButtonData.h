@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
-class ButtonData : public ts::Component {
+class ButtonData final : public ts::Component {
 public:
     std::string ID;
     int status = 0;  // the entry's status at the last refresh

@@ -9,7 +9,7 @@
 #include "screens/SkinsData.h"
 #include "services/Singleton.h"
 
-class DataManager : public Singleton<DataManager> {
+class DataManager final : public Singleton<DataManager> {
 public:
     std::string CurrencyUrl = "Shop/CurrencyPacks/";
     std::string SkinsUrl = "Shop/SkinPacks/";

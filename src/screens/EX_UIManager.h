@@ -2,7 +2,7 @@
 // This game's run-screen controller.
 #include "screens/UIManager.h"
 
-class EX_UIManager : public UIManager<EX_UIManager> {
+class EX_UIManager final : public UIManager<EX_UIManager> {
 public:
     void NextLevelButton() override { UIManager::NextLevelButton(); }
     void ReviveButton() override { UIManager::ReviveButton(); }

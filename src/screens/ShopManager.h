@@ -18,7 +18,7 @@
 
 class CameraFollow;
 
-class ShopManager : public Singleton<ShopManager> {
+class ShopManager final : public Singleton<ShopManager> {
 public:
     std::vector<std::shared_ptr<CurrencyData>> CurrencyOrderedData;
     std::vector<std::shared_ptr<SkinsData>> SkinsOrderedData;

@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "services/AdHooks.h"
 
-class ADManager : public ts::Behaviour {
+class ADManager final : public ts::Behaviour {
 public:
     // Reason of a rewarded request; the values are stored and sent, so they are fixed.
     enum class Buttons : int32_t {

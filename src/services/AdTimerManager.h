@@ -3,7 +3,7 @@
 // "Interval" + 5 seconds of game time after each interstitial or finished rewarded video.
 #include "platform/Engine.h"
 
-class AdTimerManager : public ts::Behaviour {
+class AdTimerManager final : public ts::Behaviour {
 public:
     static inline ts::Ref<AdTimerManager> Instance;
 

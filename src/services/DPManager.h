@@ -6,7 +6,7 @@
 
 #include "services/Singleton.h"
 
-class DPManager : public Singleton<DPManager> {
+class DPManager final : public Singleton<DPManager> {
 public:
     int buttoninterval = 2;
     int interstitialIntervarl = 30;

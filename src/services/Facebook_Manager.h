@@ -2,7 +2,7 @@
 // Starts the social network's SDK once per launch and reports the app as active.
 #include "platform/Engine.h"
 
-class Facebook_Manager : public ts::Behaviour {
+class Facebook_Manager final : public ts::Behaviour {
 public:
     static inline ts::Ref<Facebook_Manager> Instance;
 

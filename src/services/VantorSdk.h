@@ -4,7 +4,7 @@
 // defaults). Values are cached as sent: the design-parameter read checks their ranges.
 #include "platform/Engine.h"
 
-class VantorSdk : public ts::Behaviour {
+class VantorSdk final : public ts::Behaviour {
 public:
     void onStart() override;
     void OnInitialized();

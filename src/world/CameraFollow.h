@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
-class CameraFollow : public ts::Behaviour {
+class CameraFollow final : public ts::Behaviour {
 public:
     ts::Ref<ts::Transform> target;
     ts::Ref<ts::Transform> playPos;

@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 
-class CoinParticleController : public ts::Behaviour {
+class CoinParticleController final : public ts::Behaviour {
 public:
     std::vector<ts::Ref<ts::GameObject>> coins;  // the clones of the current run
     int spawnAmount = 0;

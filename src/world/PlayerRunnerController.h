@@ -11,7 +11,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 
-class PlayerRunnerController : public ts::Behaviour {
+class PlayerRunnerController final : public ts::Behaviour {
 public:
     bool keepWalking = false;
     float speedSideways = 0.0f;

@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "world/Phase.h"
 
-class Traps : public ts::Behaviour {
+class Traps final : public ts::Behaviour {
 public:
     std::vector<Phase> Phases;
     float startDelay = 0.0f;

@@ -8,7 +8,7 @@
 
 namespace ts {
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     void setTrigger(const std::string& name) {
         ++triggerCount_[name];

@@ -9,7 +9,7 @@
 
 namespace ts {
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     // The tag the renderer draws the world from.
     static constexpr const char* kTag = "MainCamera";

@@ -7,7 +7,7 @@
 
 namespace ts {
 
-class DirectionalLight : public Component {
+class DirectionalLight final : public Component {
 public:
     glm::vec3 color{0.78f, 0.75f, 0.70f};
     float intensity = 1.0f;
