@@ -12,7 +12,8 @@ target_compile_definitions(tallstack PRIVATE TALLSTACK_VERSION="${PROJECT_VERSIO
 set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_DIR} SUFFIX ".js")
 
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; nothing
-# asks glGetError, so the GL calls keep no error of their own (0.2 KB of the JS); sound is
+# asks glGetError, so the GL calls keep no error of their own, and the renderer uses WebGL 2's
+# core alone, so no extension is switched on unasked (0.4 KB of the JS); sound is
 # emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
 # itself (for its loading bar) and hands them over. emmalloc is a third the size of dlmalloc,
 # and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
@@ -23,7 +24,7 @@ target_link_options(tallstack PRIVATE
   "-sBINARYEN_EXTRA_PASSES=--flatten,--rereloop,-Oz,-Oz"
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sGL_TRACK_ERRORS=0
+  -sGL_TRACK_ERRORS=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lopenal
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0
