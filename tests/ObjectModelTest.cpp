@@ -201,6 +201,7 @@ struct Stepper : Behaviour {
     void onUpdate() override { ++counts->updates; }
 };
 struct QuietStepper : Stepper {
+    TS_FOUND_BY_BASE(QuietStepper, Stepper)
     using Stepper::Stepper;
 };
 // Finds at its start that it needs no update, and says so.
@@ -243,6 +244,7 @@ TEST(ObjectModel, GetComponentFindsTheFirstThatIsOfTheAskedClass) {
     auto& closer = go.addComponent<Closer>(&counts);
     EXPECT_EQ(go.getComponent<Closer>(), &closer);              // a final class
     EXPECT_EQ(go.getComponent<Stepper>(), &quiet);              // a base of the component's class
+    EXPECT_EQ(go.getComponent<QuietStepper>(), &quiet);         // and the class itself
     EXPECT_EQ(go.getComponent<Behaviour>(), &quiet);            // the first behaviour, not the transform
     EXPECT_EQ(go.getComponent<Component>(), &go.transform());  // the transform comes first
     EXPECT_EQ(go.getComponent<Transform>(), &go.transform());
