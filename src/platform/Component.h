@@ -115,8 +115,8 @@ T* Component::as() {
 
 // In the public part of a non-final component class `Class` derived from `Parent`: its
 // subclasses are found by it.
-#define TS_FOUND_BY_BASE(Class, Parent)                                                  \
-    ::ts::Component* asBase(const void* type) override {                                \
+#define TS_FOUND_BY_BASE(Class, Parent)                                            \
+    ::ts::Component* asBase(const void* type) override {                           \
         return type == &::ts::kComponentType<Class> ? this : Parent::asBase(type); \
     }
 
