@@ -52,6 +52,7 @@ constexpr SoundDef kSounds[] = {
      .noteStep = 0.055f, .merge = 0.3f},
 };
 static_assert(std::size(kSounds) == static_cast<size_t>(SoundId::Count), "one row per sound, in SoundId order");
+static_assert(std::size(kSounds) <= ts::SoundRegistry::kMaxSounds, "the registry holds them all");
 
 constexpr int8_t _ = MusicTune::kRest;
 

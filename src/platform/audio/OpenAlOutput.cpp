@@ -93,8 +93,7 @@ OpenAlOutput::~OpenAlOutput() {
 
 bool OpenAlOutput::load(std::string& why) {
     alGetError();
-    buffers_.resize(SoundRegistry::count());
-    for (size_t id = 0; id < buffers_.size(); ++id) {
+    for (size_t id = 0; id < SoundRegistry::count(); ++id) {
         const SoundDef& def = SoundRegistry::sound(id);
         for (int step = 0; step < std::max<int>(def.streakSteps, 1); ++step)
             buffers_[id].push_back(upload(synthesize(def, step)));

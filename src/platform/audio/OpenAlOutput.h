@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/SoundOutput.h"
+#include "platform/audio/SoundRegistry.h"
 
 namespace ts {
 
@@ -42,7 +43,7 @@ private:
 
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
-    std::vector<std::vector<ALuint>> buffers_;  // per registered sound, one per streak step
+    std::array<std::vector<ALuint>, SoundRegistry::kMaxSounds> buffers_{};  // per sound, one per streak step
     ALuint musicBuffer_ = 0, music_ = 0;
     std::array<ALuint, kVoices> voices_{};
     std::array<unsigned, kVoices> startedAt_{};  // play counts, to find the oldest voice

@@ -13,7 +13,6 @@ constexpr size_t kMaxRecorded = 4096;  // a script that never asks must not grow
 void SoundPlayer::play(size_t sound) {
     if (!enabled_ || sound >= SoundRegistry::count()) return;
     const SoundDef& def = SoundRegistry::sound(sound);
-    if (recent_.size() < SoundRegistry::count()) recent_.resize(SoundRegistry::count());
     Recent& r = recent_[sound];
     const double now = clock_ ? clock_() : 0.0;
     const double since = now - r.played;

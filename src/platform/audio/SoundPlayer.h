@@ -13,12 +13,14 @@
 // - The tune plays while the game wants it, the switch is on and the app has focus.
 // Times are the engine's unscaled seconds, so a slowed or paused game keeps its streaks.
 #include <functional>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "platform/audio/SoundOutput.h"
+#include "platform/audio/SoundRegistry.h"
 
 namespace ts {
 
@@ -52,7 +54,7 @@ private:
     };
     void updateMusic();
 
-    std::vector<Recent> recent_;  // per registered sound
+    std::array<Recent, SoundRegistry::kMaxSounds> recent_{};
     std::vector<size_t> played_;
     std::function<double()> clock_;
     std::unique_ptr<SoundOutput> output_;

@@ -1,5 +1,7 @@
 #include "platform/audio/SoundRegistry.h"
 
+#include <algorithm>
+
 namespace ts {
 
 namespace {
@@ -10,7 +12,7 @@ const MusicTune* gTune = nullptr;
 
 void SoundRegistry::set(const SoundDef* sounds, size_t count, const MusicTune* tune) {
     gSounds = sounds;
-    gCount = sounds ? count : 0;
+    gCount = sounds ? std::min(count, kMaxSounds) : 0;
     gTune = tune;
 }
 

@@ -13,7 +13,11 @@ namespace ts {
 
 class SoundRegistry {
 public:
+    // Enough for a game's effects; the player keeps a fixed row of state per sound.
+    static constexpr size_t kMaxSounds = 32;
+
     // The tables are the game's static data and are not copied; `tune` may be null (no tune).
+    // Rows past kMaxSounds are not registered.
     static void set(const SoundDef* sounds, size_t count, const MusicTune* tune);
     static size_t count();
     // `index` < count().

@@ -170,32 +170,31 @@ const TexturePattern kPatterns[] = {
 
 constexpr int kIconCell = 96, kIconCols = 4;
 
-// The game's, registered after the engine's: a static table of its own, not copied.
-const TexturePattern* gGamePatterns = nullptr;
-size_t gGamePatternCount = 0;
+// The engine's table, then the game's (registered: a static table of its own, not copied).
+struct PatternTable {
+    const TexturePattern* rows;
+    size_t count;
+};
+PatternTable gTables[] = {{kPatterns, std::size(kPatterns)}, {nullptr, 0}};
 
 }  // namespace
 
-void registerPatterns(const TexturePattern* rows, size_t count) {
-    gGamePatterns = rows;
-    gGamePatternCount = rows ? count : 0;
-}
+void registerPatterns(const TexturePattern* rows, size_t count) { gTables[1] = {rows, rows ? count : 0}; }
 
 bool makePattern(const std::string& name, Pixels& out) {
-    const TexturePattern* found = nullptr;
-    for (const TexturePattern& p : kPatterns)
-        if (!found && name == p.name) found = &p;
-    for (size_t i = 0; i < gGamePatternCount && !found; ++i)
-        if (name == gGamePatterns[i].name) found = &gGamePatterns[i];
-    if (!found) return false;
-    found->make(out, found->shade);
-    return true;
+    for (const PatternTable& t : gTables)
+        for (size_t i = 0; i < t.count; ++i)
+            if (name == t.rows[i].name) {
+                t.rows[i].make(out, t.rows[i].shade);
+                return true;
+            }
+    return false;
 }
 
 std::vector<std::string> patternNames() {
     std::vector<std::string> names;
-    for (const TexturePattern& p : kPatterns) names.emplace_back(p.name);
-    for (size_t i = 0; i < gGamePatternCount; ++i) names.emplace_back(gGamePatterns[i].name);
+    for (const PatternTable& t : gTables)
+        for (size_t i = 0; i < t.count; ++i) names.emplace_back(t.rows[i].name);
     return names;
 }
 
