@@ -1,7 +1,10 @@
 // The fixtures build their scenes by hand, so what registerGameScenes sets up before the first
-// scene in the game (the upward calls' hooks, the stock models) is set up once for the run.
+// scene in the game (the upward calls' hooks, the stock models, sounds and stage marks) is set
+// up once for the run.
 #include <gtest/gtest.h>
 
+#include "core/GameSounds.h"
+#include "run/StageMarks.h"
 #include "scenes/GameHooks.h"
 #include "world/GameModels.h"
 
@@ -12,6 +15,8 @@ public:
     void SetUp() override {
         wireGameHooks();
         registerGameModels();
+        registerGameSounds();
+        registerStageMarks();
     }
 };
 

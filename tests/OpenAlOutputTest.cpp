@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "GameSound.h"
 #include "TallstackProcess.h"
 #include "platform/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST(OpenAlOutput, ASoundReachesTheDeviceAtItsSynthesisedLevel) {
     std::unique_ptr<ts::OpenAlOutput> out = ts::OpenAlOutput::open(why);
     if (!out || !std::filesystem::exists(wav)) GTEST_SKIP() << "OpenAL Soft's wave writer is not available: " << why;
 
-    const std::vector<float> win = ts::synthesize(ts::soundDef(ts::SoundId::Win));
-    out->play(ts::SoundId::Win, 0);
+    const std::vector<float> win = ts::synthesize(gameSound(SoundId::Win));
+    out->play(soundIndex(SoundId::Win), 0);
     // The writer runs in real time: wait until the whole sound is through it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (wavSamples(tmp.read("device.wav")).size() < win.size() + ts::kSoundRate / 4 &&

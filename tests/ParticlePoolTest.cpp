@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TexturePatterns.h"
+#include "run/StageMarks.h"
 
 using namespace ts;
 
@@ -49,4 +55,20 @@ TEST(TexturePatterns, KnownNamesDrawAndOthersAreRefused) {
     EXPECT_FALSE(makePattern("Textures/track.png", p));
     const IconAtlas atlas = makeIconAtlas();
     for (const char* icon : {"circle", "star", "coin", "lock", "video", "check"}) EXPECT_EQ(atlas.uv.count(icon), 1u) << icon;
+}
+
+TEST(TexturePatterns, TheGamesPatternsComeAfterTheEnginesAndAreListed) {
+    auto red = [](glm::vec2) { return glm::vec4(1, 0, 0, 1); };
+    const TexturePattern rows[] = {{"test-dot", red, drawSprite}, {"grid", red, drawTile}};
+    registerPatterns(rows, std::size(rows));
+    Pixels p;
+    ASSERT_TRUE(makePattern("test-dot", p));
+    EXPECT_EQ(p.width, 128);
+    ASSERT_TRUE(makePattern("grid", p));
+    EXPECT_NE(p.data[1], 0) << "an engine pattern keeps its own look";
+    const std::vector<std::string> names = patternNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "test-dot"), 1);
+    registerStageMarks();  // the game's own again, for the tests after this one
+    EXPECT_FALSE(makePattern("test-dot", p));
+    EXPECT_TRUE(makePattern(kStageDoneMark, p));
 }

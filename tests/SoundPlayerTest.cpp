@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "platform/audio/SoundBank.h"
+#include "GameSound.h"
 
 namespace {
-
-using ts::SoundId;
 
 struct Recorder : ts::SoundOutput {
     std::vector<std::pair<SoundId, int>>* plays;
     bool* music;
     Recorder(std::vector<std::pair<SoundId, int>>* p, bool* m) : plays(p), music(m) {}
-    void play(SoundId id, int step) override { plays->emplace_back(id, step); }
+    void play(size_t sound, int step) override { plays->emplace_back(static_cast<SoundId>(sound), step); }
     void setMusicPlaying(bool on) override { *music = on; }
 };
 
@@ -43,7 +41,7 @@ struct SoundPlayerTest : EngineTest {
 };
 
 TEST_F(SoundPlayerTest, StreaksClimbWhileQuickAndStartAgainAfterAPause) {
-    const ts::SoundDef& pickup = ts::soundDef(SoundId::Pickup);
+    const ts::SoundDef& pickup = gameSound(SoundId::Pickup);
     const float quick = pickup.streakWindow / 2, pause = pickup.streakWindow * 2;
     ASSERT_GT(quick, pickup.merge);
     const int top = pickup.streakSteps - 1;
@@ -74,7 +72,7 @@ TEST_F(SoundPlayerTest, StreaksClimbWhileQuickAndStartAgainAfterAPause) {
 }
 
 TEST_F(SoundPlayerTest, RequestsWithinASoundsMergeTimeMakeOneSound) {
-    const float merge = ts::soundDef(SoundId::GateUp).merge;
+    const float merge = gameSound(SoundId::GateUp).merge;
     // A row of bills through one gate: a request every frame for longer than the merge time.
     for (int i = 0; i < 20; ++i) {
         sound.play(SoundId::GateUp);
@@ -107,7 +105,7 @@ TEST_F(SoundPlayerTest, SwitchedOffNothingIsPlayedOrListedAndTheTuneStops) {
     sound.setEnabled(true);
     EXPECT_TRUE(music);
     sound.play(SoundId::Win);
-    EXPECT_EQ(sound.take(), std::vector<SoundId>{SoundId::Win});
+    EXPECT_EQ(sound.take(), std::vector<size_t>{soundIndex(SoundId::Win)});
 }
 
 TEST_F(SoundPlayerTest, TheTuneWaitsForTheGameToWantItAndWhileTheAppHasNoFocus) {
@@ -129,7 +127,14 @@ TEST_F(SoundPlayerTest, WithoutADeviceSoundsAreListedAllTheSame) {
     sound.play(SoundId::Pickup);
     frame();
     sound.play(SoundId::Win);
-    EXPECT_EQ(sound.take(), (std::vector<SoundId>{SoundId::Pickup, SoundId::Win}));
+    EXPECT_EQ(sound.take(), (std::vector<size_t>{soundIndex(SoundId::Pickup), soundIndex(SoundId::Win)}));
+}
+
+TEST_F(SoundPlayerTest, AnIndexPastTheRegisteredSoundsIsIgnored) {
+    sound.play(soundIndex(SoundId::Count));
+    sound.play(size_t{1000});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(sound.take().empty());
 }
 
 }  // namespace

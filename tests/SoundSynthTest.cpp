@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/SoundBank.h"
+#include "GameSound.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace {
 
-using ts::SoundId;
+using ts::SoundRegistry;
 
 float peak(const std::vector<float>& s) {
     float p = 0.0f;
@@ -31,8 +31,9 @@ size_t expectedSamples(const ts::SoundDef& d) {
 }
 
 TEST(SoundSynth, EverySoundAtEveryStreakStepIsCleanAndAsLongAsItsRow) {
-    for (int id = 0; id < ts::kSoundCount; ++id) {
-        const ts::SoundDef& def = ts::soundDef(static_cast<SoundId>(id));
+    ASSERT_EQ(SoundRegistry::count(), soundIndex(SoundId::Count));
+    for (size_t id = 0; id < SoundRegistry::count(); ++id) {
+        const ts::SoundDef& def = SoundRegistry::sound(id);
         for (int step = 0; step < def.streakSteps; ++step) {
             SCOPED_TRACE(std::string(def.name) + " step " + std::to_string(step));
             const std::vector<float> s = ts::synthesize(def, step);
@@ -49,7 +50,7 @@ TEST(SoundSynth, EverySoundAtEveryStreakStepIsCleanAndAsLongAsItsRow) {
 }
 
 TEST(SoundSynth, APickupStreakClimbsThePentatonicScaleStepByStep) {
-    const ts::SoundDef& pickup = ts::soundDef(SoundId::Pickup);
+    const ts::SoundDef& pickup = gameSound(SoundId::Pickup);
     ASSERT_GT(pickup.streakSteps, 5);
     float previous = 0.0f;
     for (int step = 0; step < pickup.streakSteps; ++step) {
@@ -83,15 +84,15 @@ float biggestStep(const std::vector<float>& s) {
 }
 
 TEST(SoundSynth, TheTuneIsAQuietLoopOfItsSteps) {
-    const ts::MusicTune& tune = ts::backgroundTune();
+    ASSERT_NE(SoundRegistry::tune(), nullptr);
+    const ts::MusicTune& tune = *SoundRegistry::tune();
     const std::vector<float> s = ts::synthesize(tune);
     ASSERT_EQ(s.size(), static_cast<size_t>(std::lround(tune.stepSeconds * ts::MusicTune::kSteps * ts::kSoundRate)));
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return std::isfinite(v); }));
     EXPECT_GT(peak(s), 0.05f);
     // Under the effects: below the peak of the louder half of them.
     std::vector<float> effects;
-    for (int id = 0; id < ts::kSoundCount; ++id)
-        effects.push_back(peak(ts::synthesize(ts::soundDef(static_cast<SoundId>(id)))));
+    for (size_t id = 0; id < SoundRegistry::count(); ++id) effects.push_back(peak(ts::synthesize(SoundRegistry::sound(id))));
     std::sort(effects.begin(), effects.end());
     EXPECT_LT(peak(s), effects[effects.size() / 2]);
     EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep(s));

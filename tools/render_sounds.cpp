@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/SoundBank.h"
+#include "core/GameSounds.h"
+#include "platform/audio/SoundRegistry.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace {
@@ -55,8 +56,9 @@ void report(const std::string& path, const std::vector<float>& samples) {
 int main(int argc, char** argv) {
     const std::filesystem::path dir = argc > 1 ? argv[1] : "sounds";
     std::filesystem::create_directories(dir);
-    for (int id = 0; id < ts::kSoundCount; ++id) {
-        const ts::SoundDef& def = ts::soundDef(static_cast<ts::SoundId>(id));
+    registerGameSounds();
+    for (size_t id = 0; id < ts::SoundRegistry::count(); ++id) {
+        const ts::SoundDef& def = ts::SoundRegistry::sound(id);
         std::vector<float> all;
         for (int step = 0; step < def.streakSteps; ++step) {
             const std::vector<float> one = ts::synthesize(def, step);
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
         if (!writeWav(path, all)) return 1;
         report(path, all);
     }
-    std::vector<float> tune = ts::synthesize(ts::backgroundTune());
+    std::vector<float> tune = ts::synthesize(*ts::SoundRegistry::tune());
     const size_t once = tune.size();
     tune.insert(tune.end(), tune.begin(), tune.begin() + static_cast<std::ptrdiff_t>(once));
     const std::string path = (dir / "music.wav").string();

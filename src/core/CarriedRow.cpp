@@ -5,6 +5,7 @@
 #include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/MoneyItem.h"
+#include "core/SoundId.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 
@@ -121,7 +122,7 @@ void CarriedRow::depositAtTrackAtm(ts::GameObject& cash, ts::GameObject& target,
     if (auto* atm = target.getComponent<MoneyItem>()) atm->tookBill(true);
     ts::Tweens().start(ts::TweenDef::move(cash.transform(), dropPoint(target).position(), 0.5f));
     gm_.atmCollectedMoney += value;
-    ts::Sound().play(ts::SoundId::AtmDeposit);
+    ts::Sound().play(SoundId::AtmDeposit);
     gm_.atmCollectedObjCount += 1.0f;
     gm_.moments.Deposited(target, value);
 }
@@ -133,7 +134,7 @@ void CarriedRow::lost(float value) {
 }
 
 void CarriedRow::slice(int index, glm::vec3 pos) {
-    ts::Sound().play(ts::SoundId::Hit);
+    ts::Sound().play(SoundId::Hit);
     const std::vector<ts::Ref<ts::GameObject>> carried = gm_.moneys;
     int i = 1;
     float value = 0.0f;

@@ -8,6 +8,7 @@
 #include "core/EX_TimeManager.h"
 #include "core/MoneyItem.h"
 #include "core/PileSize.h"
+#include "core/SoundId.h"
 #include "core/Tags.h"
 #include "platform/SaturatingTruncate.h"
 #include "services/AbVariants.h"
@@ -36,7 +37,7 @@ void setLabelText(ts::GameObject* holder, float amount) {
 // ---------------------------------------------------------------- 1. deposit
 
 void FinishSequence::deposit(ts::GameObject& cash, ts::GameObject& target) {
-    ts::Sound().play(ts::SoundId::AtmDeposit);
+    ts::Sound().play(SoundId::AtmDeposit);
     if (auto* atm = target.getComponent<MoneyItem>()) {
         atm->tookBill(false);
         atm->showTotal(gm_.atmCollectedMoney);
@@ -215,7 +216,7 @@ void FinishSequence::tickWhileRising() {
         if (p->position().y - gm->finish_.playerLastY_ >= kPileStep) {
             gm->finish_.playerLastY_ = p->position().y;
             haptics().pulse(ts::HapticKind::Light);
-            ts::Sound().play(ts::SoundId::RiseTick);
+            ts::Sound().play(SoundId::RiseTick);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "core/EX_LevelManager.h"
 #include "core/MoneyText.h"
 #include "core/RunScreens.h"
+#include "core/SoundId.h"
 #include "core/Tags.h"
 
 template <class T>
@@ -20,7 +21,7 @@ void GameManager<T>::Win() {
     ts::Prefs().setInt("level", EX_LevelManager::Instance()->currentLevelNumber + 1);
     state = STATE::Win;
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Success);
-    ts::Sound().play(ts::SoundId::Win);
+    ts::Sound().play(SoundId::Win);
     if (ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera)) {
         ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
         ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
@@ -32,7 +33,7 @@ template <class T>
 void GameManager<T>::Lose() {
     state = STATE::Lose;
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Failure);
-    ts::Sound().play(ts::SoundId::Lose);
+    ts::Sound().play(SoundId::Lose);
     RunScreens::gameOver();
 }
 

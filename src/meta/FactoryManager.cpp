@@ -6,6 +6,7 @@
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
+#include "core/SoundId.h"
 #include "meta/AtmCapacity.h"
 #include "meta/IncrementalManager.h"
 #include "meta/LevelEvent.h"
@@ -163,7 +164,7 @@ void FactoryManager::CollectMoney() {
     keepStoredAmount();
     if (atmMoney == 0.0f) return;
     sendLevelEvent("Factory_Moneys_Collected");
-    ts::Sound().play(ts::SoundId::FactoryCollect);
+    ts::Sound().play(SoundId::FactoryCollect);
     CurrencyManager::Instance()->AddCoin(wholeCoins(atmMoney));
     coinBurst();
     run = true;

@@ -4,6 +4,7 @@
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
+#include "core/SoundId.h"
 #include "meta/LevelEvent.h"
 #include "platform/NumberText.h"
 #include "platform/SaturatingTruncate.h"
@@ -127,7 +128,7 @@ void press(IM& m, const Upgrade& u, const Upgrade& other) {
 }
 
 void raiseLevel(IM& m, const Upgrade& u) {
-    ts::Sound().play(ts::SoundId::Purchase);
+    ts::Sound().play(SoundId::Purchase);
     ts::Prefs().setFloat(u.levelKey, level(u) + 1.0f);
     storePrice(m, u);
 }

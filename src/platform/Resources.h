@@ -1,5 +1,5 @@
 #pragma once
-// Templates loaded by path ("Shop/SkinPacks/ch_banker"), registered by the content loader.
+// Templates loaded by path ("Props/Crates/crate_small"), registered by the content loader.
 #include <map>
 #include <string>
 

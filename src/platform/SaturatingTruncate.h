@@ -2,8 +2,8 @@
 // Float to whole number without undefined behaviour: truncated toward zero like a cast,
 // but NaN gives 0 and anything beyond the type's range (infinities included) gives its
 // nearest end. A plain cast of such a value is undefined and, on x86, reads as the
-// type's lowest value: an infinite amount of money would show as a large debt.
-//   int64_t shown = ts::saturatingTruncate<int64_t>(handScore);
+// type's lowest value: an infinite score would show as a large negative one.
+//   int64_t shown = ts::saturatingTruncate<int64_t>(score);
 #include <cstdint>
 #include <limits>
 #include <type_traits>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SoundId.h"
 #include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -69,7 +70,7 @@ ts::Button& button(const std::string& name, ts::Transform* parent, const Place& 
     auto& b = go.addComponent<ts::Button>();
     if (onClick) b.addListener(std::move(onClick));
     // After the control's own work, so the sound switch is heard as it turns sound on.
-    if (color.a > 0.0f) b.addListener([] { ts::Sound().play(ts::SoundId::Tap); });
+    if (color.a > 0.0f) b.addListener([] { ts::Sound().play(SoundId::Tap); });
     if (!caption.empty()) label(stretch("caption", &go.transform()), caption, captionSize);
     return b;
 }

@@ -2,6 +2,7 @@
 #include "core/StageUIManager.h"
 #include "core/Tags.h"
 #include "run/RunStageRow.h"
+#include "run/StageMarks.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
@@ -11,11 +12,6 @@ namespace {
 
 using namespace ui;
 
-// The stage looks, built-in sprites: a stage ahead, the one being played and a finished one.
-const char* const kAheadMark = "stage-ahead";
-const char* const kCurrentMark = "stage-current";
-const char* const kDoneMark = "stage-done";
-
 // The row keeps the spacing of its indicators in units of its own (30 a step) and is
 // shown at this size, so a stage reads at a glance on a phone.
 constexpr float kRowScale = 3.0f;
@@ -24,7 +20,7 @@ constexpr float kMark = 26.0f;  // an indicator's side, in row units
 // One indicator: its mark, with the stage number on its first child.
 ts::GameObject& stageIndicator(ts::Transform* parent) {
     ts::GameObject& ind = rect("stageIndicator", parent, at(kCenter, {0.0f, 0.0f}, {kMark, kMark}));
-    image(ind, color::white, 0.0f, kAheadMark);
+    image(ind, color::white, 0.0f, kStageAheadMark);
     label(stretch("number", &ind.transform()), "1", 12.0f);
     return ind;
 }
@@ -49,8 +45,8 @@ void stageRow(ts::Transform* parent) {
     auto& stages = row.addComponent<StageUIManager>();
     static const ts::Prefab indicator{"stageIndicator", stageIndicator};
     stages.stageIndicatorPrefab = &indicator;
-    stages.currentSprite = kCurrentMark;
-    stages.completedSprite = kDoneMark;
+    stages.currentSprite = kStageCurrentMark;
+    stages.completedSprite = kStageDoneMark;
     row.addComponent<RunStageRow>();
 }
 

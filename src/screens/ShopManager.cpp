@@ -2,6 +2,7 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
+#include "core/SoundId.h"
 #include "core/Tags.h"
 #include "meta/FactoryManager.h"
 #include "platform/Prefab.h"
@@ -256,7 +257,7 @@ void ShopManager::ShowCurrencyPage() {
 }
 
 void ShopManager::RewardedSuccess() {
-    ts::Sound().play(ts::SoundId::SkinUnlock);
+    ts::Sound().play(SoundId::SkinUnlock);
     // The shop's one reward reason serves both pages: the pending ID says which. Skins and
     // looks never share an ID (each is its status's key).
     if (std::shared_ptr<CurrencyData> look = FindCurrencyDataWithID(rewardedButtonID)) {
@@ -272,7 +273,7 @@ void ShopManager::RewardedSuccess() {
 void ShopManager::RewardedFail() { ESON(); }
 
 void ShopManager::FillSuccess(const std::string& ID) {
-    ts::Sound().play(ts::SoundId::SkinUnlock);
+    ts::Sound().play(SoundId::SkinUnlock);
     choose(SkinsOrderedData, currentSkinsData, FindSkinsDataWithID(ID));
     ESON();
 }

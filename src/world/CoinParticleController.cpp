@@ -1,5 +1,6 @@
 #include "world/CoinParticleController.h"
 
+#include "core/SoundId.h"
 #include "platform/Prefab.h"
 
 namespace {
@@ -71,7 +72,7 @@ void CoinParticleController::launch(size_t index) {
     fly.ease = ts::Ease::InQuart;
     ts::Tweens().start(fly).onComplete([] {
         ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium);
-        ts::Sound().play(ts::SoundId::CoinArrive);
+        ts::Sound().play(SoundId::CoinArrive);
     });
     ts::Tweens().start(ts::TweenDef::scale(t, t.localScale() / kShrinkFactor, kShrinkSeconds));
 }

@@ -3,6 +3,7 @@
 #include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
+#include "core/SoundId.h"
 #include "core/TagRoute.h"
 #include "core/Tags.h"
 #include "platform/Collider.h"
@@ -34,7 +35,7 @@ void HitCheck::takeLoose(ts::Collider& other) {
     const HitCheck* loose = target.getComponent<HitCheck>();
     if (!loose || loose->hit) return;
     game().TakeCash(target);
-    if (loose->hit) ts::Sound().play(ts::SoundId::Pickup);
+    if (loose->hit) ts::Sound().play(SoundId::Pickup);
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
 }
 
@@ -50,12 +51,12 @@ void HitCheck::payFinishAtm(ts::Collider& other) { game().FinishAtm(gameObject()
 
 void HitCheck::passGateUp(ts::Collider&) {
     Change();
-    if (change) ts::Sound().play(ts::SoundId::GateUp);
+    if (change) ts::Sound().play(SoundId::GateUp);
 }
 
 void HitCheck::passGateDown(ts::Collider&) {
     ChangeLower();
-    if (change) ts::Sound().play(ts::SoundId::GateDown);
+    if (change) ts::Sound().play(SoundId::GateDown);
 }
 
 void HitCheck::reachConveyer(ts::Collider&) {
@@ -71,7 +72,7 @@ void HitCheck::reachConveyer(ts::Collider&) {
 void HitCheck::hitObstacle(ts::Collider& other) {
     if (main) return;
     burst(goldCheck ? goldParticle : gemCheck ? gemParticle : moneyParticle);
-    ts::Sound().play(ts::SoundId::Hit);
+    ts::Sound().play(SoundId::Hit);
     game().CashCollision(gameObject(), other.gameObject(), true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/Multiplier.h"
+#include "core/SoundId.h"
 #include "core/TagRoute.h"
 #include "core/Tags.h"
 #include "services/AbVariants.h"
@@ -115,7 +116,7 @@ void PlayerRunnerController::stepOnMultiplier(ts::Collider& other) {
     ::Multiplier* step = go.getComponent<::Multiplier>();
     if (!step || step->hit) return;
     step->Hit();
-    ts::Sound().play(ts::SoundId::MultiplierStep);
+    ts::Sound().play(SoundId::MultiplierStep);
     EX_GameManager* gm = EX_GameManager::Instance();
     if (gm->finishLine) gm->Multiplier(go);
 }

@@ -12,7 +12,7 @@
 #endif
 
 #include "platform/Engine.h"
-#include "platform/audio/SoundBank.h"
+#include "platform/audio/SoundRegistry.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace ts {
@@ -93,12 +93,12 @@ OpenAlOutput::~OpenAlOutput() {
 
 bool OpenAlOutput::load(std::string& why) {
     alGetError();
-    for (int id = 0; id < kSoundCount; ++id) {
-        const SoundDef& def = soundDef(static_cast<SoundId>(id));
+    for (size_t id = 0; id < SoundRegistry::count(); ++id) {
+        const SoundDef& def = SoundRegistry::sound(id);
         for (int step = 0; step < std::max<int>(def.streakSteps, 1); ++step)
-            buffers_[static_cast<size_t>(id)].push_back(upload(synthesize(def, step)));
+            buffers_[id].push_back(upload(synthesize(def, step)));
     }
-    musicBuffer_ = upload(synthesize(backgroundTune()));
+    if (const MusicTune* tune = SoundRegistry::tune()) musicBuffer_ = upload(synthesize(*tune));
     alGenSources(kVoices, voices_.data());
     alGenSources(1, &music_);
     if (const ALenum e = alGetError(); e != AL_NO_ERROR) {
@@ -136,8 +136,9 @@ size_t OpenAlOutput::freeVoice() {
     return oldest;
 }
 
-void OpenAlOutput::play(SoundId id, int step) {
-    const std::vector<ALuint>& steps = buffers_[static_cast<size_t>(id)];
+void OpenAlOutput::play(size_t sound, int step) {
+    if (sound >= buffers_.size()) return;
+    const std::vector<ALuint>& steps = buffers_[sound];
     if (steps.empty()) return;
     const size_t i = freeVoice();
     const ALuint voice = voices_[i];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/audio/SoundOutput.h"
+#include "platform/audio/SoundRegistry.h"
 
 namespace ts {
 
@@ -26,7 +27,7 @@ public:
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
-    void play(SoundId id, int step) override;
+    void play(size_t sound, int step) override;
     void setMusicPlaying(bool on) override;
 
     std::string deviceName() const;
@@ -42,7 +43,7 @@ private:
 
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
-    std::array<std::vector<ALuint>, kSoundCount> buffers_{};  // per sound, one per streak step
+    std::array<std::vector<ALuint>, SoundRegistry::kMaxSounds> buffers_{};  // per sound, one per streak step
     ALuint musicBuffer_ = 0, music_ = 0;
     std::array<ALuint, kVoices> voices_{};
     std::array<unsigned, kVoices> startedAt_{};  // play counts, to find the oldest voice

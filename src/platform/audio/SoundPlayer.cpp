@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/audio/SoundBank.h"
+#include "platform/audio/SoundRegistry.h"
 
 namespace ts {
 
@@ -10,18 +10,18 @@ namespace {
 constexpr size_t kMaxRecorded = 4096;  // a script that never asks must not grow memory for ever
 }
 
-void SoundPlayer::play(SoundId id) {
-    if (!enabled_ || id == SoundId::Count) return;
-    const SoundDef& def = soundDef(id);
-    Recent& r = recent_[static_cast<size_t>(id)];
+void SoundPlayer::play(size_t sound) {
+    if (!enabled_ || sound >= SoundRegistry::count()) return;
+    const SoundDef& def = SoundRegistry::sound(sound);
+    Recent& r = recent_[sound];
     const double now = clock_ ? clock_() : 0.0;
     const double since = now - r.played;
     if (since < def.merge) return;
     const bool climbs = def.streakSteps > 1 && since < def.streakWindow;
     r.step = climbs ? std::min(r.step + 1, def.streakSteps - 1) : 0;
     r.played = now;
-    if (played_.size() < kMaxRecorded) played_.push_back(id);
-    if (output_) output_->play(id, r.step);
+    if (played_.size() < kMaxRecorded) played_.push_back(sound);
+    if (output_) output_->play(sound, r.step);
 }
 
 void SoundPlayer::setEnabled(bool on) {
@@ -44,8 +44,8 @@ void SoundPlayer::setOutput(std::unique_ptr<SoundOutput> output) {
     if (output_) output_->setMusicPlaying(musicPlaying_);
 }
 
-std::vector<SoundId> SoundPlayer::take() {
-    std::vector<SoundId> out;
+std::vector<size_t> SoundPlayer::take() {
+    std::vector<size_t> out;
     out.swap(played_);
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/WholeNumber.h"
+#include "platform/audio/SoundRegistry.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 
@@ -92,7 +93,7 @@ void registerServiceCommands(AutomationProtocol& protocol, Engine& engine) {
     protocol.registerCommand("sounds", [&protocol, &services](const CommandArgs& a) {
         if (a.size() != 0) return CommandResult::fail("usage: sounds");
         Json out = Json::array();
-        for (SoundId id : services.sound.take()) out.push_back(soundName(id));
+        for (size_t id : services.sound.take()) out.push_back(SoundRegistry::sound(id).name);
         protocol.print(out);
         return CommandResult::ok();
     });

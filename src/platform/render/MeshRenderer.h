@@ -1,6 +1,6 @@
 #pragma once
 // Draws a procedural mesh with one or more materials. The blend-shape weight (0..100)
-// drives the mesh's one morph target where it has one (the ATM bulge).
+// drives the mesh's one morph target where it has one (a squash as it fills).
 #include <string>
 #include <vector>
 

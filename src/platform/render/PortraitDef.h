@@ -1,6 +1,6 @@
 #pragma once
 // A still picture of composed models, drawn once offscreen into a texture that UI images show
-// by name (the shop's icons are the skins' and looks' own models). The camera looks from
+// by name (an icon can be a picture of the very model it stands for). The camera looks from
 // `eye` at `target` under the default sky; models stand in their rest pose.
 #include <glm/glm.hpp>
 #include <string>

@@ -2,8 +2,8 @@
 // Portraits by name, for Image::sprite: content registers them like models, and the renderer
 // draws each once into a texture of its own: through its warm-up while one is on (RenderWarmUp),
 // otherwise before the first frame that follows.
-//     PortraitDef d;  d.pieces.push_back({"skin:ch_banker"});
-//     PortraitRegistry::add("icon:ch_banker", std::move(d));   // Image::sprite = "icon:ch_banker"
+//     PortraitDef d;  d.pieces.push_back({"crate"});
+//     PortraitRegistry::add("icon:crate", std::move(d));   // Image::sprite = "icon:crate"
 #include <string>
 #include <vector>
 

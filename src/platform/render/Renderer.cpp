@@ -197,7 +197,7 @@ void Renderer::Impl::mesh(const MeshRenderer& mr, const glm::mat4& world) {
     static const MotionClock kStill{};
     const MotionClock* clock = &kStill;
     if (model->animated) {
-        // The animator may sit on this object or any parent (the skin's root).
+        // The animator may sit on this object or any parent (a character's root).
         Animator* anim = nullptr;
         for (Transform* t = &mr.transform(); t && !anim; t = t->parent()) anim = t->gameObject().getComponent<Animator>();
         if (anim) {
@@ -420,7 +420,7 @@ void Renderer::Impl::warmUp(RenderWarmUp& w, const View& view, const Light& ligh
     drawPasses(view, light);
     glDisable(GL_SCISSOR_TEST);
 
-    // Last, as only the shop shows them: the portraits, each a picture of its own; one at
+    // Last, as few screens show them: the portraits, each a picture of its own; one at
     // least in a frame that had nothing else to do.
     if (w.namesLeft() || textures.iconsLeft()) return;
     while (nextPortrait < portraitsLeft.size() && (idle || Clock::now() < until)) {

@@ -6,15 +6,14 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
 
-namespace ts {
+#include "platform/render/ShapeDistance.h"
 
-namespace {
+namespace ts {
 
 using glm::vec2;
 using glm::vec3;
 
-// A material's tile, 64 x 64, one sample a pixel.
-void tile(Pixels& p, glm::vec4 (*shade)(vec2)) {
+void drawTile(Pixels& p, glm::vec4 (*shade)(vec2)) {
     constexpr int kSize = 64;
     p.width = p.height = kSize;
     p.channels = 4;
@@ -27,117 +26,30 @@ void tile(Pixels& p, glm::vec4 (*shade)(vec2)) {
         }
 }
 
-// Signed distances (negative inside) in a cell whose coordinates run -1..1.
-float sdCircle(vec2 p, float r) { return glm::length(p) - r; }
-float sdBox(vec2 p, vec2 half, float r = 0.0f) {
-    const vec2 q = glm::abs(p) - half + r;
-    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-float sdSegment(vec2 p, vec2 a, vec2 b, float r) {
-    const vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - r;
-}
-float sdTriangle(vec2 p, vec2 a, vec2 b, vec2 c) {
-    // Exact distance to a triangle, sign from the winding.
-    const vec2 e0 = b - a, e1 = c - b, e2 = a - c, v0 = p - a, v1 = p - b, v2 = p - c;
-    const vec2 pq0 = v0 - e0 * std::clamp(glm::dot(v0, e0) / glm::dot(e0, e0), 0.0f, 1.0f);
-    const vec2 pq1 = v1 - e1 * std::clamp(glm::dot(v1, e1) / glm::dot(e1, e1), 0.0f, 1.0f);
-    const vec2 pq2 = v2 - e2 * std::clamp(glm::dot(v2, e2) / glm::dot(e2, e2), 0.0f, 1.0f);
-    const float s = e0.x * e2.y - e0.y * e2.x > 0 ? 1.0f : -1.0f;
-    const vec2 d = glm::min(glm::min(vec2(glm::dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
-                                     vec2(glm::dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
-                            vec2(glm::dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
-    return -std::sqrt(d.x) * (d.y > 0 ? 1.0f : -1.0f);
-}
-float sdStar(vec2 p, float r, float inner) {
-    // Five points, one straight up: distance to the nearest of the ten edges, sign by angle test.
-    float best = 1e9f;
-    bool inside = false;
-    vec2 pts[10];
-    for (int i = 0; i < 10; ++i) {
-        const float a = glm::half_pi<float>() + glm::pi<float>() * i / 5.0f;
-        const float rr = i % 2 == 0 ? r : r * inner;
-        pts[i] = {std::cos(a) * rr, std::sin(a) * rr};
-    }
-    for (int i = 0, j = 9; i < 10; j = i++) {
-        best = std::min(best, sdSegment(p, pts[j], pts[i], 0.0f));
-        if ((pts[i].y > p.y) != (pts[j].y > p.y) &&
-            p.x < (pts[j].x - pts[i].x) * (p.y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            inside = !inside;
-    }
-    return inside ? -best : best;
-}
-// ---- Stage marks ------------------------------------------------------------------------
-// The three looks of a stage indicator, in the palette of the run screens. The stage number
-// is the indicator's own label, drawn over the mark.
-
-constexpr int kMarkSize = 128;
-constexpr int kMarkSamples = 4;  // per axis, for smooth edges
-
-const glm::vec4 kMarkNavy{0.07f, 0.09f, 0.16f, 0.78f};
-const glm::vec4 kMarkGold{1.0f, 0.76f, 0.16f, 1.0f};
-const glm::vec4 kMarkGreen{0.22f, 0.74f, 0.34f, 1.0f};
-const glm::vec4 kMarkWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-// Straight-alpha "over".
-glm::vec4 over(glm::vec4 top, glm::vec4 under) {
-    const float a = top.a + under.a * (1.0f - top.a);
-    if (a <= 0.0f) return glm::vec4(0.0f);
-    const vec3 c = (vec3(top) * top.a + vec3(under) * under.a * (1.0f - top.a)) / a;
-    return {c, a};
-}
-
-glm::vec4 disc(vec2 p, float radius, glm::vec4 fill, float rim, glm::vec4 rimColor) {
-    const float d = glm::length(p - vec2(0.5f));
-    if (d > radius) return glm::vec4(0.0f);
-    return d > radius - rim ? rimColor : fill;
-}
-
-// A stage still to come: a dark disc with a faint rim.
-glm::vec4 stageAhead(vec2 p) { return disc(p, 0.42f, kMarkNavy, 0.04f, {1.0f, 1.0f, 1.0f, 0.55f}); }
-
-// The stage being played: a gold disc with a white rim and a glow.
-glm::vec4 stageCurrent(vec2 p) {
-    const float d = glm::length(p - vec2(0.5f));
-    const float glow = std::clamp((0.5f - d) / 0.08f, 0.0f, 1.0f);
-    return over(disc(p, 0.42f, kMarkGold, 0.06f, kMarkWhite), {kMarkGold.r, kMarkGold.g, kMarkGold.b, 0.45f * glow * glow});
-}
-
-// A finished stage: a green disc with a white rim and a tick badge low on the right, clear of
-// the number.
-glm::vec4 stageDone(vec2 p) {
-    glm::vec4 c = disc(p, 0.42f, kMarkGreen, 0.05f, kMarkWhite);
-    const vec2 badge{0.82f, 0.18f};
-    const float r = glm::length(p - badge);
-    if (r < 0.16f) c = r > 0.13f ? kMarkGreen : kMarkWhite;
-    const vec2 a = badge + vec2(-0.065f, 0.0f), b = badge + vec2(-0.02f, -0.045f), e = badge + vec2(0.07f, 0.05f);
-    if (std::min(sdSegment(p, a, b, 0.0f), sdSegment(p, b, e, 0.0f)) < 0.026f) c = kMarkGreen;
-    return c;
-}
-
-// A mark over the unit square (y up), averaged over samples in premultiplied form so edges
-// do not darken.
-void fillMark(Pixels& out, glm::vec4 (*mark)(vec2)) {
-    out.width = out.height = kMarkSize;
+void drawSprite(Pixels& out, glm::vec4 (*shade)(vec2)) {
+    constexpr int kSize = 128;
+    constexpr int kSamples = 4;  // per axis, for smooth edges
+    out.width = out.height = kSize;
     out.channels = 4;
-    out.data.resize(static_cast<size_t>(kMarkSize) * kMarkSize * 4);
-    for (int y = 0; y < kMarkSize; ++y)
-        for (int x = 0; x < kMarkSize; ++x) {
+    out.data.resize(static_cast<size_t>(kSize) * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
             glm::vec4 sum(0.0f);
-            for (int sy = 0; sy < kMarkSamples; ++sy)
-                for (int sx = 0; sx < kMarkSamples; ++sx) {
-                    const vec2 p{(x + (sx + 0.5f) / kMarkSamples) / kMarkSize, (y + (sy + 0.5f) / kMarkSamples) / kMarkSize};
-                    const glm::vec4 c = mark(p);
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const vec2 p{(x + (sx + 0.5f) / kSamples) / kSize, (y + (sy + 0.5f) / kSamples) / kSize};
+                    const glm::vec4 c = shade(p);
                     sum += glm::vec4(vec3(c) * c.a, c.a);
                 }
-            sum /= static_cast<float>(kMarkSamples * kMarkSamples);
+            sum /= static_cast<float>(kSamples * kSamples);
             const vec3 rgb = sum.a > 0.0f ? vec3(sum) / sum.a : vec3(0.0f);
             uint8_t* px = out.at(x, y);
             for (int i = 0; i < 3; ++i) px[i] = static_cast<uint8_t>(std::lround(std::clamp(rgb[i], 0.0f, 1.0f) * 255.0f));
             px[3] = static_cast<uint8_t>(std::lround(std::clamp(sum.a, 0.0f, 1.0f) * 255.0f));
         }
 }
+
+namespace {
 
 float sdHeart(vec2 p) {
     p.y += 0.5f;
@@ -217,14 +129,8 @@ const Icon kIcons[] = {
      }},
 };
 
-// Every texture drawn in code but the icons: the material tiles and the stage marks.
-struct Pattern {
-    const char* name;
-    glm::vec4 (*shade)(vec2 t);  // t: 0..1 across the texture, y up
-    void (*make)(Pixels& out, glm::vec4 (*shade)(vec2));
-};
-
-const Pattern kPatterns[] = {
+// The engine's own patterns: the material tiles.
+const TexturePattern kPatterns[] = {
     {"belt",
      [](vec2 t) {
          // Chevron ridges across the belt, so either scroll direction reads as motion.
@@ -233,54 +139,62 @@ const Pattern kPatterns[] = {
          const float edge = std::abs(t.x - 0.5f) > 0.45f ? 0.75f : 1.0f;
          return glm::vec4(glm::vec3(glm::mix(0.55f, 1.0f, ridge) * edge), 1.0f);
      },
-     tile},
+     drawTile},
     {"checker",
      [](vec2 t) {
          const bool odd = (t.x < 0.5f) != (t.y < 0.5f);
          return odd ? glm::vec4(0.12f, 0.12f, 0.14f, 1) : glm::vec4(1.0f);
      },
-     tile},
+     drawTile},
     {"grid",
      [](vec2 t) {
          const vec2 e = glm::min(t, 1.0f - t);
          const float line = std::clamp((std::min(e.x, e.y) - 0.015f) * 60.0f, 0.0f, 1.0f);
          return glm::vec4(glm::vec3(glm::mix(0.86f, 1.0f, line)), 1.0f);
      },
-     tile},
+     drawTile},
     {"stripes",
      [](vec2 t) {
          const float s = std::fmod(t.x + t.y, 0.5f) < 0.25f ? 1.0f : 0.0f;
          return glm::mix(glm::vec4(0.12f, 0.12f, 0.14f, 1), glm::vec4(1.0f, 0.82f, 0.15f, 1), s);
      },
-     tile},
+     drawTile},
     {"blob",
      [](vec2 t) {
          const float r = glm::length(t - 0.5f) * 2.0f;
          const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
          return glm::vec4(1, 1, 1, a * a * (3.0f - 2.0f * a));
      },
-     tile},
-    {"stage-ahead", stageAhead, fillMark},
-    {"stage-current", stageCurrent, fillMark},
-    {"stage-done", stageDone, fillMark},
+     drawTile},
 };
 
 constexpr int kIconCell = 96, kIconCols = 4;
 
+// The engine's table, then the game's (registered: a static table of its own, not copied).
+struct PatternTable {
+    const TexturePattern* rows;
+    size_t count;
+};
+PatternTable gTables[] = {{kPatterns, std::size(kPatterns)}, {nullptr, 0}};
+
 }  // namespace
 
+void registerPatterns(const TexturePattern* rows, size_t count) { gTables[1] = {rows, rows ? count : 0}; }
+
 bool makePattern(const std::string& name, Pixels& out) {
-    for (const Pattern& p : kPatterns)
-        if (name == p.name) {
-            p.make(out, p.shade);
-            return true;
-        }
+    for (const PatternTable& t : gTables)
+        for (size_t i = 0; i < t.count; ++i)
+            if (name == t.rows[i].name) {
+                t.rows[i].make(out, t.rows[i].shade);
+                return true;
+            }
     return false;
 }
 
 std::vector<std::string> patternNames() {
     std::vector<std::string> names;
-    for (const Pattern& p : kPatterns) names.emplace_back(p.name);
+    for (const PatternTable& t : gTables)
+        for (size_t i = 0; i < t.count; ++i) names.emplace_back(t.rows[i].name);
     return names;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Textures drawn in code, so common looks cost no download: surface patterns for materials
-// and the built-in UI icons, all packed small.
+// Textures drawn in code, so common looks cost no download: surface patterns for materials,
+// the game's own patterns and the built-in UI icons, all packed small.
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <cstddef>
 #include <map>
@@ -11,9 +12,26 @@
 
 namespace ts {
 
-// Material patterns: "belt" (conveyor ridges), "checker" (finish line), "grid" (floor tiles),
-// "stripes" (hazard), "blob" (soft round shadow, in alpha); and the stage indicator's marks,
-// "stage-ahead", "stage-current", "stage-done", shown as sprites. False for any other name.
+// A pattern by name: `make` draws `shade` (t: 0..1 across the texture, y up) into `out`,
+// usually through drawTile or drawSprite.
+struct TexturePattern {
+    const char* name;
+    glm::vec4 (*shade)(glm::vec2 t);
+    void (*make)(Pixels& out, glm::vec4 (*shade)(glm::vec2 t));
+};
+// A material's tile: 64 x 64, one sample a pixel.
+void drawTile(Pixels& out, glm::vec4 (*shade)(glm::vec2 t));
+// A sprite: 128 x 128, 16 samples a pixel averaged in premultiplied form, so its edges are
+// smooth and do not darken.
+void drawSprite(Pixels& out, glm::vec4 (*shade)(glm::vec2 t));
+
+// The game's own patterns, found after the engine's: a static table, kept and not copied (a
+// later call replaces it). Before the textures are first asked for.
+void registerPatterns(const TexturePattern* rows, size_t count);
+
+// The engine's material patterns: "belt" (conveyor ridges), "checker" (finish line), "grid"
+// (floor tiles), "stripes" (hazard), "blob" (soft round shadow, in alpha); then the game's.
+// False for any other name.
 bool makePattern(const std::string& name, Pixels& out);
 // Their names, for preparing them ahead.
 std::vector<std::string> patternNames();

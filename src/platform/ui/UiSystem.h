@@ -10,7 +10,7 @@
 // hits no target is the game's.
 //
 // So a full-screen "drag to play" area must be a plain Button, not an Image: the first
-// tap of a level is a click, and the presses after it (once the area is hidden) steer.
+// tap of a round is a click, and the presses after it (once the area is hidden) steer.
 #include <glm/vec2.hpp>
 #include <vector>
 

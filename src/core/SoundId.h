@@ -1,9 +1,7 @@
 #pragma once
-// The game's sounds, asked for by id (`ts::Sound().play(SoundId::Pickup)`); the automation
-// protocol's `sounds` query lists them by name.
+// The game's sounds, asked for by id (`ts::Sound().play(SoundId::Pickup)`): each id is the
+// index of its row in the table that registerGameSounds hands the engine.
 #include <cstdint>
-
-namespace ts {
 
 enum class SoundId : uint8_t {
     Pickup,          // a bill joins the row (climbs with a quick streak)
@@ -22,9 +20,3 @@ enum class SoundId : uint8_t {
     FactoryCollect,  // the factory's ATM emptied into the wallet
     Count
 };
-
-inline constexpr int kSoundCount = static_cast<int>(SoundId::Count);
-
-const char* soundName(SoundId id);
-
-}  // namespace ts

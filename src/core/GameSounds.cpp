@@ -1,8 +1,17 @@
-#include "platform/audio/SoundBank.h"
+#include "core/GameSounds.h"
 
-namespace ts {
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "core/SoundId.h"
+#include "platform/audio/SoundRegistry.h"
 
 namespace {
+
+using ts::MusicTune;
+using ts::SoundDef;
+using ts::Wave;
 
 // Soft and bright, and short: sines and triangles with a bell's partial, a few ms of attack,
 // quick decays. Peaks stay near a third of full scale, so a handful of sounds at once (a
@@ -42,7 +51,8 @@ constexpr SoundDef kSounds[] = {
      .length = 0.15f, .shimmer = 0.4f, .gain = 0.22f, .notes = {0, 4, 7, 4, 7, 12}, .noteCount = 6,
      .noteStep = 0.055f, .merge = 0.3f},
 };
-static_assert(sizeof(kSounds) / sizeof(kSounds[0]) == kSoundCount, "one row per sound");
+static_assert(std::size(kSounds) == static_cast<size_t>(SoundId::Count), "one row per sound, in SoundId order");
+static_assert(std::size(kSounds) <= ts::SoundRegistry::kMaxSounds, "the registry holds them all");
 
 constexpr int8_t _ = MusicTune::kRest;
 
@@ -73,10 +83,4 @@ constexpr MusicTune kTune = {
 
 }  // namespace
 
-const SoundDef& soundDef(SoundId id) { return kSounds[static_cast<int>(id)]; }
-
-const char* soundName(SoundId id) { return soundDef(id).name; }
-
-const MusicTune& backgroundTune() { return kTune; }
-
-}  // namespace ts
+void registerGameSounds() { ts::SoundRegistry::set(kSounds, std::size(kSounds), &kTune); }
