@@ -6,7 +6,7 @@
 
 namespace ts {
 
-GameObject& GameObject::create(const std::string& name, Transform* parent) {
+GameObject& GameObject::create(StringArg name, Transform* parent) {
     return Engine::get().scenes().create(name, parent);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/StringArg.h"
 #include "platform/Transform.h"
 
 namespace ts {
@@ -15,7 +16,7 @@ class Prefab;
 class GameObject : public Object {
 public:
     // A new object in the active scene (active, at the origin, no parent).
-    static GameObject& create(const std::string& name = "GameObject", Transform* parent = nullptr);
+    static GameObject& create(StringArg name = "GameObject", Transform* parent = nullptr);
 
     ~GameObject() override;
 

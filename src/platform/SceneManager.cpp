@@ -67,8 +67,8 @@ void SceneManager::loadSceneNow(int buildIndex) {
             activate(*b);
 }
 
-GameObject& SceneManager::create(const std::string& name, Transform* parent) {
-    auto go = std::unique_ptr<GameObject>(new GameObject(name));
+GameObject& SceneManager::create(StringArg name, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(name.c_str()));
     GameObject& ref = *go;
     ref.sceneSlot_ = objects_.size();
     objects_.push_back(std::move(go));

@@ -31,7 +31,7 @@ public:
     uint64_t loadSerial() const { return loadSerial_; }
     void processPendingLoad();
 
-    GameObject& create(const std::string& name, Transform* parent);
+    GameObject& create(StringArg name, Transform* parent);
     void destroy(GameObject& go, float delaySeconds = 0.0f);
     void destroy(Component& c);
     void destroyImmediate(GameObject& go);

@@ -17,7 +17,7 @@ public:
 };
 }  // namespace
 
-ts::GameObject& rect(const std::string& name, ts::Transform* parent, const Place& place, bool active) {
+ts::GameObject& rect(ts::StringArg name, ts::Transform* parent, const Place& place, bool active) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     auto& r = go.addComponent<ts::UiRect>();
     r.anchorMin = r.anchorMax = r.pivot = place.anchor;
@@ -27,7 +27,7 @@ ts::GameObject& rect(const std::string& name, ts::Transform* parent, const Place
     return go;
 }
 
-ts::GameObject& stretch(const std::string& name, ts::Transform* parent, bool active) {
+ts::GameObject& stretch(ts::StringArg name, ts::Transform* parent, bool active) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     auto& r = go.addComponent<ts::UiRect>();
     r.anchorMin = glm::vec2(0.0f);
@@ -37,18 +37,18 @@ ts::GameObject& stretch(const std::string& name, ts::Transform* parent, bool act
     return go;
 }
 
-ts::Image& image(ts::GameObject& go, glm::vec4 color, float corner, const std::string& sprite) {
+ts::Image& image(ts::GameObject& go, glm::vec4 color, float corner, ts::StringArg sprite) {
     auto& img = go.addComponent<ts::Image>();
     img.color = color;
     img.cornerRadius = corner;
-    img.sprite = sprite;
+    img.sprite = sprite.c_str();
     img.raycastTarget = false;  // only buttons take presses
     return img;
 }
 
-ts::TextLabel& label(ts::GameObject& go, const std::string& text, float size, glm::vec4 color, ts::TextAlign align) {
+ts::TextLabel& label(ts::GameObject& go, ts::StringArg text, float size, glm::vec4 color, ts::TextAlign align) {
     auto& l = go.addComponent<ts::TextLabel>();
-    l.text = text;
+    l.text = text.c_str();
     l.fontSize = size;
     l.color = color;
     l.align = align;
@@ -56,13 +56,13 @@ ts::TextLabel& label(ts::GameObject& go, const std::string& text, float size, gl
     return l;
 }
 
-ts::TextLabel& text(const std::string& name, ts::Transform* parent, const Place& place, const std::string& content,
+ts::TextLabel& text(ts::StringArg name, ts::Transform* parent, const Place& place, ts::StringArg content,
                     float size, glm::vec4 color, ts::TextAlign align) {
     return label(rect(name, parent, place), content, size, color, align);
 }
 
-ts::Button& button(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 color,
-                   const std::string& caption, float captionSize, std::function<void()> onClick, bool active) {
+ts::Button& button(ts::StringArg name, ts::Transform* parent, const Place& place, glm::vec4 color,
+                   ts::StringArg caption, float captionSize, std::function<void()> onClick, bool active) {
     Place target = place;
     target.size = glm::max(place.size, glm::vec2(kMinTouch));
     ts::GameObject& go = rect(name, parent, target, active);
@@ -75,7 +75,7 @@ ts::Button& button(const std::string& name, ts::Transform* parent, const Place& 
     return b;
 }
 
-ts::GameObject& burst(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count) {
+ts::GameObject& burst(ts::StringArg name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count) {
     ts::GameObject& go = burst(name, parent, tint, count);
     auto& r = go.addComponent<ts::UiRect>();
     r.anchorMin = r.anchorMax = r.pivot = place.anchor;
@@ -84,7 +84,7 @@ ts::GameObject& burst(const std::string& name, ts::Transform* parent, const Plac
     return go;
 }
 
-ts::GameObject& burst(const std::string& name, ts::Transform* parent, glm::vec4 tint, int count) {
+ts::GameObject& burst(ts::StringArg name, ts::Transform* parent, glm::vec4 tint, int count) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     go.setActive(false);
     auto& p = go.addComponent<ts::ParticleSystem>();

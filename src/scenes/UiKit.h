@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/StringArg.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
@@ -42,24 +43,24 @@ inline Place at(glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) { return {ancho
 inline constexpr glm::vec2 kTop{0.5f, 1.0f}, kTopLeft{0.0f, 1.0f}, kTopRight{1.0f, 1.0f}, kCenter{0.5f, 0.5f},
     kBottom{0.5f, 0.0f}, kLeft{0.0f, 0.5f}, kRight{1.0f, 0.5f};
 
-ts::GameObject& rect(const std::string& name, ts::Transform* parent, const Place& place, bool active = true);
+ts::GameObject& rect(ts::StringArg name, ts::Transform* parent, const Place& place, bool active = true);
 // Covers its parent.
-ts::GameObject& stretch(const std::string& name, ts::Transform* parent, bool active = true);
+ts::GameObject& stretch(ts::StringArg name, ts::Transform* parent, bool active = true);
 
-ts::Image& image(ts::GameObject& go, glm::vec4 color, float corner = 0.0f, const std::string& sprite = "");
-ts::TextLabel& label(ts::GameObject& go, const std::string& text, float size, glm::vec4 color = color::white,
+ts::Image& image(ts::GameObject& go, glm::vec4 color, float corner = 0.0f, ts::StringArg sprite = "");
+ts::TextLabel& label(ts::GameObject& go, ts::StringArg text, float size, glm::vec4 color = color::white,
                      ts::TextAlign align = ts::TextAlign::Center);
-ts::TextLabel& text(const std::string& name, ts::Transform* parent, const Place& place, const std::string& text,
+ts::TextLabel& text(ts::StringArg name, ts::Transform* parent, const Place& place, ts::StringArg text,
                     float size, glm::vec4 color = color::white, ts::TextAlign align = ts::TextAlign::Center);
 
 // A rounded, coloured button with an optional caption; `onClick` runs on a tap.
-ts::Button& button(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 color,
-                   const std::string& caption, float captionSize, std::function<void()> onClick,
+ts::Button& button(ts::StringArg name, ts::Transform* parent, const Place& place, glm::vec4 color,
+                   ts::StringArg caption, float captionSize, std::function<void()> onClick,
                    bool active = true);
 
 // A hidden particle burst that plays whenever it is shown: on the canvas at `place`, or
 // in the world (no place) at its object's position.
-ts::GameObject& burst(const std::string& name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count);
-ts::GameObject& burst(const std::string& name, ts::Transform* parent, glm::vec4 tint, int count);
+ts::GameObject& burst(ts::StringArg name, ts::Transform* parent, const Place& place, glm::vec4 tint, int count);
+ts::GameObject& burst(ts::StringArg name, ts::Transform* parent, glm::vec4 tint, int count);
 
 }  // namespace ui
