@@ -2,7 +2,7 @@
 
 namespace RunLook {
 
-ts::GameObject& mesh(const std::string& name, ts::Transform* parent, ts::MeshShape shape, const glm::vec3& pos,
+ts::GameObject& mesh(ts::StringArg name, ts::Transform* parent, ts::MeshShape shape, const glm::vec3& pos,
                      const glm::vec3& scale, const glm::vec4& color, const glm::vec3& euler) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     go.transform().setLocalPosition(pos);
@@ -15,19 +15,19 @@ ts::GameObject& mesh(const std::string& name, ts::Transform* parent, ts::MeshSha
     return go;
 }
 
-ts::GameObject& model(const std::string& name, ts::Transform* parent, const std::string& model, const glm::vec3& pos,
+ts::GameObject& model(ts::StringArg name, ts::Transform* parent, ts::StringArg model, const glm::vec3& pos,
                       const glm::vec3& scale, const glm::vec3& euler) {
     ts::GameObject& go = mesh(name, parent, ts::MeshShape::Model, pos, scale, kWhite, euler);
-    go.getComponent<ts::MeshRenderer>()->model = model;
+    go.getComponent<ts::MeshRenderer>()->model = model.c_str();
     return go;
 }
 
-ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, const std::string& text,
+ts::TextLabel& worldText(ts::StringArg name, ts::Transform* parent, ts::StringArg text,
                          const glm::vec3& pos, float size, const glm::vec4& color) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     go.transform().setLocalPosition(pos);
     auto& t = go.addComponent<ts::TextLabel>();
-    t.text = text;
+    t.text = text.c_str();
     t.fontSize = size;
     t.color = color;
     t.outline = true;

@@ -26,12 +26,12 @@ const glm::vec4 kUpgradeSign{0.20f, 0.55f, 1.00f, 1.0f};
 const glm::vec4 kInk{0.16f, 0.18f, 0.28f, 1.0f};
 
 // A child (or root) with a mesh: `model` names a composed model, else `shape` is drawn.
-ts::GameObject& mesh(const std::string& name, ts::Transform* parent, ts::MeshShape shape, const glm::vec3& pos,
+ts::GameObject& mesh(ts::StringArg name, ts::Transform* parent, ts::MeshShape shape, const glm::vec3& pos,
                      const glm::vec3& scale, const glm::vec4& color, const glm::vec3& euler = glm::vec3(0.0f));
-ts::GameObject& model(const std::string& name, ts::Transform* parent, const std::string& model, const glm::vec3& pos,
+ts::GameObject& model(ts::StringArg name, ts::Transform* parent, ts::StringArg model, const glm::vec3& pos,
                       const glm::vec3& scale, const glm::vec3& euler = glm::vec3(0.0f));
 // A text label standing in the world.
-ts::TextLabel& worldText(const std::string& name, ts::Transform* parent, const std::string& text,
+ts::TextLabel& worldText(ts::StringArg name, ts::Transform* parent, ts::StringArg text,
                          const glm::vec3& pos, float size, const glm::vec4& color);
 // A box collider on `go`, in its local space.
 ts::Collider& box(ts::GameObject& go, const glm::vec3& center, const glm::vec3& size, bool trigger = false);
