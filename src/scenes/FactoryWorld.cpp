@@ -80,7 +80,7 @@ const ts::Prefab& moneyItem() {
 }
 
 // A holder for a world sign at `pos` under `parent`, turned as the view is (text reads from -Z).
-ts::Transform& sign(const std::string& name, ts::Transform* parent, vec3 pos, const glm::quat& facing) {
+ts::Transform& sign(ts::StringArg name, ts::Transform* parent, vec3 pos, const glm::quat& facing) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     go.transform().setLocalPosition(pos);
     go.transform().setRotation(facing);

@@ -29,7 +29,7 @@ private:
 
 // Steps through the switch's variants, from the last one back to the first; the variants
 // are the parameter's range, and the value shown is the one the game plays.
-void abSwitch(const std::string& op, int DPManager::*field, float y, ts::Transform* menu,
+void abSwitch(ts::StringArg op, int DPManager::*field, float y, ts::Transform* menu,
               void (EX_UIManager::*flip)(int)) {
     const DesignParam& variants = designParam(field);
     const int first = static_cast<int>(variants.lo), count = static_cast<int>(variants.hi) - first + 1;

@@ -23,7 +23,7 @@ struct UpgradeViews {
 };
 
 // One upgrade button: title, level, and its three looks (coin price, video, maximum).
-UpgradeViews upgradeButton(const std::string& op, const std::string& prefix, const std::string& title, float x,
+UpgradeViews upgradeButton(ts::StringArg op, const std::string& prefix, ts::StringArg title, float x,
                            ts::Transform* parent, std::function<void()> onClick) {
     ts::Button& b = button(op, parent, at(kBottom, {x, kBannerSpace}, {430.0f, 230.0f}), color::blue, "", 0, std::move(onClick));
     UpgradeViews v;
@@ -84,7 +84,7 @@ void dragHint(ts::Transform* parent) {
 }
 
 // A phone with its vibration marks, the face of the haptics toggle.
-ts::GameObject& vibrationFace(const std::string& name, ts::Transform* parent, glm::vec4 tint, const std::string& state) {
+ts::GameObject& vibrationFace(ts::StringArg name, ts::Transform* parent, glm::vec4 tint, ts::StringArg state) {
     ts::GameObject& face = stretch(name, parent, false);
     ts::Transform* f = &face.transform();
     image(rect("phone", f, at(kCenter, {0, 18}, {44, 70})), tint, 10);
@@ -94,7 +94,7 @@ ts::GameObject& vibrationFace(const std::string& name, ts::Transform* parent, gl
 }
 
 // A speaker with its sound waves, the face of the sound toggle.
-ts::GameObject& speakerFace(const std::string& name, ts::Transform* parent, glm::vec4 tint, const std::string& state) {
+ts::GameObject& speakerFace(ts::StringArg name, ts::Transform* parent, glm::vec4 tint, ts::StringArg state) {
     ts::GameObject& face = stretch(name, parent, false);
     ts::Transform* f = &face.transform();
     image(rect("box", f, at(kCenter, {-26, 18}, {22, 30})), tint, 4);

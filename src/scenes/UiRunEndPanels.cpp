@@ -7,7 +7,7 @@ namespace {
 
 using namespace ui;
 
-ts::GameObject& shadedPanel(const std::string& name, ts::Transform* parent) {
+ts::GameObject& shadedPanel(ts::StringArg name, ts::Transform* parent) {
     ts::GameObject& panel = stretch(name, parent, false);
     image(panel, color::shade);
     return panel;

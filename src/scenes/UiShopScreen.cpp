@@ -18,7 +18,7 @@ constexpr glm::vec3 kShowroom{-60.0f, 0.0f, -60.0f};  // behind the start: out o
 void showroom(ShopManager& shop) {
     ts::GameObject& room = ts::GameObject::create("showroom");
     room.transform().setPosition(kShowroom);
-    auto block = [&room](const std::string& name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+    auto block = [&room](ts::StringArg name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
         ts::GameObject& go = ts::GameObject::create(name, &room.transform());
         go.transform().setLocalPosition(at);
         go.transform().setLocalScale(size);
@@ -34,7 +34,7 @@ void showroom(ShopManager& shop) {
     shop.shopCamPos = &post.transform();
 }
 
-ts::GameObject& badge(const std::string& name, ts::Transform* parent, const std::string& caption, glm::vec4 color) {
+ts::GameObject& badge(ts::StringArg name, ts::Transform* parent, ts::StringArg caption, glm::vec4 color) {
     ts::GameObject& b = rect(name, parent, at(kTop, {0, 18}, {250, 64}), false);
     image(b, color, 32);
     label(stretch("caption", &b.transform()), caption, 40);
@@ -42,7 +42,7 @@ ts::GameObject& badge(const std::string& name, ts::Transform* parent, const std:
 }
 
 // One catalogue button: face, picture, name and the four status marks.
-ButtonData& entryButton(const std::string& name, ts::Transform* parent, const Place& place, const Data& entry,
+ButtonData& entryButton(ts::StringArg name, ts::Transform* parent, const Place& place, const Data& entry,
                         std::function<void(ButtonData&)> onTap) {
     ts::Button& button = ui::button(name, parent, place, color::white, "", 0, nullptr);
     ts::Transform* t = &button.transform();
