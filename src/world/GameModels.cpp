@@ -18,17 +18,17 @@ using ts::PartShape;
 using glm::vec3;
 using glm::vec4;
 
-ModelPart part(PartShape shape, vec3 position, vec3 size, vec4 color, std::string joint = {}) {
+ModelPart part(PartShape shape, vec3 position, vec3 size, vec4 color, ts::StringArg joint = "") {
     ModelPart p;
     p.shape = shape;
     p.position = position;
     p.size = size;
     p.color = color;
-    p.joint = std::move(joint);
+    p.joint = joint.c_str();
     return p;
 }
-ModelPart rounded(vec3 position, vec3 size, vec4 color, float radius, std::string joint = {}) {
-    ModelPart p = part(PartShape::RoundedBox, position, size, color, std::move(joint));
+ModelPart rounded(vec3 position, vec3 size, vec4 color, float radius, ts::StringArg joint = "") {
+    ModelPart p = part(PartShape::RoundedBox, position, size, color, joint);
     p.roundness = radius;
     return p;
 }

@@ -14,17 +14,17 @@ AutomationProtocol::ReplyWriter AutomationProtocol::setOutput(ReplyWriter out) {
     return out;
 }
 
-void AutomationProtocol::registerCommand(const std::string& name, Handler handler) {
-    commands_[name] = std::move(handler);
+void AutomationProtocol::registerCommand(StringArg name, Handler handler) {
+    commands_[name.c_str()] = std::move(handler);
 }
 
-void AutomationProtocol::registerStateField(const std::string& name, StateField field) {
+void AutomationProtocol::registerStateField(StringArg name, StateField field) {
     for (auto& [n, f] : state_)
-        if (n == name) {
+        if (n == name.c_str()) {
             f = std::move(field);
             return;
         }
-    state_.emplace_back(name, std::move(field));
+    state_.emplace_back(name.c_str(), std::move(field));
 }
 
 void AutomationProtocol::orderStateFields(const std::vector<std::string>& names) {

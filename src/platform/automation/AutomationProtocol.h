@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "platform/StringArg.h"
 #include "platform/automation/AdTestHooks.h"
 #include "platform/automation/AutomationCommand.h"
 
@@ -31,10 +32,10 @@ public:
     ReplyWriter setOutput(ReplyWriter out);
 
     // Adds or replaces the command `name`.
-    void registerCommand(const std::string& name, Handler handler);
+    void registerCommand(StringArg name, Handler handler);
 
     // Adds or replaces a `state` field; fields print in the order they were registered.
-    void registerStateField(const std::string& name, StateField field);
+    void registerStateField(StringArg name, StateField field);
     // Puts `names` first, in that order, before the other fields; a name no feature has
     // provided yet prints null until one does. The game sets its documented order this way.
     void orderStateFields(const std::vector<std::string>& names);

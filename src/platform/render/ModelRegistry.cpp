@@ -13,7 +13,7 @@ NamedDefs<ModelDef>& registry() {
 
 }  // namespace
 
-void ModelRegistry::add(const std::string& name, ModelDef def) { registry().add(name, std::move(def)); }
+void ModelRegistry::add(StringArg name, ModelDef def) { registry().add(name.c_str(), std::move(def)); }
 const ModelDef* ModelRegistry::find(const std::string& name) { return registry().find(name); }
 unsigned ModelRegistry::version() { return registry().version(); }
 std::vector<std::string> ModelRegistry::names() { return registry().names(); }

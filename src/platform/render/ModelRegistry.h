@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/StringArg.h"
 #include "platform/render/ModelDef.h"
 
 namespace ts {
 
 class ModelRegistry {
 public:
-    static void add(const std::string& name, ModelDef def);
+    static void add(StringArg name, ModelDef def);
     // nullptr for an unknown name.
     static const ModelDef* find(const std::string& name);
     // Bumped on every add, so a renderer knows to rebuild what it cached.
