@@ -17,21 +17,21 @@ namespace {
 
 using ts::PartShape;
 
-ts::ModelPart part(PartShape shape, glm::vec3 at, glm::vec3 size, glm::vec4 color, const std::string& joint,
+ts::ModelPart part(PartShape shape, glm::vec3 at, glm::vec3 size, glm::vec4 color, ts::StringArg joint,
                    glm::vec3 rotation = glm::vec3(0.0f)) {
     ts::ModelPart p;
     p.shape = shape;
     p.position = at;
     p.size = size;
     p.color = color;
-    p.joint = joint;
+    p.joint = joint.c_str();
     p.rotation = rotation;
     if (shape == PartShape::RoundedBox) p.roundness = 0.35f * std::min(size.x, std::min(size.y, size.z));
     return p;
 }
 
 // A part the catalogue describes, placed from `origin` on `joint`.
-ts::ModelPart catalogued(const ShopModelPart& p, glm::vec3 origin, const std::string& joint) {
+ts::ModelPart catalogued(const ShopModelPart& p, glm::vec3 origin, ts::StringArg joint) {
     ts::ModelPart m = part(p.shape, origin + p.at, p.size, p.color, joint, p.rotation);
     m.segments = p.segments;
     m.topRatio = p.topRatio;
@@ -86,11 +86,11 @@ ts::ModelDef figureModel(const ShopEntry& skin) {
     return m;
 }
 
-ts::GameObject& modelObject(const std::string& name, ts::Transform* parent, const std::string& model) {
+ts::GameObject& modelObject(ts::StringArg name, ts::Transform* parent, ts::StringArg model) {
     ts::GameObject& go = ts::GameObject::create(name, parent);
     auto& r = go.addComponent<ts::MeshRenderer>();
     r.shape = ts::MeshShape::Model;
-    r.model = model;
+    r.model = model.c_str();
     return go;
 }
 
@@ -110,7 +110,7 @@ private:
 constexpr float kShowroomScale = 2.4f;
 
 // The showroom's gold stand, `width` across, under the root's origin.
-ts::GameObject& showroomRoot(const std::string& name, ts::Transform* parent, float width) {
+ts::GameObject& showroomRoot(ts::StringArg name, ts::Transform* parent, float width) {
     ts::GameObject& root = ts::GameObject::create(name, parent);
     root.transform().setLocalScale(glm::vec3(kShowroomScale));
     ts::GameObject& stand = ts::GameObject::create("stand", &root.transform());
