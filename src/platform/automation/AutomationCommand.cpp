@@ -8,6 +8,8 @@
 
 namespace ts {
 
+CommandResult CommandResult::fail(const char* message) { return fail(std::string(message)); }
+
 CommandResult CommandResult::frames(int n) {
     if (n <= 0) return ok();
     return until([left = n]() mutable { return --left <= 0; });

@@ -26,6 +26,8 @@ struct CommandResult {
 
     static CommandResult ok() { return {}; }
     static CommandResult fail(std::string message) { return {std::move(message), nullptr}; }
+    // A literal message: out of line, so each of the many calls makes no string where it is.
+    static CommandResult fail(const char* message);
     static CommandResult until(std::function<bool()> afterFrame) { return {{}, std::move(afterFrame)}; }
     static CommandResult frames(int n);
 };
