@@ -10,7 +10,7 @@ import { isCompressedForm } from "./precompress.mjs";
 // The goal, and the ceiling the check holds the page to until the goal is met: the page may
 // shrink but not grow back. Lower the ceiling as the page shrinks, down to the goal.
 export const goalKiB = 300;
-export const ceilingKiB = 305;
+export const ceilingKiB = 302;
 
 export function firstVisitFiles(dist) {
   return readdirSync(dist, { withFileTypes: true })
