@@ -32,6 +32,14 @@ ModelPart rounded(vec3 position, vec3 size, vec4 color, float radius, ts::String
     p.roundness = radius;
     return p;
 }
+// A cone or frustum of `segments` sides whose top is `topRatio` of its base; faceted: flat-shaded.
+ModelPart cone(vec3 position, vec3 size, vec4 color, int segments, float topRatio, bool faceted = false) {
+    ModelPart p = part(PartShape::Cone, position, size, color);
+    p.segments = segments;
+    p.topRatio = topRatio;
+    p.faceted = faceted;
+    return p;
+}
 
 const vec4 kSkin{1.00f, 0.80f, 0.66f, 1};
 const vec4 kShirt{1.00f, 1.00f, 1.00f, 1};  // tinted by the skin's material
@@ -91,27 +99,16 @@ ModelDef bill() {
 
 ModelDef goldbar() {
     ModelDef m;
-    ModelPart bar = part(PartShape::Cone, {0, 0, 0}, {0.24f, 0.09f, 0.13f}, kGold);
-    bar.segments = 4;
-    bar.topRatio = 0.72f;
-    bar.faceted = true;
-    m.parts.push_back(bar);
+    m.parts.push_back(cone({0, 0, 0}, {0.24f, 0.09f, 0.13f}, kGold, 4, 0.72f, true));
     m.parts.push_back(part(PartShape::Box, {0, 0.046f, 0}, {0.1f, 0.004f, 0.05f}, kGoldDeep));
     return m;
 }
 
 ModelDef gem() {
     ModelDef m;
-    ModelPart crown = part(PartShape::Cone, {0, 0.03f, 0}, {0.2f, 0.06f, 0.2f}, kGem);
-    crown.segments = 8;
-    crown.topRatio = 0.6f;
-    crown.faceted = true;
-    ModelPart pavilion = crown;
-    pavilion.position = {0, -0.05f, 0};
-    pavilion.size = {0.2f, 0.1f, 0.2f};
+    m.parts.push_back(cone({0, 0.03f, 0}, {0.2f, 0.06f, 0.2f}, kGem, 8, 0.6f, true));
+    ModelPart pavilion = cone({0, -0.05f, 0}, {0.2f, 0.1f, 0.2f}, kGem, 8, 0.0f, true);
     pavilion.rotation = {180, 0, 0};
-    pavilion.topRatio = 0.0f;
-    m.parts.push_back(crown);
     m.parts.push_back(pavilion);
     return m;
 }
@@ -205,14 +202,8 @@ ModelDef conveyor() {
 
 ModelDef trafficCone() {
     ModelDef m;
-    ModelPart cone = part(PartShape::Cone, {0, 0.4f, 0}, {0.44f, 0.7f, 0.44f}, {1.0f, 0.45f, 0.15f, 1});
-    cone.topRatio = 0.12f;
-    cone.segments = 12;
-    m.parts.push_back(cone);
-    ModelPart stripe = part(PartShape::Cone, {0, 0.44f, 0}, {0.27f, 0.12f, 0.27f}, {1, 1, 1, 1});
-    stripe.topRatio = 0.74f;
-    stripe.segments = 12;
-    m.parts.push_back(stripe);
+    m.parts.push_back(cone({0, 0.4f, 0}, {0.44f, 0.7f, 0.44f}, {1.0f, 0.45f, 0.15f, 1}, 12, 0.12f));
+    m.parts.push_back(cone({0, 0.44f, 0}, {0.27f, 0.12f, 0.27f}, {1, 1, 1, 1}, 12, 0.74f));
     m.parts.push_back(rounded({0, 0.03f, 0}, {0.56f, 0.06f, 0.56f}, {1.0f, 0.45f, 0.15f, 1}, 0.03f));
     return m;
 }
