@@ -35,6 +35,15 @@ std::unique_ptr<OffscreenRenderer> offscreenOrSkip() {
     return offscreen;
 }
 
+// A square image of `sprite` over the middle of the screen, large enough that the centre
+// pixel is the picture's own.
+GameObject& centreImage(const char* name, const char* sprite) {
+    GameObject& go = GameObject::create(name);
+    go.addComponent<UiRect>().sizeDelta = {600.0f, 600.0f};
+    go.addComponent<Image>().sprite = sprite;
+    return go;
+}
+
 bool haveEgl() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     std::string error;
@@ -134,9 +143,7 @@ TEST(RenderStartUp, AHurriedWarmUpDrawsEveryPortraitBeforeTheNextFrameShowsIt) {
     engine.log().setEcho(false);
     engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     addRedBoxPortrait("icon:hurried");
-    GameObject& icon = GameObject::create("icon");
-    icon.addComponent<UiRect>().sizeDelta = {600.0f, 600.0f};
-    icon.addComponent<Image>().sprite = "icon:hurried";
+    GameObject& icon = centreImage("icon", "icon:hurried");
     // Without a warm-up the portrait is drawn before the first frame: the picture to match.
     auto atOnce = offscreenOrSkip();
     ASSERT_TRUE(atOnce);
@@ -161,10 +168,7 @@ TEST(RenderStartUp, AHurriedWarmUpDrawsEveryPortraitBeforeTheNextFrameShowsIt) {
 TEST(RenderStartUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
     Engine engine;
-    GameObject& coin = GameObject::create("coin");
-    auto& r = coin.addComponent<UiRect>();
-    r.sizeDelta = {600.0f, 600.0f};
-    coin.addComponent<Image>().sprite = "coin";
+    centreImage("coin", "coin");
     auto offscreen = offscreenOrSkip();
     ASSERT_TRUE(offscreen);
     engine.frame(kFrame);
