@@ -467,8 +467,15 @@ describe("web build offline", () => {
     }
 
     // With no page of the old build open, the new build takes over (the browser may still give a
-    // visit or two to the old one, whole), and the old cache is gone.
-    await page.close();
+    // visit or two to the old one, whole), and the old cache is gone. Each visit comes a moment
+    // after the page before it closed, as a player's would: a navigation in the same instant as
+    // the close can stall in Chromium's hand-over between the two workers (about one run in
+    // ten here, the page never loading).
+    const closeAndComeBack = async () => {
+      await page.close();
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+    };
+    await closeAndComeBack();
     let now;
     for (let visit = 0; ; ++visit) {
       page = await browser.context.newPage();
@@ -477,7 +484,7 @@ describe("web build offline", () => {
       now = await loaded(page);
       if (now.join() !== old.join()) break;
       assert.ok(visit < 10, "the new build takes over");
-      await page.close();
+      await closeAndComeBack();
     }
     assert.equal(data(now).length, 1);
     assert.notDeepEqual(data(now), data(old));
