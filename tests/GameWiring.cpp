@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameSounds.h"
-#include "run/StageMarks.h"
+#include "world/GameSprites.h"
 #include "scenes/GameHooks.h"
 #include "world/GameModels.h"
 
@@ -16,7 +16,7 @@ public:
         wireGameHooks();
         registerGameModels();
         registerGameSounds();
-        registerStageMarks();
+        registerGameSprites();
     }
 };
 

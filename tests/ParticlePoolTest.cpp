@@ -9,7 +9,7 @@
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TexturePatterns.h"
-#include "run/StageMarks.h"
+#include "world/GameSprites.h"
 
 using namespace ts;
 
@@ -68,7 +68,10 @@ TEST(TexturePatterns, TheGamesPatternsComeAfterTheEnginesAndAreListed) {
     EXPECT_NE(p.data[1], 0) << "an engine pattern keeps its own look";
     const std::vector<std::string> names = patternNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "test-dot"), 1);
-    registerStageMarks();  // the game's own again, for the tests after this one
+    registerGameSprites();  // the game's own again, for the tests after this one
     EXPECT_FALSE(makePattern("test-dot", p));
-    EXPECT_TRUE(makePattern(kStageDoneMark, p));
+    for (const char* sprite : {kStageAheadMark, kStageCurrentMark, kStageDoneMark, kShopFaceSelected, kShopFaceDefault}) {
+        ASSERT_TRUE(makePattern(sprite, p)) << sprite;
+        EXPECT_EQ(p.width, 128) << sprite;
+    }
 }

@@ -7,10 +7,10 @@ import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 import { isCompressedForm } from "./precompress.mjs";
 
-// The goal, and the ceiling the check holds the page to until the goal is met: the page may
-// shrink but not grow back. Lower the ceiling as the page shrinks, down to the goal.
+// The goal, and the ceiling the check holds the page to: the page met its goal, so the two are
+// one now, and a change that grows the page past it has to pay for its bytes elsewhere.
 export const goalKiB = 300;
-export const ceilingKiB = 302;
+export const ceilingKiB = goalKiB;
 
 export function firstVisitFiles(dist) {
   return readdirSync(dist, { withFileTypes: true })

@@ -4,7 +4,7 @@
 #include "core/EX_TimeManager.h"
 #include "core/GameSounds.h"
 #include "platform/Engine.h"
-#include "run/StageMarks.h"
+#include "world/GameSprites.h"
 #include "scenes/GameHooks.h"
 #include "scenes/LevelLibrary.h"
 #include "scenes/SceneParts.h"
@@ -30,7 +30,7 @@ void registerGameScenes(ts::Engine& engine, const GameSceneOptions& options) {
     wireGameHooks();
     registerGameModels();
     registerGameSounds();
-    registerStageMarks();
+    registerGameSprites();
     // The start scene reads the levels a file at a time while it waits; whatever is left is
     // read when the game scene is built, so the designer tools find them all there.
     static StartScenePreparation preparation(gameLevelLibrary());

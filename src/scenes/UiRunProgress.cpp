@@ -2,7 +2,7 @@
 #include "core/StageUIManager.h"
 #include "core/Tags.h"
 #include "run/RunStageRow.h"
-#include "run/StageMarks.h"
+#include "world/GameSprites.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"

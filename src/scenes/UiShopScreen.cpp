@@ -5,6 +5,7 @@
 #include "scenes/UiShopTabs.h"
 #include "screens/DataManager.h"
 #include "screens/ShopManager.h"
+#include "world/GameSprites.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ void tabs(ts::GameObject& screen, std::array<ts::GameObject*, 2> pages) {
 void buildShopScreen(GameUi& g) {
     ShopManager& shop = g.shop;
     showroom(shop);
-    shop.selectedButtonImage = "Shop/button_selected.png";
-    shop.defaultButtonImage = "Shop/button_default.png";
+    shop.selectedButtonImage = kShopFaceSelected;
+    shop.defaultButtonImage = kShopFaceDefault;
 
     ts::GameObject& screen = stretch("shopScreen", g.canvas, false);
     ts::Transform* s = &screen.transform();

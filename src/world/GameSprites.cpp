@@ -1,4 +1,4 @@
-#include "run/StageMarks.h"
+#include "world/GameSprites.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,8 +13,8 @@ namespace {
 using glm::vec2;
 using glm::vec3;
 
-// In the palette of the run screens. The stage number is the indicator's own label, drawn
-// over the mark.
+// The stage marks, in the palette of the run screens. The stage number is the indicator's own
+// label, drawn over the mark.
 const glm::vec4 kMarkNavy{0.07f, 0.09f, 0.16f, 0.78f};
 const glm::vec4 kMarkGold{1.0f, 0.76f, 0.16f, 1.0f};
 const glm::vec4 kMarkGreen{0.22f, 0.74f, 0.34f, 1.0f};
@@ -56,12 +56,34 @@ glm::vec4 stageDone(vec2 p) {
     return c;
 }
 
-const ts::TexturePattern kMarks[] = {
-    {kStageAheadMark, stageAhead, ts::drawSprite},
-    {kStageCurrentMark, stageCurrent, ts::drawSprite},
-    {kStageDoneMark, stageDone, ts::drawSprite},
+// A shop button: a rounded square with a rim, both shaded from top to bottom.
+struct Face {
+    float rim;
+    glm::vec4 rimTop, rimBottom, fillTop, fillBottom;
+};
+
+glm::vec4 face(vec2 p, const Face& f) {
+    const float d = ts::sdBox(p - vec2(0.5f), vec2(0.5f), 0.23f);
+    if (d > 0.0f) return glm::vec4(0.0f);
+    return d > -f.rim ? glm::mix(f.rimBottom, f.rimTop, p.y) : glm::mix(f.fillBottom, f.fillTop, p.y);
+}
+
+// The chosen entry's: a gold rim round a lit blue; every other entry's: dark navy, a thin rim.
+glm::vec4 shopFaceSelected(vec2 p) {
+    return face(p, {0.07f, {1.0f, 0.92f, 0.32f, 1.0f}, {1.0f, 0.8f, 0.19f, 1.0f}, {0.31f, 0.38f, 0.56f, 1.0f},
+                    {0.21f, 0.28f, 0.46f, 1.0f}});
+}
+glm::vec4 shopFaceDefault(vec2 p) {
+    const glm::vec4 rim{0.3f, 0.37f, 0.55f, 1.0f}, fill{0.16f, 0.2f, 0.32f, 1.0f};
+    return face(p, {0.04f, rim, rim, fill, fill});
+}
+
+const ts::TexturePattern kSprites[] = {
+    {kStageAheadMark, stageAhead, ts::drawSprite},     {kStageCurrentMark, stageCurrent, ts::drawSprite},
+    {kStageDoneMark, stageDone, ts::drawSprite},       {kShopFaceSelected, shopFaceSelected, ts::drawSprite},
+    {kShopFaceDefault, shopFaceDefault, ts::drawSprite},
 };
 
 }  // namespace
 
-void registerStageMarks() { ts::registerPatterns(kMarks, std::size(kMarks)); }
+void registerGameSprites() { ts::registerPatterns(kSprites, std::size(kSprites)); }
