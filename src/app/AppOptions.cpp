@@ -29,7 +29,8 @@ const Flag kFlags[] = {
      &AppOptions::size},
     {"--msaa", "N", "window: samples per pixel for smooth edges, 0 for none (default 4; 0 under a software GL)",
      &AppOptions::msaa},
-    {"--quit-after", "N", "window: quit after N frames, printing when the first was on screen (scripts/desktop-figures)",
+    {"--quit-after", "N",
+     "window: quit after N frames, printing when the first was on screen (scripts/desktop-figures)",
      &AppOptions::quitAfter},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
@@ -48,8 +49,10 @@ const Flag kFlags[] = {
      &AppOptions::botReportDir},
     {"--chart", "FILE", "with --bot-report: also draw the rewards, coins and prices as an SVG chart in FILE",
      &AppOptions::chartFile},
-    {"--preview-levels", "DIR OUT", "draw every level of DIR from above, with the bot's path, into OUT/*.png and "
-     "OUT/index.html", &AppOptions::previewLevels},
+    {"--preview-levels", "DIR OUT",
+     "draw every level of DIR from above, with the bot's path, into OUT/*.png and "
+     "OUT/index.html",
+     &AppOptions::previewLevels},
     {"--watch", nullptr, "window or headless: reload the played level when its file changes (docs/levels.md)",
      &AppOptions::watch},
 };
