@@ -49,19 +49,22 @@ std::unique_ptr<ClickHouseStore> ClickHouseStore::open(const std::string& url, s
     const auto port = ts::parseWholeNumber(url.substr(colon + 1, slash - colon - 1));
     const std::string database = url.substr(slash + 1);
     if (host.empty() || !port || *port < 1 || *port > 65535 || database.empty() ||
-        database.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") != std::string::npos) {
+        database.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+            std::string::npos) {
         error = "the ClickHouse URL must be http://HOST:PORT/DATABASE (a database name of A-Z a-z 0-9 _)";
         return nullptr;
     }
     std::unique_ptr<ClickHouseStore> store(new ClickHouseStore(host, static_cast<int>(*port), database));
     std::string reply;
     ClickHouseStore server(host, static_cast<int>(*port), "default");
-    if (!server.run("CREATE DATABASE IF NOT EXISTS " + database, "", reply, error) || !store->run(kTable, "", reply, error))
+    if (!server.run("CREATE DATABASE IF NOT EXISTS " + database, "", reply, error) ||
+        !store->run(kTable, "", reply, error))
         return nullptr;
     return store;
 }
 
-bool ClickHouseStore::run(const std::string& query, const std::string& body, std::string& reply, std::string& error) const {
+bool ClickHouseStore::run(const std::string& query, const std::string& body, std::string& reply,
+                          std::string& error) const {
     // A client per call: httplib's client sends one request at a time, and the server's
     // threads each need their own.
     httplib::Client client(host_, port_);
@@ -107,7 +110,8 @@ bool ClickHouseStore::rows(const std::string& query, std::string& error, F each)
 PutResult ClickHouseStore::put(const EventBatch& b, const std::vector<int64_t>& days, double receivedAt) {
     PutResult r;
     int64_t seen = 0;
-    if (!rows("SELECT count() AS n FROM events WHERE install = " + literal(b.install) + " AND batch = " + literal(b.batch),
+    if (!rows("SELECT count() AS n FROM events WHERE install = " + literal(b.install) +
+                  " AND batch = " + literal(b.batch),
               r.error, [&](const Json& row) { seen = number(row.value("n", Json())); }))
         return r;
     if (seen > 0) {
@@ -117,10 +121,20 @@ PutResult ClickHouseStore::put(const EventBatch& b, const std::vector<int64_t>& 
     std::string body;
     for (size_t i = 0; i < b.events.size(); ++i) {
         const Event& e = b.events[i];
-        Json row = {{"install", b.install}, {"batch", b.batch},  {"seq", i},        {"session", b.session},
-                    {"kind", e.kind},       {"name", e.name},    {"level", nullptr}, {"data", nullptr},
-                    {"time", e.time},       {"at", e.at},        {"received_at", receivedAt},
-                    {"day", days[i]},       {"sent_at", i == 0 ? b.sentAt : 0.0}, {"dropped", i == 0 ? b.dropped : 0}};
+        Json row = {{"install", b.install},
+                    {"batch", b.batch},
+                    {"seq", i},
+                    {"session", b.session},
+                    {"kind", e.kind},
+                    {"name", e.name},
+                    {"level", nullptr},
+                    {"data", nullptr},
+                    {"time", e.time},
+                    {"at", e.at},
+                    {"received_at", receivedAt},
+                    {"day", days[i]},
+                    {"sent_at", i == 0 ? b.sentAt : 0.0},
+                    {"dropped", i == 0 ? b.dropped : 0}};
         if (e.level) row["level"] = *e.level;
         if (e.data) row["data"] = *e.data;
         body += row.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -135,31 +149,35 @@ PutResult ClickHouseStore::put(const EventBatch& b, const std::vector<int64_t>& 
 
 bool ClickHouseStore::activity(std::vector<ActivityRow>& out, std::string& error) {
     out.clear();
-    return rows("SELECT install, day, max(if(kind = 'level_start', ifNull(level, 0), 0)) AS top FROM events FINAL "
-                "GROUP BY install, day ORDER BY install, day",
-                error, [&](const Json& row) {
-                    out.push_back({row.value("install", ""), number(row.value("day", Json())), number(row.value("top", Json()))});
-                });
+    return rows(
+        "SELECT install, day, max(if(kind = 'level_start', ifNull(level, 0), 0)) AS top FROM events FINAL "
+        "GROUP BY install, day ORDER BY install, day",
+        error, [&](const Json& row) {
+            out.push_back(
+                {row.value("install", ""), number(row.value("day", Json())), number(row.value("top", Json()))});
+        });
 }
 
 bool ClickHouseStore::counts(std::vector<CountRow>& out, std::string& error) {
     out.clear();
-    return rows("SELECT kind, name, level, count() AS n FROM events FINAL GROUP BY kind, name, level", error,
-                [&](const Json& row) {
-                    CountRow c{row.value("kind", ""), row.value("name", ""), std::nullopt, number(row.value("n", Json()))};
-                    if (row.contains("level") && !row["level"].is_null()) c.level = static_cast<int>(number(row["level"]));
-                    out.push_back(std::move(c));
-                });
+    return rows(
+        "SELECT kind, name, level, count() AS n FROM events FINAL GROUP BY kind, name, level", error,
+        [&](const Json& row) {
+            CountRow c{row.value("kind", ""), row.value("name", ""), std::nullopt, number(row.value("n", Json()))};
+            if (row.contains("level") && !row["level"].is_null()) c.level = static_cast<int>(number(row["level"]));
+            out.push_back(std::move(c));
+        });
 }
 
 bool ClickHouseStore::totals(Totals& out, std::string& error) {
     out = {};
-    return rows("SELECT uniqExact(install, batch) AS batches, count() AS events, sum(dropped) AS dropped, "
-                "uniqExact(install, session) AS sessions FROM events FINAL",
-                error, [&](const Json& row) {
-                    out = {number(row.value("batches", Json())), number(row.value("events", Json())),
-                           number(row.value("dropped", Json())), number(row.value("sessions", Json()))};
-                });
+    return rows(
+        "SELECT uniqExact(install, batch) AS batches, count() AS events, sum(dropped) AS dropped, "
+        "uniqExact(install, session) AS sessions FROM events FINAL",
+        error, [&](const Json& row) {
+            out = {number(row.value("batches", Json())), number(row.value("events", Json())),
+                   number(row.value("dropped", Json())), number(row.value("sessions", Json()))};
+        });
 }
 
 }  // namespace live

@@ -21,7 +21,9 @@ public:
     bool activity(std::vector<ActivityRow>& out, std::string& error) override;
     bool counts(std::vector<CountRow>& out, std::string& error) override;
     bool totals(Totals& out, std::string& error) override;
-    std::string describe() const override { return "clickhouse " + host_ + ":" + std::to_string(port_) + "/" + database_; }
+    std::string describe() const override {
+        return "clickhouse " + host_ + ":" + std::to_string(port_) + "/" + database_;
+    }
 
     // Runs one statement (`body` after it for an insert); false with `error`, else the reply.
     bool run(const std::string& query, const std::string& body, std::string& reply, std::string& error) const;

@@ -29,7 +29,9 @@ const Variant& variantOf(const Experiment& experiment, const std::string& instal
     return experiment.variants.back();
 }
 
-bool runsOn(const Experiment& experiment, int64_t day) { return day >= experiment.startDay && day <= experiment.endDay; }
+bool runsOn(const Experiment& experiment, int64_t day) {
+    return day >= experiment.startDay && day <= experiment.endDay;
+}
 
 InstallConfig configFor(const LiveConfig& config, const std::string& install, int64_t day) {
     InstallConfig out;

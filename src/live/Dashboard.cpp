@@ -14,12 +14,23 @@ std::string html(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -46,23 +57,23 @@ struct Series {
 };
 
 // Grouped vertical bars, one group per label: every bar chart of the page.
-std::string barChart(const std::string& title, const std::vector<std::string>& labels, const std::vector<Series>& series,
-                     bool shares = false) {
+std::string barChart(const std::string& title, const std::vector<std::string>& labels,
+                     const std::vector<Series>& series, bool shares = false) {
     const double width = 720, height = 220, left = 44, bottom = 40, top = 16;
     double peak = shares ? 1 : 0;
     for (const Series& s : series)
         for (double v : s.values) peak = std::max(peak, v);
     if (peak <= 0) peak = 1;
-    std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) + " " +
-                      fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
+    std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) +
+                      " " + fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
     const double plotW = width - left - 8, plotH = height - bottom - top;
     for (int tick = 0; tick <= 4; ++tick) {
         const double y = top + plotH * (1 - tick / 4.0);
         const double v = peak * tick / 4.0;
-        svg += "<line x1=\"" + fixed(left, 0) + "\" x2=\"" + fixed(width - 8, 0) + "\" y1=\"" + fixed(y, 1) + "\" y2=\"" +
-               fixed(y, 1) + "\" class=\"grid\"/><text x=\"" + fixed(left - 4, 0) + "\" y=\"" + fixed(y + 4, 1) +
-               "\" class=\"axis\" text-anchor=\"end\">" + (shares ? fixed(v * 100, 0) + "%" : fixed(v, v < 10 ? 1 : 0)) +
-               "</text>";
+        svg += "<line x1=\"" + fixed(left, 0) + "\" x2=\"" + fixed(width - 8, 0) + "\" y1=\"" + fixed(y, 1) +
+               "\" y2=\"" + fixed(y, 1) + "\" class=\"grid\"/><text x=\"" + fixed(left - 4, 0) + "\" y=\"" +
+               fixed(y + 4, 1) + "\" class=\"axis\" text-anchor=\"end\">" +
+               (shares ? fixed(v * 100, 0) + "%" : fixed(v, v < 10 ? 1 : 0)) + "</text>";
     }
     const size_t groups = std::max<size_t>(labels.size(), 1);
     const double groupW = plotW / groups, barW = std::max(1.0, groupW * 0.8 / std::max<size_t>(series.size(), 1));
@@ -72,7 +83,8 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
             const double v = g < series[s].values.size() ? series[s].values[g] : 0;
             const double h = plotH * v / peak;
             svg += "<rect x=\"" + fixed(x0 + s * barW, 1) + "\" y=\"" + fixed(top + plotH - h, 1) + "\" width=\"" +
-                   fixed(barW * 0.92, 1) + "\" height=\"" + fixed(h, 1) + "\" fill=\"" + series[s].colour + "\"><title>" +
+                   fixed(barW * 0.92, 1) + "\" height=\"" + fixed(h, 1) + "\" fill=\"" + series[s].colour +
+                   "\"><title>" +
                    html(series[s].name + " " + labels[g] + ": " + (shares ? fixed(v * 100, 1) + " %" : fixed(v, 0))) +
                    "</title></rect>";
         }
@@ -83,9 +95,9 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
     }
     double lx = left;
     for (const Series& s : series) {
-        svg += "<rect x=\"" + fixed(lx, 0) + "\" y=\"" + fixed(height - 14, 0) + "\" width=\"10\" height=\"10\" fill=\"" +
-               s.colour + "\"/><text x=\"" + fixed(lx + 14, 0) + "\" y=\"" + fixed(height - 5, 0) + "\" class=\"axis\">" +
-               html(s.name) + "</text>";
+        svg += "<rect x=\"" + fixed(lx, 0) + "\" y=\"" + fixed(height - 14, 0) +
+               "\" width=\"10\" height=\"10\" fill=\"" + s.colour + "\"/><text x=\"" + fixed(lx + 14, 0) + "\" y=\"" +
+               fixed(height - 5, 0) + "\" class=\"axis\">" + html(s.name) + "</text>";
         lx += 24 + 7.0 * s.name.size();
     }
     return svg + "</svg></figure>";
@@ -95,8 +107,8 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
 std::string intervalChart(const std::string& title, const Json& variants, const char* measure) {
     const double width = 720, row = 28, left = 140;
     const double height = row * variants.size() + 30;
-    std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) + " " +
-                      fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
+    std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) +
+                      " " + fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
     const double plotW = width - left - 16;
     for (int tick = 0; tick <= 4; ++tick) {
         const double x = left + plotW * tick / 4.0;
@@ -108,21 +120,22 @@ std::string intervalChart(const std::string& title, const Json& variants, const 
         const Json& v = variants[i];
         const Json& m = v[measure];
         const double y = row * i + row / 2;
-        svg += "<text x=\"" + fixed(left - 8, 0) + "\" y=\"" + fixed(y + 4, 1) + "\" class=\"axis\" text-anchor=\"end\">" +
-               html(v["name"].get<std::string>()) + "</text>";
+        svg += "<text x=\"" + fixed(left - 8, 0) + "\" y=\"" + fixed(y + 4, 1) +
+               "\" class=\"axis\" text-anchor=\"end\">" + html(v["name"].get<std::string>()) + "</text>";
         if (!m["share"].is_number()) continue;
         const double lo = left + plotW * m["low"].get<double>(), hi = left + plotW * m["high"].get<double>();
         const double at = left + plotW * m["share"].get<double>();
-        svg += "<line x1=\"" + fixed(lo, 1) + "\" x2=\"" + fixed(hi, 1) + "\" y1=\"" + fixed(y, 1) + "\" y2=\"" + fixed(y, 1) +
-               "\" class=\"interval\"/><circle cx=\"" + fixed(at, 1) + "\" cy=\"" + fixed(y, 1) + "\" r=\"5\" class=\"dot\"/>";
+        svg += "<line x1=\"" + fixed(lo, 1) + "\" x2=\"" + fixed(hi, 1) + "\" y1=\"" + fixed(y, 1) + "\" y2=\"" +
+               fixed(y, 1) + "\" class=\"interval\"/><circle cx=\"" + fixed(at, 1) + "\" cy=\"" + fixed(y, 1) +
+               "\" r=\"5\" class=\"dot\"/>";
     }
     return svg + "</svg></figure>";
 }
 
 std::string intervalText(const Json& m) {
     if (!m["share"].is_number()) return "–";
-    return percent(m["share"]) + " (" + fixed(m["low"].get<double>() * 100, 1) + "–" + fixed(m["high"].get<double>() * 100, 1) +
-           ")";
+    return percent(m["share"]) + " (" + fixed(m["low"].get<double>() * 100, 1) + "–" +
+           fixed(m["high"].get<double>() * 100, 1) + ")";
 }
 
 constexpr const char* kStyle = R"css(
@@ -140,9 +153,10 @@ svg{width:100%;height:auto}.grid{stroke:#e3e6ef}.axis{font-size:11px;fill:#5b627
 }  // namespace
 
 std::string dashboardPage(const Report& r) {
-    std::string page = "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-                       "content=\"width=device-width,initial-scale=1\"><title>Tallstack live</title><style>" +
-                       std::string(kStyle) + "</style></head><body><h1>Tallstack live</h1>";
+    std::string page =
+        "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+        "content=\"width=device-width,initial-scale=1\"><title>Tallstack live</title><style>" +
+        std::string(kStyle) + "</style></head><body><h1>Tallstack live</h1>";
 
     page += "<div class=\"cards\">";
     for (const char* key : {"installs", "sessions", "batches", "events", "dropped"})
@@ -162,15 +176,16 @@ std::string dashboardPage(const Report& r) {
         active.values.push_back(whole(d["active"]));
         day1.values.push_back(d["day1Share"].is_number() ? d["day1Share"].get<double>() : 0);
         day7.values.push_back(d["day7Share"].is_number() ? d["day7Share"].get<double>() : 0);
-        dayRows += "<tr><td>" + day + "</td>" + cell("days." + day + ".installs", std::to_string(whole(d["installs"]))) +
+        dayRows += "<tr><td>" + day + "</td>" +
+                   cell("days." + day + ".installs", std::to_string(whole(d["installs"]))) +
                    cell("days." + day + ".active", std::to_string(whole(d["active"]))) +
-                   cell("days." + day + ".day1", percent(d["day1Share"])) + cell("days." + day + ".day7", percent(d["day7Share"])) +
-                   "</tr>";
+                   cell("days." + day + ".day1", percent(d["day1Share"])) +
+                   cell("days." + day + ".day7", percent(d["day7Share"])) + "</tr>";
     }
     page += "<h2>Installs by day</h2>" + barChart("Installs and active installs by day", days, {fresh, active});
     page += barChart("Day-1 and day-7 return by install day", days, {day1, day7}, true);
-    page += "<table><tr><th>Day</th><th>Installs</th><th>Active</th><th>Day-1 return</th><th>Day-7 return</th></tr>" + dayRows +
-            "</table>";
+    page += "<table><tr><th>Day</th><th>Installs</th><th>Active</th><th>Day-1 return</th><th>Day-7 return</th></tr>" +
+            dayRows + "</table>";
 
     // The level funnel.
     std::vector<std::string> levels;
@@ -187,8 +202,10 @@ std::string dashboardPage(const Report& r) {
                      cell("funnel." + n + ".dropOff", percent(l["dropOff"])) + "</tr>";
     }
     page += "<h2>Level funnel</h2>" + barChart("Installs that reached each level", levels, {reached});
-    page += "<table><tr><th>Level</th><th>Starts</th><th>Completes</th><th>Fails</th><th>Reached</th><th>Drop-off</th></tr>" +
-            levelRows + "</table>";
+    page +=
+        "<table><tr><th>Level</th><th>Starts</th><th>Completes</th><th>Fails</th><th>Reached</th><th>Drop-off</th></"
+        "tr>" +
+        levelRows + "</table>";
 
     // Ads.
     std::vector<std::string> reasons;
@@ -198,7 +215,8 @@ std::string dashboardPage(const Report& r) {
         const std::string reason = a["reason"].get<std::string>();
         reasons.push_back(reason);
         rewarded.values.push_back(whole(a["count"]));
-        adRows += "<tr><td>" + html(reason) + "</td>" + cell("ads.rewarded." + reason, std::to_string(whole(a["count"]))) + "</tr>";
+        adRows += "<tr><td>" + html(reason) + "</td>" +
+                  cell("ads.rewarded." + reason, std::to_string(whole(a["count"]))) + "</tr>";
     }
     const Json& inter = r.ads["interstitial"];
     page += "<h2>Ads</h2>" + barChart("Rewarded impressions by reason", reasons, {rewarded});
@@ -219,12 +237,14 @@ std::string dashboardPage(const Report& r) {
                 (e["running"].get<bool>() ? ", running" : "") + "</small></h3>";
         page += intervalChart(id + ": level 10 reached (95 % interval)", e["variants"], "level10");
         page += intervalChart(id + ": day-1 return (95 % interval)", e["variants"], "day1");
-        page += "<table><tr><th>Variant</th><th>Weight</th><th>Installs</th><th>Level 10</th><th>Day-1 return</th></tr>";
+        page +=
+            "<table><tr><th>Variant</th><th>Weight</th><th>Installs</th><th>Level 10</th><th>Day-1 return</th></tr>";
         for (const Json& v : e["variants"]) {
             const std::string key = "experiments." + id + "." + v["name"].get<std::string>();
-            page += "<tr><td>" + html(v["name"].get<std::string>()) + "</td><td>" + std::to_string(whole(v["weight"])) + "</td>" +
-                    cell(key + ".installs", std::to_string(whole(v["installs"]))) + cell(key + ".level10", intervalText(v["level10"])) +
-                    cell(key + ".day1", intervalText(v["day1"])) + "</tr>";
+            page += "<tr><td>" + html(v["name"].get<std::string>()) + "</td><td>" + std::to_string(whole(v["weight"])) +
+                    "</td>" + cell(key + ".installs", std::to_string(whole(v["installs"]))) +
+                    cell(key + ".level10", intervalText(v["level10"])) + cell(key + ".day1", intervalText(v["day1"])) +
+                    "</tr>";
         }
         page += "</table>";
     }
@@ -232,9 +252,10 @@ std::string dashboardPage(const Report& r) {
 }
 
 std::string signInPage(bool tokenSet, bool wrong) {
-    std::string page = "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-                       "content=\"width=device-width,initial-scale=1\"><title>Tallstack live</title><style>" +
-                       std::string(kStyle) + "</style></head><body><h1>Tallstack live</h1>";
+    std::string page =
+        "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+        "content=\"width=device-width,initial-scale=1\"><title>Tallstack live</title><style>" +
+        std::string(kStyle) + "</style></head><body><h1>Tallstack live</h1>";
     if (!tokenSet)
         return page + "<p>The dashboard is closed: the server's settings file sets no readToken.</p></body></html>\n";
     if (wrong) page += "<p>That is not the read token.</p>";

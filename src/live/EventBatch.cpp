@@ -15,7 +15,8 @@ constexpr size_t kMaxName = 128;
 constexpr size_t kMaxData = 1024;
 
 bool isKind(const std::string& k) {
-    static const char* const kKinds[] = {"level_start", "level_complete", "level_fail", "custom", "social", "attribution"};
+    static const char* const kKinds[] = {"level_start", "level_complete", "level_fail",
+                                         "custom",      "social",         "attribution"};
     for (const char* known : kKinds)
         if (k == known) return true;
     return false;

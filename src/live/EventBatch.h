@@ -16,7 +16,7 @@ struct Event {
     std::optional<int> level;
     std::optional<std::string> data;
     double time = 0;  // game seconds
-    double at = 0;    // client unix seconds
+    double at = 0;  // client unix seconds
 };
 
 struct EventBatch {

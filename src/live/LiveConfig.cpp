@@ -58,7 +58,8 @@ struct Reader {
     bool values(const Json& obj, const std::string& pointer, std::map<std::string, RemoteValue>& out) {
         if (!obj.is_object()) return fail(pointer, pointer + " must be an object of remote keys");
         for (const JsonMember* m : membersInKeyOrder(obj)) {
-            if (!isRemoteKey(m->first)) return fail(pointer, "remote key " + quotedText(m->first) + " is not a key name");
+            if (!isRemoteKey(m->first))
+                return fail(pointer, "remote key " + quotedText(m->first) + " is not a key name");
             if (!value(m->second, pointer + "/" + m->first, quotedText(m->first), out[m->first])) return false;
         }
         return true;
@@ -73,7 +74,8 @@ struct Reader {
     bool experiment(const Json& e, const std::string& p, const LiveConfig& config, Experiment& out) {
         if (!e.is_object()) return fail(p, p + " must be an object");
         const Json& id = e.value("id", Json());
-        if (!id.is_string() || !isToken(id.get<std::string>())) return fail(p, p + "/id must be 1-64 of A-Z a-z 0-9 _ -");
+        if (!id.is_string() || !isToken(id.get<std::string>()))
+            return fail(p, p + "/id must be 1-64 of A-Z a-z 0-9 _ -");
         out.id = id.get<std::string>();
         const std::string name = "experiment " + quotedText(out.id);
         const Json& keys = e.value("keys", Json());
@@ -87,7 +89,8 @@ struct Reader {
                 return fail(kp, name + ": key " + quotedText(key) + " twice");
             out.keys.push_back(key);
         }
-        if (!day(e.value("start", Json()), p + "/start", out.startDay) || !day(e.value("end", Json()), p + "/end", out.endDay))
+        if (!day(e.value("start", Json()), p + "/start", out.startDay) ||
+            !day(e.value("end", Json()), p + "/end", out.endDay))
             return false;
         if (out.endDay < out.startDay) return fail(p + "/end", name + ": ends before it starts");
         const Json& variants = e.value("variants", Json());
@@ -103,7 +106,8 @@ struct Reader {
             if (!vname.is_string() || !isToken(vname.get<std::string>()))
                 return fail(vp, name + ": a variant's name must be 1-64 of A-Z a-z 0-9 _ -");
             variant.name = vname.get<std::string>();
-            if (!names.insert(variant.name).second) return fail(vp, name + ": variant " + quotedText(variant.name) + " twice");
+            if (!names.insert(variant.name).second)
+                return fail(vp, name + ": variant " + quotedText(variant.name) + " twice");
             const Json& weight = v.value("weight", Json());
             if (!weight.is_number_integer() || weight.get<int64_t>() < 1 || weight.get<int64_t>() > 1000000)
                 return fail(vp + "/weight", name + ": a weight must be a whole number from 1 to 1000000");
@@ -113,11 +117,13 @@ struct Reader {
                 if (std::find(out.keys.begin(), out.keys.end(), key) == out.keys.end())
                     return fail(vp + "/values/" + key, name + ": key " + quotedText(key) + " is not among its keys");
                 if (value.index() != config.values.at(key).index())
-                    return fail(vp + "/values/" + key, name + ": " + quotedText(key) + " has another type than its base value");
+                    return fail(vp + "/values/" + key,
+                                name + ": " + quotedText(key) + " has another type than its base value");
             }
             for (const std::string& key : out.keys)
                 if (!variant.values.count(key))
-                    return fail(vp, name + ": variant " + quotedText(variant.name) + " gives no value of " + quotedText(key));
+                    return fail(
+                        vp, name + ": variant " + quotedText(variant.name) + " gives no value of " + quotedText(key));
             out.variants.push_back(std::move(variant));
         }
         return true;

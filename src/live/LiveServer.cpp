@@ -22,9 +22,7 @@ namespace {
 
 using ts::Json;
 
-double unixNow() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double unixNow() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 int64_t today() { return static_cast<int64_t>(std::floor(unixNow() / 86400.0)); }
 
 void sendJson(httplib::Response& res, int status, const Json& body) {
@@ -61,7 +59,8 @@ std::string cookieToken(const httplib::Request& req) {
     for (size_t at = 0; at < cookies.size();) {
         while (at < cookies.size() && cookies[at] == ' ') ++at;
         const size_t end = std::min(cookies.find(';', at), cookies.size());
-        if (cookies.compare(at, prefix.size(), prefix) == 0) return httplib::detail::decode_url(cookies.substr(at + prefix.size(), end - at - prefix.size()), false);
+        if (cookies.compare(at, prefix.size(), prefix) == 0)
+            return httplib::detail::decode_url(cookies.substr(at + prefix.size(), end - at - prefix.size()), false);
         at = end + 1;
     }
     return "";
@@ -110,8 +109,9 @@ struct LiveServer::Impl {
         const double now = unixNow();
         if (const int64_t wait = limit.take(batch.install, now)) {
             res.set_header("Retry-After", std::to_string(wait));
-            return sendError(res, 429, "more than " + std::to_string(setup.settings.batchesPerMinute) +
-                                           " batches a minute from this install; retry after " + std::to_string(wait) + " s");
+            return sendError(res, 429,
+                             "more than " + std::to_string(setup.settings.batchesPerMinute) +
+                                 " batches a minute from this install; retry after " + std::to_string(wait) + " s");
         }
         std::vector<int64_t> days;
         days.reserve(batch.events.size());
@@ -127,8 +127,9 @@ struct LiveServer::Impl {
     // The reads: a token, then one report from the store.
     bool report(const httplib::Request& req, httplib::Response& res, Report& out) {
         if (!authorised(req)) {
-            sendError(res, token.open() ? 401 : 403, token.open() ? "needs Authorization: Bearer <read token>"
-                                                               : "reads are closed: no readToken in the settings");
+            sendError(res, token.open() ? 401 : 403,
+                      token.open() ? "needs Authorization: Bearer <read token>"
+                                   : "reads are closed: no readToken in the settings");
             return false;
         }
         std::string error;
@@ -196,7 +197,7 @@ struct LiveServer::Impl {
         http.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
             if (!res.body.empty()) return;
             if (req.path.rfind("/v1/", 0) == 0) allowAnyOrigin(res);
-            const char* why = res.status == 413 ? "the body is over 256 KiB"
+            const char* why = res.status == 413   ? "the body is over 256 KiB"
                               : res.status == 404 ? "not found"
                               : res.status == 405 ? "method not allowed"
                                                   : "the request cannot be served";

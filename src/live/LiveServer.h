@@ -19,7 +19,7 @@ struct ServerSetup {
     ConfigSource* config = nullptr;
     LiveSettings settings;
     std::string site;  // the web build's folder; empty: none served
-    int threads = 0;   // 0: one per core
+    int threads = 0;  // 0: one per core
 };
 
 class LiveServer {

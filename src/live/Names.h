@@ -5,7 +5,7 @@
 namespace live {
 
 bool isInstallId(std::string_view s);  // 32 lowercase hex digits
-bool isToken(std::string_view s);      // 1-64 of A-Z a-z 0-9 _ - (session, batch, experiment, variant)
+bool isToken(std::string_view s);  // 1-64 of A-Z a-z 0-9 _ - (session, batch, experiment, variant)
 bool isRemoteKey(std::string_view s);  // 1-64 of A-Z a-z 0-9 _
 
 }  // namespace live

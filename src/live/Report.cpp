@@ -64,7 +64,10 @@ Json funnelReport(const std::map<std::string, Install>& installs, const std::vec
     std::map<int, std::array<int64_t, 3>> levels;  // starts, completes, fails
     for (const CountRow& c : counts) {
         if (!c.level || *c.level < 1) continue;
-        const int column = c.kind == "level_start" ? 0 : c.kind == "level_complete" ? 1 : c.kind == "level_fail" ? 2 : -1;
+        const int column = c.kind == "level_start"      ? 0
+                           : c.kind == "level_complete" ? 1
+                           : c.kind == "level_fail"     ? 2
+                                                        : -1;
         if (column >= 0) levels[*c.level][column] += c.count;
     }
     const int64_t total = static_cast<int64_t>(installs.size());

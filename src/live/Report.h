@@ -10,10 +10,10 @@
 namespace live {
 
 struct Report {
-    ts::Json summary;      // installs, sessions, batches, events, dropped
-    ts::Json days;         // installs and active installs by day, day-1/day-7 return by install day
-    ts::Json funnel;       // one row per level
-    ts::Json ads;          // rewarded requests by reason, interstitials shown and not ready
+    ts::Json summary;  // installs, sessions, batches, events, dropped
+    ts::Json days;  // installs and active installs by day, day-1/day-7 return by install day
+    ts::Json funnel;  // one row per level
+    ts::Json ads;  // rewarded requests by reason, interstitials shown and not ready
     ts::Json experiments;  // per experiment and variant, with 95 % intervals
 };
 

@@ -124,7 +124,8 @@ void SiteFiles::serve(const httplib::Request& req, httplib::Response& res) {
     };
     // httplib has decoded the path; a ".." part or a NUL is refused, never resolved.
     const std::string& path = req.path;
-    if (root_.empty() || path.empty() || path[0] != '/' || path.find('\0') != std::string::npos) return refuse(403, "forbidden");
+    if (root_.empty() || path.empty() || path[0] != '/' || path.find('\0') != std::string::npos)
+        return refuse(403, "forbidden");
     for (size_t at = 0; at < path.size();) {
         const size_t end = std::min(path.find_first_of("/\\", at + 1), path.size());
         if (path.substr(at + 1, end - at - 1) == "..") return refuse(403, "forbidden");
@@ -135,7 +136,8 @@ void SiteFiles::serve(const httplib::Request& req, httplib::Response& res) {
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) file = realPath(file + "/index.html");
     // Links must not lead out either.
-    if (file.empty() || !inside(root_, file)) return refuse(file.empty() ? 404 : 403, file.empty() ? "not found" : "forbidden");
+    if (file.empty() || !inside(root_, file))
+        return refuse(file.empty() ? 404 : 403, file.empty() ? "not found" : "forbidden");
     std::string bytes, error;
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         ts::readWholeFile(file, kMaxFileBytes, bytes, error) != ts::FileRead::Read)

@@ -30,7 +30,9 @@ public:
     Statement& operator=(const Statement&) = delete;
     explicit operator bool() const { return s_ != nullptr; }
     sqlite3_stmt* get() const { return s_; }
-    void text(int i, const std::string& v) { sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT); }
+    void text(int i, const std::string& v) {
+        sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    }
     void integer(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
     void real(int i, double v) { sqlite3_bind_double(s_, i, v); }
     void null(int i) { sqlite3_bind_null(s_, i); }
@@ -73,7 +75,8 @@ bool query(sqlite3* db, const char* sql, std::string& error, F row) {
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = lastError(db);
         sqlite3_close(db);
         return nullptr;
@@ -115,9 +118,10 @@ PutResult SqliteStore::put(const EventBatch& b, const std::vector<int64_t>& days
         r.outcome = Stored::Duplicate;
         return r;
     }
-    Statement event(db_,
-                    "INSERT INTO events (install, batch, seq, session, kind, name, level, data, time, at, received_at, day) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+    Statement event(
+        db_,
+        "INSERT INTO events (install, batch, seq, session, kind, name, level, data, time, at, received_at, day) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
     if (!event) return fail();
     for (size_t i = 0; i < b.events.size(); ++i) {
         const Event& e = b.events[i];
@@ -150,13 +154,16 @@ bool SqliteStore::activity(std::vector<ActivityRow>& out, std::string& error) {
     return query(db_,
                  "SELECT install, day, MAX(CASE WHEN kind = 'level_start' AND level IS NOT NULL THEN level ELSE 0 END) "
                  "FROM events GROUP BY install, day ORDER BY install, day",
-                 error, [&](const Statement& s) { out.push_back({s.column(0), s.columnInt(1), s.columnInt(2)}); });
+                 error, [&](const Statement& s) {
+                     out.push_back({s.column(0), s.columnInt(1), s.columnInt(2)});
+                 });
 }
 
 bool SqliteStore::counts(std::vector<CountRow>& out, std::string& error) {
     std::lock_guard<std::mutex> lock(mutex_);
     out.clear();
-    return query(db_, "SELECT kind, name, level, COUNT(*) FROM events GROUP BY kind, name, level ORDER BY kind, name, level",
+    return query(db_,
+                 "SELECT kind, name, level, COUNT(*) FROM events GROUP BY kind, name, level ORDER BY kind, name, level",
                  error, [&](const Statement& s) {
                      CountRow row{s.column(0), s.column(1), std::nullopt, s.columnInt(3)};
                      if (!s.columnNull(2)) row.level = static_cast<int>(s.columnInt(2));
@@ -170,7 +177,9 @@ bool SqliteStore::totals(Totals& out, std::string& error) {
     return query(db_,
                  "SELECT COUNT(*), COALESCE(SUM(events), 0), COALESCE(SUM(dropped), 0), "
                  "(SELECT COUNT(*) FROM (SELECT DISTINCT install, session FROM batches)) FROM batches",
-                 error, [&](const Statement& s) { out = {s.columnInt(0), s.columnInt(1), s.columnInt(2), s.columnInt(3)}; });
+                 error, [&](const Statement& s) {
+                     out = {s.columnInt(0), s.columnInt(1), s.columnInt(2), s.columnInt(3)};
+                 });
 }
 
 }  // namespace live

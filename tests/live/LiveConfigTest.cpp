@@ -12,8 +12,10 @@ const std::string kGood = readFile(TALLSTACK_SOURCE_DIR "/live/config.json");
 std::string experimentWith(const std::string& variants, const std::string& keys = "PlayerSpeed",
                            const std::string& end = "2027-01-31") {
     return R"({"values": {"PlayerSpeed": 8, "IncomeUpgradeValue": 0.4},
-  "experiments": [{"id": "speed", "keys": [")" + keys + R"("], "start": "2027-01-01", "end": ")" + end + R"(",
-  "variants": )" + variants + "}]}";
+  "experiments": [{"id": "speed", "keys": [")" +
+           keys + R"("], "start": "2027-01-01", "end": ")" + end + R"(",
+  "variants": )" +
+           variants + "}]}";
 }
 
 }  // namespace
@@ -65,11 +67,14 @@ TEST(LiveConfig, ABadFileNamesItsLineAndWhy) {
 }
 
 TEST(LiveConfig, TwoExperimentsMayNotSetOneKeyOnTheSameDays) {
-    const std::string v = R"([{"name": "a", "weight": 1, "values": {"PlayerSpeed": 8}}, {"name": "b", "weight": 1, "values": {"PlayerSpeed": 9}}])";
+    const std::string v =
+        R"([{"name": "a", "weight": 1, "values": {"PlayerSpeed": 8}}, {"name": "b", "weight": 1, "values": {"PlayerSpeed": 9}}])";
     auto two = [&](const std::string& secondStart) {
         return R"({"values": {"PlayerSpeed": 8}, "experiments": [
- {"id": "one", "keys": ["PlayerSpeed"], "start": "2027-01-01", "end": "2027-01-31", "variants": )" + v + R"(},
- {"id": "two", "keys": ["PlayerSpeed"], "start": ")" + secondStart + R"(", "end": "2027-03-31", "variants": )" + v + "}]}";
+ {"id": "one", "keys": ["PlayerSpeed"], "start": "2027-01-01", "end": "2027-01-31", "variants": )" +
+               v + R"(},
+ {"id": "two", "keys": ["PlayerSpeed"], "start": ")" +
+               secondStart + R"(", "end": "2027-03-31", "variants": )" + v + "}]}";
     };
     live::LiveConfig c;
     live::ConfigFault f;
@@ -95,7 +100,9 @@ TEST(Cohorts, AnInstallKeepsItsVariantAndTheWeightsHold) {
     live::LiveConfig c;
     live::ConfigFault f;
     ASSERT_TRUE(live::readLiveConfig(experimentWith(R"([{"name": "a", "weight": 3, "values": {"PlayerSpeed": 8}},
-        {"name": "b", "weight": 1, "values": {"PlayerSpeed": 12}}])"), c, f)) << f.what;
+        {"name": "b", "weight": 1, "values": {"PlayerSpeed": 12}}])"),
+                                     c, f))
+        << f.what;
     int64_t jan10 = 0, feb10 = 0;
     live::parseDay("2027-01-10", jan10);
     live::parseDay("2027-02-10", feb10);

@@ -21,7 +21,9 @@ inline std::string freshFolder(const std::string& name) {
     return pattern;
 }
 
-inline void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+inline void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,7 +53,8 @@ struct LiveRig {
         port = server->bind(0);
         thread = std::thread([this] { server->run(); });
         httplib::Client probe("127.0.0.1", port);
-        for (int i = 0; i < 200 && !probe.Get("/v1/nothing"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 200 && !probe.Get("/v1/nothing"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ~LiveRig() {
         server->stop();
@@ -61,7 +64,9 @@ struct LiveRig {
 
     httplib::Client client() const { return httplib::Client("127.0.0.1", port); }
 
-    httplib::Result post(const ts::Json& body) const { return client().Post("/v1/events", body.dump(), "application/json"); }
+    httplib::Result post(const ts::Json& body) const {
+        return client().Post("/v1/events", body.dump(), "application/json");
+    }
 
     // A read with the token.
     ts::Json read(const std::string& path) const {
@@ -72,8 +77,8 @@ struct LiveRig {
 
 // A batch of `events` for `install`; `at` is the events' client time.
 inline ts::Json batchOf(const std::string& install, const std::string& batch, ts::Json events) {
-    return {{"install", install}, {"session", "s1"}, {"batch", batch}, {"sentAt", 1767500000.0},
-            {"dropped", 0},       {"events", std::move(events)}};
+    return {{"install", install},     {"session", "s1"}, {"batch", batch},
+            {"sentAt", 1767500000.0}, {"dropped", 0},    {"events", std::move(events)}};
 }
 
 inline ts::Json eventOf(const std::string& kind, const std::string& name, ts::Json level, double at) {

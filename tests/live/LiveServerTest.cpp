@@ -58,7 +58,8 @@ TEST(LiveServer, AChangedConfigIsServedAndABadOneKeepsTheLastGood) {
 
 TEST(LiveServer, ABatchSentTwiceIsStoredOnce) {
     LiveRig rig;
-    const Json batch = batchOf(kInstallA, "b1", Json::array({eventOf("level_start", "", 1, kNow), eventOf("level_complete", "", 1, kNow)}));
+    const Json batch = batchOf(
+        kInstallA, "b1", Json::array({eventOf("level_start", "", 1, kNow), eventOf("level_complete", "", 1, kNow)}));
     auto first = rig.post(batch);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->status, 200);
@@ -73,7 +74,8 @@ TEST(LiveServer, ABadBatchIsRefusedNamingTheField) {
     LiveRig rig;
     Json badLevel = batchOf(kInstallA, "b", oneEvent());
     badLevel["events"][0]["level"] = "one";
-    Json badKind = batchOf(kInstallA, "b", Json::array({eventOf("level_start", "", 1, kNow), eventOf("boom", "", 1, kNow)}));
+    Json badKind =
+        batchOf(kInstallA, "b", Json::array({eventOf("level_start", "", 1, kNow), eventOf("boom", "", 1, kNow)}));
     Json longName = batchOf(kInstallA, "b", oneEvent());
     longName["events"][0]["name"] = std::string(129, 'x');
     Json noTime = batchOf(kInstallA, "b", oneEvent());
@@ -117,7 +119,8 @@ TEST(LiveServer, ABodyOver256KiBIs413) {
 
 TEST(LiveServer, OneInstallOverItsBatchesAMinuteIs429WithRetryAfter) {
     LiveRig rig(3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.post(batchOf(kInstallA, "b" + std::to_string(i), oneEvent()))->status, 200);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rig.post(batchOf(kInstallA, "b" + std::to_string(i), oneEvent()))->status, 200);
     auto r = rig.post(batchOf(kInstallA, "b3", oneEvent()));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 429);
@@ -140,7 +143,8 @@ TEST(LiveServer, ReadsNeedTheToken) {
         EXPECT_EQ(right->status, 200) << path;
     }
     // The dashboard's sign-in form sets a cookie the page then takes.
-    auto signIn = rig.client().Post("/dashboard", std::string("token=") + kRigToken, "application/x-www-form-urlencoded");
+    auto signIn =
+        rig.client().Post("/dashboard", std::string("token=") + kRigToken, "application/x-www-form-urlencoded");
     ASSERT_TRUE(signIn);
     EXPECT_EQ(signIn->status, 303);
     const std::string cookie = signIn->get_header_value("Set-Cookie");

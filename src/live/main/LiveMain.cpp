@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallstack-live: settings %s\n", fault.c_str());
         return 2;
     }
-    if (settings.readToken.empty()) live::logLine("no readToken in the settings: the reads and the dashboard are closed");
+    if (settings.readToken.empty())
+        live::logLine("no readToken in the settings: the reads and the dashboard are closed");
 
     std::unique_ptr<live::EventStore> store;
     if (options.store == "sqlite") {
