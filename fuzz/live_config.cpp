@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     live::ConfigFault fault;
     if (!live::readLiveConfig(text, config, fault)) {
         const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        fuzz::check(fault.line >= 1 && fault.line <= lines, "a fault outside the text: line " + std::to_string(fault.line));
+        fuzz::check(fault.line >= 1 && fault.line <= lines,
+                    "a fault outside the text: line " + std::to_string(fault.line));
         fuzz::check(fuzz::oneLine(fault.what), "a fault message spans lines");
         fuzz::check(config.version == "untouched", "a refused file changed the configuration");
         return 0;

@@ -43,11 +43,14 @@ std::string id(int n) {
 // day 0 and returns on day 7; C starts on day 1 and only sees an ad.
 TEST(Report, FunnelDaysAndAdsCountAsThePlayersPlayed) {
     Played p;
-    p.play(id(1), kDay0, {{"level_start", "", 1}, {"level_complete", "", 1}, {"level_start", "", 2}, {"level_fail", "", 2}});
+    p.play(id(1), kDay0,
+           {{"level_start", "", 1}, {"level_complete", "", 1}, {"level_start", "", 2}, {"level_fail", "", 2}});
     p.play(id(1), kDay0 + 1, {{"level_start", "", 2}, {"level_complete", "", 2}, {"custom", "interReady", 2}});
     p.play(id(2), kDay0, {{"level_start", "", 1}, {"level_fail", "", 1}, {"custom", "ReplayButton", 1}});
-    p.play(id(2), kDay0 + 7, {{"level_start", "", 1}, {"custom", "rw_ad_impression", 1}, {"custom", "rw_Claimx3_Tapped", 1}});
-    p.play(id(3), kDay0 + 1, {{"custom", "rw_ad_impression", 1}, {"custom", "rw_Income_Tapped", 1}, {"custom", "interNotReady", 1}});
+    p.play(id(2), kDay0 + 7,
+           {{"level_start", "", 1}, {"custom", "rw_ad_impression", 1}, {"custom", "rw_Claimx3_Tapped", 1}});
+    p.play(id(3), kDay0 + 1,
+           {{"custom", "rw_ad_impression", 1}, {"custom", "rw_Income_Tapped", 1}, {"custom", "interNotReady", 1}});
 
     live::Report r;
     std::string error;
@@ -67,8 +70,13 @@ TEST(Report, FunnelDaysAndAdsCountAsThePlayersPlayed) {
 
     const Json& days = r.days["days"];
     ASSERT_EQ(days.size(), 8u);
-    EXPECT_EQ(days[0], Json({{"day", live::dayText(kDay0)}, {"installs", 2}, {"active", 2}, {"day1", 1}, {"day7", 1},
-                             {"day1Share", 0.5}, {"day7Share", 0.5}}));
+    EXPECT_EQ(days[0], Json({{"day", live::dayText(kDay0)},
+                             {"installs", 2},
+                             {"active", 2},
+                             {"day1", 1},
+                             {"day7", 1},
+                             {"day1Share", 0.5},
+                             {"day7Share", 0.5}}));
     EXPECT_EQ(days[1]["installs"], 1);
     EXPECT_EQ(days[1]["active"], 2);
     EXPECT_EQ(days[1]["day1"], 0);
@@ -76,20 +84,25 @@ TEST(Report, FunnelDaysAndAdsCountAsThePlayersPlayed) {
     EXPECT_EQ(days[3]["installs"], 0);
     EXPECT_TRUE(days[3]["day1Share"].is_null());
 
-    EXPECT_EQ(r.ads, Json({{"rewarded",
-                            {{"requests", 2},
-                             {"byReason", {{{"reason", "rw_Claimx3_Tapped"}, {"count", 1}}, {{"reason", "rw_Income_Tapped"}, {"count", 1}}}}}},
-                           {"interstitial", {{"shown", 1}, {"notReady", 1}}}}));
+    EXPECT_EQ(
+        r.ads,
+        Json({{"rewarded",
+               {{"requests", 2},
+                {"byReason",
+                 {{{"reason", "rw_Claimx3_Tapped"}, {"count", 1}}, {{"reason", "rw_Income_Tapped"}, {"count", 1}}}}}},
+              {"interstitial", {{"shown", 1}, {"notReady", 1}}}}));
 }
 
 TEST(Report, ExperimentsCountTheirInstallsPerVariantWithWilsonIntervals) {
     Played p;
     live::LiveConfig config;
     live::ConfigFault fault;
-    ASSERT_TRUE(live::readLiveConfig(R"({"values": {"PlayerSpeed": 8}, "experiments": [{"id": "speed", "keys": ["PlayerSpeed"],
-        "start": ")" + live::dayText(kDay0) + R"(", "end": ")" + live::dayText(kDay0 + 30) + R"(",
+    ASSERT_TRUE(
+        live::readLiveConfig(R"({"values": {"PlayerSpeed": 8}, "experiments": [{"id": "speed", "keys": ["PlayerSpeed"],
+        "start": ")" + live::dayText(kDay0) +
+                                 R"(", "end": ")" + live::dayText(kDay0 + 30) + R"(",
         "variants": [{"name": "a", "weight": 1, "values": {"PlayerSpeed": 8}}, {"name": "b", "weight": 1, "values": {"PlayerSpeed": 9}}]}]})",
-                                     config, fault))
+                             config, fault))
         << fault.what;
     // 40 installs; the even ones reach level 10 and come back the next day.
     int64_t inA = 0, level10A = 0;
