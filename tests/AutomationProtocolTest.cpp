@@ -165,6 +165,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
     AutomationTestRig::place(GameObject::create("Label"), {100, 700, 200, 100});
     rig.button("Covered", {100, 900, 200, 100}, nullptr);
     rig.button("Cover", {0, 850, 500, 300}, &coverClicks);
+    rig.button("Below", {100, -300, 200, 100}, nullptr);  // off the bottom of the window
     GameObject& dispatcher = GameObject::create("EventSystem");
     auto& ui = dispatcher.addComponent<UiInputDispatcher>();
 
@@ -181,7 +182,8 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
         {"tap Hidden", "tap: 'Hidden' is hidden"},
         {"tap Label", "tap: 'Label' is not a button"},
         {"tap Locked", "tap: 'Locked' is not interactable"},
-        {"tap Covered", "tap: the press did not reach 'Covered' (something covers its centre)"},
+        {"tap Covered", "tap: 'Covered' is under 'Cover', which would take the press"},
+        {"tap Below", "tap: 'Below' lies outside the window (its centre at 200, 2170 of 1080 x 1920)"},
         {"press 0.9 0.9\nframes 1\ntap PlayButton\nrelease\nframes 1", "tap: the pointer is held; release it first"},
     };
     for (const Refusal& r : refusals) {
@@ -190,7 +192,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
         ASSERT_EQ(replies.size(), 1u) << r.script;
         EXPECT_EQ(replies[0]["error"], r.error);
     }
-    EXPECT_EQ(coverClicks, 1);  // the covered tap went where a finger would have gone
+    EXPECT_EQ(coverClicks, 0);  // a refused tap presses nothing
 
     ui.setEnabled(false);
     rig.run("tap PlayButton\n");
