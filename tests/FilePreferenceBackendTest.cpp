@@ -188,7 +188,7 @@ TEST_F(FilePreferenceBackendTest, StartGoesOnFromTheNewestWholeGeneration) {
         {"current damaged", junk, previous, false, previousValues, LogLevel::Error,
          {" is damaged (line 2: cut short); kept aside as ", "; starting from the previous save " + previousPath()}, 1},
         {"current a link to an endless device", std::nullopt, previous, true, previousValues, LogLevel::Error,
-         {" is damaged (more than 16777216 bytes, far too large for a preference store)",
+         {" is damaged (not a regular file (a device))",
           "starting from the previous save"}, 1},
         {"both damaged", junk, junk, false, {}, LogLevel::Error,
          {" is damaged (line 2: cut short); kept aside as ",
