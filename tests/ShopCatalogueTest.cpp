@@ -39,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferLevelsCase{"4,,8", kDefaultOffers, "piece 2 \"\" is not a whole number"},
                       OfferLevelsCase{"4,8,", kDefaultOffers, "piece 3 \"\" is not a whole number"},
                       OfferLevelsCase{"", kDefaultOffers, "piece 1 \"\" is not a whole number"},
-                      OfferLevelsCase{"4,-2", kDefaultOffers, "piece 2 \"-2\" is outside 1 to 2147483647"},
+                      OfferLevelsCase{"4,-2", {0, 4, -2}, ""},  // offered from the start
+                      OfferLevelsCase{"0,8", {0, 0, 8}, ""},
                       OfferLevelsCase{"99999999999,3", kDefaultOffers,
-                                      "piece 1 \"99999999999\" is outside 1 to 2147483647"}));
+                                      "piece 1 \"99999999999\" is outside -2147483648 to 2147483647"}));
 
 TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLine) {
     const OfferLevelsCase c = GetParam();
