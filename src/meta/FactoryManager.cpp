@@ -98,7 +98,11 @@ void FactoryManager::onUpdate() {
 }
 
 void FactoryManager::onFocus(bool focused) {
-    if (!focused) storeAtm(true);
+    inFront_ = focused;
+    // Both ways count: a phone or a browser tab runs no frames in the background, so the time
+    // behind an earlier stamp is paid at the return, stored with its stamp, and only once.
+    if (!focused || spawnerLevel() > 0) storeAtm(true);
+    spanLive_ = lineLive();
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
@@ -137,6 +141,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
         earnedAway = restoreAtm();
         run = true;
     }
+    spanLive_ = lineLive();
     UpdateMaxLimit();
     UpdateAtmText();
     if (earnedAway && onOfflineEarnings) onOfflineEarnings();
@@ -153,6 +158,7 @@ void FactoryManager::CloseFactory(bool isDataClose) {
     storeAtm(spawnerLevel() > 0);
     atmMoney = 0.0f;
     atmRestored_ = false;
+    spanLive_ = false;
     UpdateAtmText();
     if (!isDataClose)
         if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
@@ -172,6 +178,7 @@ void FactoryManager::CollectMoney() {
     show(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
     storeAtm(true);
+    spanLive_ = lineLive();
     UpdateAtmText();
 }
 
@@ -258,8 +265,7 @@ bool FactoryManager::restoreAtm() {
     atmMoney = 0.0f;
     fillAtm(stored);
     const float before = atmMoney;
-    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
-        show(AtmError, true);
+    creditTime(offlineTimeSpent);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
@@ -272,9 +278,18 @@ void FactoryManager::keepStoredAmount() {
 
 void FactoryManager::storeAtm(bool stamp) {
     keepStoredAmount();
-    if (stamp) advanceLastTime();
+    if (stamp) {
+        const std::chrono::seconds passed = advanceLastTime();
+        if (!spanLive_ && spawnerLevel() > 0) creditTime(passed);
+    }
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
 }
+
+void FactoryManager::creditTime(std::chrono::seconds passed) {
+    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(passed.count()))) show(AtmError, true);
+}
+
+bool FactoryManager::lineLive() const { return run && atmRestored_ && inFront_; }
 
 bool FactoryManager::fillAtm(double amount) {
     const double capacity = AtmMaxLimit();

@@ -53,8 +53,11 @@ void Engine::frame(float dt) {
 }
 
 void Engine::setFocus(bool focused) {
-    scenes_->broadcastFocus(focused);
+    // The run waits for the player: the web page stops its frames in the background, and the
+    // desktop window, which keeps drawing, pauses game time and sound instead.
+    time_.setPaused(!focused);
     services_.sound.setPaused(!focused);
+    scenes_->broadcastFocus(focused);
     if (!focused && prefs_.dirty()) prefs_.flush();
 }
 
