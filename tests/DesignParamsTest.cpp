@@ -101,18 +101,18 @@ struct IntRange {
 // Every value with a meaning is read as it stands; only faults read as the default.
 TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnce) {
     const IntRange cases[] = {
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},           // never reaches the finish
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},  // never reaches the finish
         {"PlayerSpeed", &DPManager::PlayerSpeed, -8, 8},
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 41, 8},          // gates and the finish start to be missed
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 41, 8},  // gates and the finish start to be missed
         {"PlayerSpeed", &DPManager::PlayerSpeed, 1000000, 8},
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 1, 1},           // slow, but it finishes
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 1, 1},  // slow, but it finishes
         {"PlayerSpeed", &DPManager::PlayerSpeed, 40, 40},
-        {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 0},   // no steering: the run still ends
+        {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 0},  // no steering: the run still ends
         {"PlayerSensivity", &DPManager::PlayerSensivity, -800, -800},
         {"PlayerSensivity", &DPManager::PlayerSensivity, INT_MAX, INT_MAX},
         {"ContinueButtonDelay", &DPManager::buttoninterval, 11, 11},
         {"ContinueButtonDelay", &DPManager::buttoninterval, INT_MAX, INT_MAX},  // the video only
-        {"ContinueButtonDelay", &DPManager::buttoninterval, -1, -1},            // at once
+        {"ContinueButtonDelay", &DPManager::buttoninterval, -1, -1},  // at once
         {"Interval", &DPManager::interstitialIntervarl, -1, -1},
         {"Interval", &DPManager::interstitialIntervarl, INT_MAX, INT_MAX},
         {"Interval", &DPManager::interstitialIntervarl, INT_MIN, INT_MIN},
@@ -123,13 +123,13 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
         {"StackAmount", &DPManager::StackAmount, 0, 3},
         {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 3, 3},  // no rewarded look
         {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 2, 2},
-        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},          // would mix both finishes
-        {"FactoryButtonAB", &DPManager::FactoryButtonAB, 2, 2},              // any non-zero: the button
+        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},  // would mix both finishes
+        {"FactoryButtonAB", &DPManager::FactoryButtonAB, 2, 2},  // any non-zero: the button
         {"FactoryButtonAB", &DPManager::FactoryButtonAB, -1, -1},
-        {"KeepWalking", &DPManager::KeepWalking, 2, 2},                      // anything but 1: off
+        {"KeepWalking", &DPManager::KeepWalking, 2, 2},  // anything but 1: off
         {"AtmPushbackAB", &DPManager::AtmPushbackAB, 7, 7},
         {"HapticsForceDeactive", &DPManager::HapticsForceDeactive, 2, 2},
-        {"isBannerActive", &DPManager::banner, -1, -1},                      // not 0: shown
+        {"isBannerActive", &DPManager::banner, -1, -1},  // not 0: shown
     };
     for (const IntRange& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));

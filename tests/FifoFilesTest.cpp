@@ -27,8 +27,8 @@ TEST(FifoFiles, AFifoInTheDataFolderIsNamedAndTheGameGoesOn) {
         const char* name;
         bool named;  // the log says it was refused; the log itself is set aside unread
     } cases[] = {
-        {"prefs.txt", true},        {"prefs.txt.previous", true}, {"remote-config.json", true},
-        {"analytics.jsonl", true},  {"tallstack.log", false},
+        {"prefs.txt", true},       {"prefs.txt.previous", true}, {"remote-config.json", true},
+        {"analytics.jsonl", true}, {"tallstack.log", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,9 +48,10 @@ TEST(FifoFiles, AFifoInTheDataFolderIsNamedAndTheGameGoesOn) {
 TEST(FifoFiles, AWatchedLevelTurnedIntoAFifoIsAFaultNotAHang) {
     TempFolder tmp;
     std::filesystem::create_directories(tmp.path() / "levels");
-    const std::string file = tmp.write("levels/level01.json", "{\"name\": \"w\", \"trackLength\": 100, \"objects\": []}");
-    LiveTallstack game({"--headless", "--watch", "--levels", tmp.file("levels"), "--data-dir", tmp.file("data"),
-                        "--script", "-"});
+    const std::string file =
+        tmp.write("levels/level01.json", "{\"name\": \"w\", \"trackLength\": 100, \"objects\": []}");
+    LiveTallstack game(
+        {"--headless", "--watch", "--levels", tmp.file("levels"), "--data-dir", tmp.file("data"), "--script", "-"});
     game.send("load 1\nframes 2\nstate\n");
     game.reply(kLimit);
     std::filesystem::remove(file);

@@ -46,8 +46,8 @@ TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel)
 // Values the game gives a meaning to are played as sent, without a word in the log.
 TEST(OutsideValues, RemoteValuesWithAMeaningArePlayedAsSent) {
     TempFolder tmp;
-    const std::string remote = tmp.write(
-        "remote.json", R"({"FactoryButtonAB": 2, "KeepWalking": 2, "firstInterstitialLevel": 0,
+    const std::string remote =
+        tmp.write("remote.json", R"({"FactoryButtonAB": 2, "KeepWalking": 2, "firstInterstitialLevel": 0,
             "IncrementalRewardedAB": 3, "Factory_Intro_Level": 0, "ContinueButtonDelay": 11, "SkinOfferLevels": "0,8",
             "PlayerSpeed": 40, "PlayerSensivity": 20000, "IncomeUpgradeValue": 0.01, "InterstitialInterval": 2147483647})");
     const TallstackRun run =

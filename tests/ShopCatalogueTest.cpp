@@ -30,8 +30,7 @@ const std::vector<int> kDefaultOffers{0, 4, 8, 12, 16, 20};
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, OfferLevels,
-    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""},
-                      OfferLevelsCase{"4,8", {0, 4, 8}, ""},
+    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""}, OfferLevelsCase{"4,8", {0, 4, 8}, ""},
                       OfferLevelsCase{" 4 ,+8", {0, 4, 8}, ""},
                       OfferLevelsCase{"8,4,4", {0, 8, 4, 4}, ""},  // neither sorted nor deduplicated
                       // One bad piece would shift every later skin onto another's level.

@@ -82,7 +82,8 @@ void App::openLogs() {
     logFile_ = ts::appendToRegularFile(log, why);
     engine_.log().setFile(logFile_);
     engine_.log().setEcho(true);
-    if (!logFile_) engine_.log().warning("Cannot write the log file " + log + " (" + why + "); logging to the console only");
+    if (!logFile_)
+        engine_.log().warning("Cannot write the log file " + log + " (" + why + "); logging to the console only");
 
     const std::string analytics = options_.dataDir + "/analytics.jsonl";
     if (!engine_.services().analytics.setFile(analytics, why))

@@ -27,7 +27,8 @@ int runEventsCommand(const std::string& path) {
         }
         std::istringstream in(text);
         funnel.add(in);
-        for (const std::string& f : funnel.faults) std::fprintf(stderr, "tallstack: %s %s; skipped\n", file.c_str(), f.c_str());
+        for (const std::string& f : funnel.faults)
+            std::fprintf(stderr, "tallstack: %s %s; skipped\n", file.c_str(), f.c_str());
         funnel.faults.clear();
     }
     std::fputs(funnel.text().c_str(), stdout);

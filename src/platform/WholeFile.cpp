@@ -14,10 +14,14 @@ FileRead readWholeFile(const std::string& path, size_t maxBytes, std::string& te
     text.clear();
     int fd = -1;
     switch (openRegularFile(path, O_RDONLY, fd, error)) {
-        case FileOpen::Opened: break;
-        case FileOpen::Missing: return FileRead::Missing;
-        case FileOpen::NotRegular: return FileRead::NotRegular;
-        case FileOpen::Failed: return FileRead::Failed;
+        case FileOpen::Opened:
+            break;
+        case FileOpen::Missing:
+            return FileRead::Missing;
+        case FileOpen::NotRegular:
+            return FileRead::NotRegular;
+        case FileOpen::Failed:
+            return FileRead::Failed;
     }
     FileRead result = FileRead::Read;
     char chunk[16384];
