@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/NumberText.h"
-#include "services/OutsideText.h"
+#include "platform/OutsideText.h"
 #include "services/WholeNumbers.h"
 
 namespace {
