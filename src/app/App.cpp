@@ -8,6 +8,7 @@
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/FolderFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
@@ -33,6 +34,13 @@ std::string App::start() {
     if (o.dataDir.empty()) o.dataDir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (o.dataDir.empty()) return "no data folder: give --data-dir DIR, or set XDG_DATA_HOME or HOME";
     if (!ts::makeFolders(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
+    // Before anything is written there: a second game on the folder leaves it as it is.
+    std::string lockFault;
+    const ts::FolderLock::Take lock = prefBackend_ ? ts::FolderLock::Take::Held
+                                                   : folderLock_.take(o.dataDir, "tallstack.lock", lockFault);
+    if (lock == ts::FolderLock::Take::Busy)
+        return "the game is already running with the data folder '" + o.dataDir +
+               "' (close it first, or give another --data-dir)";
     if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
     if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
     if (!o.settingsFile.empty() && !ts::fileReadable(o.settingsFile))
@@ -43,6 +51,8 @@ std::string App::start() {
     // Past every check: from here the start cannot fail, so the last session's log is only
     // set aside for a session that really runs.
     openLogs();
+    if (lock == ts::FolderLock::Take::Unavailable)
+        engine_.log().warning("Data folder: " + lockFault + "; a second game on this folder would not be stopped");
     if (o.contentDir.empty()) {
         o.contentDir = defaultContentDir(ts::programFolder(), builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");

@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/ui/UiSystem.h"
 
@@ -22,7 +23,8 @@ public:
     void setPreferenceBackend(std::unique_ptr<ts::PreferenceBackend> backend) { prefBackend_ = std::move(backend); }
 
     // Everything before the first frame, defaults filled in (options() shows them).
-    // "" or a one-line error (the binary exits with 2).
+    // "" or a one-line error (the binary exits with 2), among them another game already running
+    // with the data folder: then nothing in the folder is written.
     std::string start();
 
     ts::Engine& engine() { return engine_; }
@@ -38,6 +40,7 @@ private:
     std::string builtWithContent_;
     std::FILE* logFile_ = nullptr;
     std::unique_ptr<ts::PreferenceBackend> prefBackend_;
+    ts::FolderLock folderLock_;  // the data folder's, while prefs.txt there is the store
     ts::UiSystem ui_;
     ts::AutomationProtocol automation_{printReply};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist
