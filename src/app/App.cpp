@@ -6,9 +6,7 @@
 #include "app/AppServices.h"
 #include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
-#include "platform/FilePreferenceBackend.h"
 #include "platform/FolderFiles.h"
-#include "platform/FolderLock.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
@@ -34,31 +32,25 @@ std::string App::start() {
     if (o.dataDir.empty()) o.dataDir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (o.dataDir.empty()) return "no data folder: give --data-dir DIR, or set XDG_DATA_HOME or HOME";
     if (!ts::makeFolders(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
-    // Before anything is written there: a second game on the folder leaves it as it is.
-    std::string lockFault;
-    const ts::FolderLock::Take lock = prefBackend_ ? ts::FolderLock::Take::Held
-                                                   : folderLock_.take(o.dataDir, "tallstack.lock", lockFault);
-    if (lock == ts::FolderLock::Take::Busy)
-        return "the game is already running with the data folder '" + o.dataDir +
-               "' (close it first, or give another --data-dir)";
     if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
     if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
     if (!o.settingsFile.empty() && !ts::fileReadable(o.settingsFile))
         return "--settings: cannot read '" + o.settingsFile + "'";
     AppServiceSetup services;
     if (std::string why = readAppServiceSetup(o, services); !why.empty()) return why;
+    // Before anything is written in the folder: a second game on it leaves it as it is.
+    std::unique_ptr<ts::PreferenceBackend> store;
+    if (openStore_)
+        if (std::string why = openStore_(o.dataDir, store); !why.empty()) return why;
 
     // Past every check: from here the start cannot fail, so the last session's log is only
     // set aside for a session that really runs.
     openLogs();
-    if (lock == ts::FolderLock::Take::Unavailable)
-        engine_.log().warning("Data folder: " + lockFault + "; a second game on this folder would not be stopped");
     if (o.contentDir.empty()) {
         o.contentDir = defaultContentDir(ts::programFolder(), builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
     }
-    if (!prefBackend_) prefBackend_ = std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt");
-    engine_.prefs().open(std::move(prefBackend_), &engine_.log());
+    if (store) engine_.prefs().open(std::move(store), &engine_.log());
     engine_.resources().setContentDir(o.contentDir);
     if (o.seed) engine_.random().setSeed(*o.seed);
     engine_.time().setTargetFrameRate(kTargetFrameRate);
