@@ -50,6 +50,16 @@ std::string bearer(const httplib::Request& req) {
     return h.rfind("Bearer ", 0) == 0 ? h.substr(7) : "";
 }
 
+// The dashboard's pages run no script and load nothing: the browser is told so.
+void sendPage(httplib::Response& res, int status, const std::string& page) {
+    res.status = status;
+    res.set_header("Cache-Control", "no-store");
+    res.set_header("Content-Security-Policy",
+                   "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'");
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_content(page, "text/html; charset=utf-8");
+}
+
 // The dashboard's cookie, set by its sign-in form, so a browser can open it too.
 constexpr const char* kCookie = "tallstack_read";
 
@@ -168,22 +178,15 @@ struct LiveServer::Impl {
         read("/v1/ads", &Report::ads);
         read("/v1/experiments", &Report::experiments);
         http.Get("/dashboard", [this](const httplib::Request& req, httplib::Response& res) {
-            if (!authorised(req)) {
-                res.status = 401;
-                res.set_header("Cache-Control", "no-store");
-                return res.set_content(signInPage(token.open()), "text/html; charset=utf-8");
-            }
+            if (!authorised(req)) return sendPage(res, 401, signInPage(token.open()));
             Report r;
-            if (!report(req, res, r)) return;
-            res.set_header("Cache-Control", "no-store");
-            res.set_content(dashboardPage(r), "text/html; charset=utf-8");
+            if (report(req, res, r)) sendPage(res, 200, dashboardPage(r));
         });
         http.Post("/dashboard", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string offered = req.get_param_value("token");
             if (!token.matches(offered)) {
                 logLine(described(req) + " 401: a wrong read token");
-                res.status = 401;
-                return res.set_content(signInPage(token.open(), true), "text/html; charset=utf-8");
+                return sendPage(res, 401, signInPage(token.open(), true));
             }
             res.set_header("Set-Cookie", std::string(kCookie) + "=" + httplib::detail::encode_query_param(offered) +
                                              "; Path=/; HttpOnly; SameSite=Strict");
