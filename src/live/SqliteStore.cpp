@@ -74,25 +74,37 @@ bool query(sqlite3* db, const char* sql, std::string& error, F row) {
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, std::string& error) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        error = lastError(db);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 5000);
+    auto connect = [&](int flags) -> sqlite3* {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            error = lastError(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
+        sqlite3_busy_timeout(db, 5000);
+        return db;
+    };
+    sqlite3* db = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!db) return nullptr;
     if (!exec(db, kSchema, error)) {
         sqlite3_close(db);
         return nullptr;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(db, path));
+    sqlite3* reader = connect(SQLITE_OPEN_READONLY);
+    if (!reader) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteStore>(new SqliteStore(db, reader, path));
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() {
+    sqlite3_close(reader_);
+    sqlite3_close(db_);
+}
 
 PutResult SqliteStore::put(const EventBatch& b, const std::vector<int64_t>& days, double receivedAt) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(writing_);
     PutResult r;
     if (!exec(db_, "BEGIN IMMEDIATE", r.error)) return r;
     auto fail = [&] {
@@ -149,9 +161,9 @@ PutResult SqliteStore::put(const EventBatch& b, const std::vector<int64_t>& days
 }
 
 bool SqliteStore::activity(std::vector<ActivityRow>& out, std::string& error) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(reading_);
     out.clear();
-    return query(db_,
+    return query(reader_,
                  "SELECT install, day, MAX(CASE WHEN kind = 'level_start' AND level IS NOT NULL THEN level ELSE 0 END) "
                  "FROM events GROUP BY install, day ORDER BY install, day",
                  error, [&](const Statement& s) {
@@ -160,9 +172,9 @@ bool SqliteStore::activity(std::vector<ActivityRow>& out, std::string& error) {
 }
 
 bool SqliteStore::counts(std::vector<CountRow>& out, std::string& error) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(reading_);
     out.clear();
-    return query(db_,
+    return query(reader_,
                  "SELECT kind, name, level, COUNT(*) FROM events GROUP BY kind, name, level ORDER BY kind, name, level",
                  error, [&](const Statement& s) {
                      CountRow row{s.column(0), s.column(1), std::nullopt, s.columnInt(3)};
@@ -172,9 +184,9 @@ bool SqliteStore::counts(std::vector<CountRow>& out, std::string& error) {
 }
 
 bool SqliteStore::totals(Totals& out, std::string& error) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(reading_);
     out = {};
-    return query(db_,
+    return query(reader_,
                  "SELECT COUNT(*), COALESCE(SUM(events), 0), COALESCE(SUM(dropped), 0), "
                  "(SELECT COUNT(*) FROM (SELECT DISTINCT install, session FROM batches)) FROM batches",
                  error, [&](const Statement& s) {

@@ -23,9 +23,12 @@ public:
     std::string describe() const override { return "sqlite " + path_; }
 
 private:
-    SqliteStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-    std::mutex mutex_;  // one connection: SQLite writes one transaction at a time anyway
+    SqliteStore(sqlite3* db, sqlite3* reader, std::string path) : db_(db), reader_(reader), path_(std::move(path)) {}
+    // One writer (SQLite writes one transaction at a time anyway) and one reader beside it: in
+    // WAL mode the dashboard's reads do not hold the events up.
+    std::mutex writing_, reading_;
     sqlite3* db_;
+    sqlite3* reader_;
     std::string path_;
 };
 
