@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "content/LevelReader.h"
 
 namespace {
@@ -30,6 +32,8 @@ TEST_P(LevelReaderFaults, NamesTheLineAndTheFault) {
 
 const std::string kBill = R"({ "type": "bill", "x": 0, "z": 20 })";
 
+// One case a row.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LevelReaderFaults,
     ::testing::Values(
@@ -52,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"missing z", levelWith({R"({ "type": "atm", "x": 0 })"}), 4, "missing \"z\""},
         BadLevel{"count not whole", levelWith({R"({ "type": "billLine", "z": 30, "count": 2.5 })"}), 4,
                  "whole number"},
+        BadLevel{"count of none", levelWith({R"({ "type": "billLine", "z": 30, "count": 0 })"}), 4,
+                 "\"count\" must be a whole number from 1 to 200, not 0"},
+        BadLevel{"count past the most", levelWith({R"({ "type": "billLine", "z": 30, "count": 201 })"}), 4,
+                 "from 1 to 200, not 201"},
+        BadLevel{"rows of none", levelWith({R"({ "type": "billGrid", "z": 30, "rows": 0 })"}), 4,
+                 "\"rows\" must be a whole number from 1 to 200, not 0"},
+        BadLevel{"columns of none", levelWith({R"({ "type": "billGrid", "z": 30, "columns": 0 })"}), 4,
+                 "\"columns\" must be a whole number from 1 to 20, not 0"},
         BadLevel{"zero spacing", levelWith({R"({ "type": "billLine", "z": 30, "count": 3, "spacing": 0 })"}), 4,
                  "\"spacing\" is 0"},
         BadLevel{"negative phase time",
@@ -93,7 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"grid bills on each other", levelWith({R"({ "type": "billGrid", "z": 30, "columns": 3, "spacingX": 0.5 })"}),
                  4, "its bills overlap each other"},
         BadLevel{"stage end off the track", levelWith({kBill, R"({ "type": "stageEnd", "z": 250 })"}), 5,
-                 "not on the track"}));
+                 "not on the track"},
+        BadLevel{"stage end at the track's end", levelWith({kBill, R"({ "type": "stageEnd", "z": 200 })"}), 5,
+                 "not on the track"}),
+    [](const ::testing::TestParamInfo<BadLevel>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+// clang-format on
 
 TEST(LevelReader, ReadsEveryKindOfObject) {
     const LevelReadResult r = LevelReader::read(
