@@ -32,6 +32,15 @@ TEST_P(LevelReaderFaults, NamesTheLineAndTheFault) {
 
 const std::string kBill = R"({ "type": "bill", "x": 0, "z": 20 })";
 
+// `n` objects of `type` (with `fields`), one a line from `z0` on, `dz` apart.
+std::vector<std::string> objectsAlong(int n, const std::string& type, const std::string& fields, float z0, float dz) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(R"({ "type": ")" + type + R"(", "z": )" + std::to_string(z0 + dz * static_cast<float>(i)) + ", " +
+                      fields + " }");
+    return out;
+}
+
 // One case a row.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -107,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"stage end off the track", levelWith({kBill, R"({ "type": "stageEnd", "z": 250 })"}), 5,
                  "not on the track"},
         BadLevel{"stage end at the track's end", levelWith({kBill, R"({ "type": "stageEnd", "z": 200 })"}), 5,
-                 "not on the track"}),
+                 "not on the track"},
+        // 11 grids of 100: the eleventh (line 14) passes the cap of 1000.
+        BadLevel{"more bills than a phone plays", levelWith(objectsAlong(11, "billGrid", R"("columns": 5, "rows": 20)", 10, 21),
+                                                              "\"trackLength\": 400"),
+                 14, "the level has 1100 bills, more than the 1000 a phone plays smoothly"},
+        BadLevel{"more other objects than a phone plays", levelWith(objectsAlong(201, "upgradeGate", R"("x": 0)", 10, 0.5),
+                                                                      "\"trackLength\": 400"),
+                 204, "the level has 201 objects other than bills, more than the 200 a phone plays smoothly"}),
     [](const ::testing::TestParamInfo<BadLevel>& info) {
         std::string name;
         for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -182,3 +198,12 @@ TEST(LevelReader, ReportsEveryFaultInLineOrder) {
 }
 
 }  // namespace
+
+// At the caps exactly, a level is read whole.
+TEST(LevelReader, ALevelAtBothCapsIsRead) {
+    std::vector<std::string> objects = objectsAlong(10, "billGrid", R"("columns": 5, "rows": 20)", 10, 21);
+    for (const std::string& gate : objectsAlong(200, "upgradeGate", R"("x": 0)", 230, 0.5)) objects.push_back(gate);
+    const LevelReadResult r = LevelReader::read(levelWith(objects, "\"trackLength\": 400"), "caps");
+    EXPECT_TRUE(r.ok()) << (r.faults.empty() ? "" : r.faults.front().text);
+    EXPECT_EQ(r.level.items.size(), 1200u);
+}
