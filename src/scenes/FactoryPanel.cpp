@@ -109,7 +109,7 @@ void tapToPlay(ts::Transform* parent) {
     ring.addComponent<UiMotion>();
     ring.addComponent<UiPulse>();
     image(rect("fingertip", &touch.transform(), at(kCenter, {0, 0}, {44, 44})), color::white, 0, "circle");
-    text("factoryTapHintText", h, at(kCenter, {42, 0}, {390, 90}), "TAP TO PLAY", 54);
+    text("factoryTapHintText", h, at(kCenter, {48, 0}, {380, 90}), "TAP TO PLAY", 48);
 }
 
 }  // namespace
