@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The two stores give the same numbers: a private ClickHouse (its own data folder, ports
-# 20123-20125 on 127.0.0.1), one tallstack-live on SQLite and one on ClickHouse, the same
+# The two stores give the same numbers: a private ClickHouse (its own data folder, three free
+# ports of 20120-20199 on 127.0.0.1), one tallstack-live on SQLite and one on ClickHouse, the same
 # simulated session played into both, and every read endpoint compared. Then ClickHouse is
 # stopped in the middle of a load: the server answers 503, the clients keep their batches, and
 # once it is back every event is stored once.
@@ -13,10 +13,13 @@ dir=$(mktemp -d /tmp/tallstack-live-clickhouse-XXXXXX)
 . "$source/tests/live/rig.sh"
 trap 'stop_all; rm -rf "$dir"' EXIT
 
-http=20123
+port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+# Starts ClickHouse on $http (and the two ports after it); false when it does not come up as ours
+# (another run of this test may hold the ports: then its ClickHouse answers and ours exits).
 start_clickhouse() {
   mkdir -p "$dir/ch/log"
-  sed "s#@DIR@#$dir/ch#g; s#@PORT_HTTP@#$http#; s#@PORT_TCP@#20124#; s#@PORT_INTERSERVER@#20125#" \
+  sed "s#@DIR@#$dir/ch#g; s#@PORT_HTTP@#$http#; s#@PORT_TCP@#$((http + 1))#; s#@PORT_INTERSERVER@#$((http + 2))#" \
     "$source/tests/live/clickhouse/config.xml" >"$dir/ch/config.xml"
   cp "$source/tests/live/clickhouse/users.xml" "$dir/ch/users.xml"
   local began=$SECONDS
@@ -24,18 +27,28 @@ start_clickhouse() {
   clickhouse=$!
   started+=("$clickhouse")
   for _ in $(seq 1 200); do
-    [[ "$(curl -s "http://127.0.0.1:$http/ping")" == "Ok." ]] && { echo "clickhouse up in about $((SECONDS - began)) s"; return; }
-    kill -0 "$clickhouse" 2>/dev/null || break
+    kill -0 "$clickhouse" 2>/dev/null || return 1
+    if [[ "$(curl -s "http://127.0.0.1:$http/ping")" == "Ok." ]]; then
+      sleep 0.2
+      kill -0 "$clickhouse" 2>/dev/null || return 1
+      echo "clickhouse up on port $http in about $((SECONDS - began)) s"
+      return 0
+    fi
     sleep 0.05
   done
-  cat "$dir/ch/log/stdout" "$dir/ch/log/error.log" 2>/dev/null >&2 || true
-  echo "clickhouse-test: clickhouse-server did not start" >&2
-  exit 1
+  return 1
 }
-start_clickhouse
-
+http=""
+for base in $(shuf -i 0-25); do
+  candidate=$((20120 + base * 3))
+  port_free "$candidate" && port_free $((candidate + 1)) && port_free $((candidate + 2)) || continue
+  http=$candidate
+  start_clickhouse && break
+  http=""
+done
+[[ -n "$http" ]] || { cat "$dir/ch/log/error.log" >&2 2>/dev/null || true; echo "clickhouse-test: clickhouse-server did not start" >&2; exit 1; }
 start_live sqlite --data "$dir/sqlite" --port 0
-start_live clickhouse --store clickhouse "http://127.0.0.1:$http/tallstack_compare" --port 0
+start_live clickhouse --store clickhouse "http://127.0.0.1:$http/tallstack_compare_$$" --port 0
 clock=$(( ($(date +%s) / 86400 - 9) * 86400 ))
 for store in sqlite clickhouse; do
   port_var=${store}_port
@@ -54,7 +67,7 @@ for endpoint in summary days funnel ads experiments; do
 done
 
 # ClickHouse stopped in the middle of a load, then started again on the same data.
-start_live outage --store clickhouse "http://127.0.0.1:$http/tallstack_outage" --port 0
+start_live outage --store clickhouse "http://127.0.0.1:$http/tallstack_outage_$$" --port 0
 "$bin/tallstack-live-load" --port "$outage_port" --installs 300 --clients 4 --seed 12 --settings "$dir/settings.json" \
   --time-limit 90 >"$dir/load.out" 2>&1 &
 load=$!
@@ -67,7 +80,7 @@ answer=$(curl -s -o /dev/null -w '%{http_code}' -X POST "http://127.0.0.1:$outag
 echo "with ClickHouse stopped, POST /v1/events answers $answer"
 [[ "$answer" == 503 ]] || { echo "clickhouse-test: expected 503 while ClickHouse is down" >&2; exit 1; }
 sleep 1
-start_clickhouse
+start_clickhouse || { echo "clickhouse-test: clickhouse-server did not start again on port $http" >&2; exit 1; }
 status=0
 wait "$load" || status=$?
 cat "$dir/load.out"
