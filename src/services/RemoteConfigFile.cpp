@@ -8,6 +8,7 @@
 #include "platform/WholeFile.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "services/DesignParams.h"
+#include "services/JsonLines.h"
 #include "services/JsonText.h"
 #include "services/OutsideText.h"
 
@@ -65,30 +66,45 @@ ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why
 
 }  // namespace
 
-bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
-                          ts::DebugLog& log) {
-    const std::string where = "remote configuration '" + source + "': ";
+RemoteConfigRead readRemoteConfig(const std::string& text) {
+    RemoteConfigRead read;
     json doc;
     std::string fault;
-    if (!readJsonText(text, doc, fault) || !doc.is_object()) {
-        log.error(where + (fault.empty() ? "must be a JSON object" : fault) +
-                  "; nothing is loaded, the cached values stay");
-        return false;
+    int line = 1;
+    if (!readJsonText(text, doc, fault, &line) || !doc.is_object()) {
+        read.faults.push_back({line, fault.empty() ? "must be a JSON object" : fault});
+        return read;
     }
+    read.ok = true;
+    const JsonLines lines(text);
     for (const JsonMember* m : membersInKeyOrder(doc)) {
         const auto& [key, value] = *m;
+        line = lines.line("/" + key);
         const Kind kind = kindOf(key);
         std::string why;
         ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
         if (!why.empty()) {
-            log.warning(where + quotedText(key) + " " + why + "; it is left out" +
-                        (kind == Kind::Unknown ? "" : " and its default is cached"));
+            read.faults.push_back({line, quotedText(key) + " " + why + "; it is left out" +
+                                             (kind == Kind::Unknown ? "" : " and its default is cached")});
             continue;
         }
         if (kind == Kind::Unknown)
-            log.warning(where + quotedText(key) + " is not a key the game reads; it has no effect");
-        sdk.setRemoteValue(key, std::move(served));
+            read.faults.push_back({line, quotedText(key) + " is not a key the game reads; it has no effect"});
+        read.values.push_back({key, std::move(served), line});
     }
+    return read;
+}
+
+bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
+                          ts::DebugLog& log) {
+    const std::string where = "remote configuration '" + source + "': ";
+    RemoteConfigRead read = readRemoteConfig(text);
+    if (!read.ok) {
+        log.error(where + read.faults.front().text + "; nothing is loaded, the cached values stay");
+        return false;
+    }
+    for (const FileFault& f : read.faults) log.warning(where + f.text);
+    for (RemoteConfigValue& v : read.values) sdk.setRemoteValue(v.key, std::move(v.value));
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "content/JsonLines.h"
+#include "services/JsonLines.h"
 
 JsonLines::JsonLines(const std::string& text) : text_(text) {
     skipSpace();
