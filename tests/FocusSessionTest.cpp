@@ -82,3 +82,19 @@ TEST(FocusSession, TimeAwayIsPaidAtEveryReturnOnceWhateverComesBetween) {
         EXPECT_LE(end["coins"].get<int>() - before, c.seconds + 15);
     }
 }
+
+// Back from an hour away to the factory on screen, the welcome-back panel greets the player
+// with the full ATM; back to a run, nothing covers it.
+TEST(FocusSession, AReturnToTheFactoryOnScreenIsWelcomedBackAndOneToARunIsNot) {
+    for (const bool inRun : {false, true}) {
+        SCOPED_TRACE(inRun ? "in a run" : "at the factory");
+        TempFolder data;
+        LiveTallstack game({"--headless", "--data-dir", data.path().string(), "--script", "-"});
+        const std::string start = std::string(kBuilt) + "setpref int FactoryObjatmLevel 1\nload 1\nwait 1\n" +
+                                  (inRun ? "tap FirstTap\nwait 1\n" : "");
+        const json atStart = game.ask(start + "object welcomeBackPanel\n");
+        EXPECT_FALSE(atStart["active"]);
+        const json back = game.ask("focus false\nclock 3600\nfocus true\nframes 1\nobject welcomeBackPanel\n");
+        EXPECT_EQ(back["active"], !inRun);
+    }
+}

@@ -101,11 +101,15 @@ void FactoryManager::onFocus(bool focused) {
     inFront_ = focused;
     // Both ways count: a phone or a browser tab runs no frames in the background, so the time
     // behind an earlier stamp is paid at the return, stored with its stamp, and only once.
+    const float before = atmMoney;
     if (!focused || spawnerLevel() > 0) storeAtm(true);
     spanLive_ = lineLive();
+    // Back to the factory on screen: its welcome-back panel may greet the player.
+    if (focused && viewOpen_ && atmMoney > before && onOfflineEarnings) onOfflineEarnings();
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
+    viewOpen_ = true;
     if (!AbVariants::factoryButton()) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCamInstant();
         setAll(factoryActiveObjectsAb0, true);
@@ -149,6 +153,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 
 void FactoryManager::CloseFactory(bool isDataClose) {
     if (!isDataClose) {
+        viewOpen_ = false;
         if (CameraFollow* rig = CameraFollow::Rig()) rig->PlayCam();
         const bool ab0 = !AbVariants::factoryButton();
         setAll(ab0 ? factoryActiveObjectsAb0 : factoryActiveObjectsAb1, false);
@@ -257,7 +262,7 @@ void FactoryManager::storeBeforeLevelUp() {
 }
 
 bool FactoryManager::restoreAtm() {
-    offlineTimeSpent = advanceLastTime();
+    const std::chrono::seconds away = advanceLastTime();
     const int stored = ts::Prefs().getInt(kAtmAmount, 0);
     if (stored < 0)
         ts::Log().warning("FactoryManager: \"factory_moneyatm\" is " + std::to_string(stored) + "; counting 0");
@@ -265,7 +270,7 @@ bool FactoryManager::restoreAtm() {
     atmMoney = 0.0f;
     fillAtm(stored);
     const float before = atmMoney;
-    creditTime(offlineTimeSpent);
+    creditTime(away);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
@@ -286,6 +291,7 @@ void FactoryManager::storeAtm(bool stamp) {
 }
 
 void FactoryManager::creditTime(std::chrono::seconds passed) {
+    offlineTimeSpent = passed;
     if (fillAtm(itemValue() / storedInterval() * static_cast<double>(passed.count()))) show(AtmError, true);
 }
 

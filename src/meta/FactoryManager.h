@@ -15,7 +15,7 @@
 
 class FactoryManager final : public Singleton<FactoryManager> {
 public:
-    std::chrono::seconds offlineTimeSpent{0};  // time away, computed at the last opening
+    std::chrono::seconds offlineTimeSpent{0};  // the time away counted last (an opening, a return)
     std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb1;
     std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb0;
     std::vector<ts::Ref<ts::GameObject>> factoryDeactiveObjectsAb1;
@@ -67,6 +67,7 @@ private:
     bool introHidden_ = false;      // the introduction has hidden introDeactivateObjects
     bool capacityReported_ = false; // a damaged stored capacity is logged once a scene
     bool inFront_ = true;           // the app has focus (frames run at full pace)
+    bool viewOpen_ = false;         // opened and not closed since: the factory is on screen
     // The line itself filled the ATM since the last "LastTime" stamp (running, restored, in
     // front), so the time up to the next stamp is not counted again; any other span is.
     bool spanLive_ = false;

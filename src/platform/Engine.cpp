@@ -15,7 +15,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    scenes_.reset();  // objects go first, while the modules they talk to still exist
+    // Objects go first, while the modules they talk to and the scene manager itself are whole.
+    scenes_->unloadAll();
+    scenes_.reset();
     tweens_.clear();
     current_ = nullptr;
 }

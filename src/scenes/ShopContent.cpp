@@ -13,9 +13,9 @@
 #include "platform/render/ModelRegistry.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
-#include "services/JsonLines.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonLines.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 
