@@ -243,7 +243,7 @@ void EX_GameManager::ReachFinishLine(ts::Transform& finish, ts::Transform& playe
 void EX_GameManager::Multiplier(ts::GameObject& multiplier) {
     ts::Transform* parent = multiplier.transform().parent();
     if (!parent) return;
-    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, 2, -5.0f, 0.2f);
+    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, 0.2f);
     back.relative = true;
     ts::Tweens().start(back);
 }

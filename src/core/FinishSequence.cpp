@@ -144,7 +144,8 @@ void FinishSequence::buildColumn(ts::Transform& finish, ts::Transform& player) {
 }
 
 void FinishSequence::columnDone() {
-    if (ts::Transform* cam = mainCamera()) ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, 2, -9.0f, 1.0f));
+    if (ts::Transform* cam = mainCamera())
+        ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, ts::Axis::Z, -9.0f, 1.0f));
     after(0.55f, &FinishSequence::rise);
 }
 
@@ -224,7 +225,7 @@ void FinishSequence::tickWhileRising() {
 void FinishSequence::liftColumn() {
     ts::GameObject* root = gm_.moneyAtm.back().get();
     if (!root) return;
-    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), 1, kPileTop, 3.0f);
+    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), ts::Axis::Y, kPileTop, 3.0f);
     lift.ease = ts::Ease::OutQuad;
     ts::Ref<EX_GameManager> self(&gm_);
     ts::Tweens()

@@ -90,7 +90,7 @@ void HitCheck::handOverAtConveyer() {
             if (HitCheck* bill = ref.get()) bill->ChangeToMoney();
         });
     } else {
-        ts::Tweens().start(ts::TweenDef::moveAxis(tr, 0, -5.0f, 1.0f));
+        ts::Tweens().start(ts::TweenDef::moveAxis(tr, ts::Axis::X, -5.0f, 1.0f));
     }
 }
 
