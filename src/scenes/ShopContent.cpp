@@ -16,6 +16,7 @@
 #include "platform/JsonLines.h"
 #include "platform/JsonText.h"
 #include "platform/OutsideText.h"
+#include "services/StoredKeys.h"
 
 namespace {
 
@@ -250,8 +251,8 @@ bool readKinds(const Reader& r, const json& e, const std::string& place, ShopEnt
     return whole;
 }
 
-// The entries of one list; an entry without a usable id, or with one seen before in either
-// list (ids are the keys of the statuses), is skipped.
+// The entries of one list; an entry without a usable id, with one seen before in either list
+// or with a key the game stores (ids are the keys of the statuses), is skipped.
 std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins,
                                    std::set<std::string>& seen) {
     std::vector<ShopEntry> out;
@@ -272,9 +273,13 @@ std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char*
         ShopEntry entry;
         const json* id = member(e, "id");
         entry.id = id && id->is_string() ? id->get<std::string>() : std::string();
-        if (entry.id.empty() || !seen.insert(entry.id).second) {
-            r.fault(place + ".id",
-                    entry.id.empty() ? "needs a name; skipped" : quotedText(entry.id) + " is there twice; skipped");
+        std::string refused;
+        if (entry.id.empty()) refused = "needs a name";
+        else if (isStoredKey(entry.id))
+            refused = quotedText(entry.id) + " is a key the game stores its own values under";
+        else if (!seen.insert(entry.id).second) refused = quotedText(entry.id) + " is there twice";
+        if (!refused.empty()) {
+            r.fault(place + ".id", refused + "; skipped");
             continue;
         }
         entry.name = text(r, e, place, "name");
@@ -315,8 +320,8 @@ bool ShopContent::load(const std::string& file) {
     std::string text, error;
     if (ts::readWholeFile(file, kMaxCatalogueBytes, text, error) != ts::FileRead::Read) {
         clear();
-        faults_.push_back({1, "the shop catalogue cannot be read (" + error + "); the shop offers nothing"});
-        ts::Log().error(file + ": " + faults_.back().text);
+        faults_.push_back({0, "the shop catalogue cannot be read (" + error + "); the shop offers nothing"});
+        ts::Log().error(faults_.back().format(file));
         return false;
     }
     return read(text, file);
