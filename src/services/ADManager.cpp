@@ -7,7 +7,7 @@ namespace {
 
 ts::AdNetwork* network() { return ts::Engine::get().services().ads.get(); }
 
-int shownLevel() { return ADManager::hooks.shownLevel ? ADManager::hooks.shownLevel() : 1; }
+int shownLevel() { return ADManager::hooks.shownLevel(); }
 
 void inputOn() { ADManager::hooks.inputOn(); }
 
