@@ -183,7 +183,9 @@ describe("web build in a phone browser", () => {
 
   // A page of its own, tapped from its first frame on.
   test("WebBuild_ATapOnTheSplashStartsNothingAndTheFirstTapAfterItStartsTheRun", async () => {
-    const fresh = await browser.context.newPage();
+    // A browser of its own: a second tab here would take the store over from the main page.
+    const other = await launchPhone();
+    const fresh = other.page;
     await fresh.goto(url);
     await fresh.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
     const game = async (line = "state") => (await fresh.evaluate((l) => Module.tallstackDebug.run(l), line))[0];
@@ -207,7 +209,7 @@ describe("web build in a phone browser", () => {
     await tap();
     assert.equal((await game()).state, "Play");
     await cdp.detach();
-    await fresh.close();
+    await other.close();
   });
 
   // After the touch that started the run.
@@ -382,6 +384,67 @@ describe("web build in a phone browser", () => {
     await bare.close();
   });
 
+  test("WebBuild_CanBeInstalledAndOpensFullscreenWithItsOwnIcons", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const { url: manifestUrl, errors, data } = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    // Installed, the game opens without the browser's bars; in a tab it is a page like any other.
+    assert.ok(["fullscreen", "standalone"].includes(manifest.display), manifest.display);
+    assert.ok(await page.evaluate(() => matchMedia("(display-mode: browser)").matches));
+    for (const field of ["id", "scope", "description"]) assert.ok(manifest[field], `the manifest has its ${field}`);
+    // Each icon is the size it says; one may be cropped to a launcher's shape.
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(new URL(icon.src, manifestUrl).href);
+      assert.equal(response.status(), 200, icon.src);
+      const { width, height } = decodePng(await response.body());
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+    }
+    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ["192x192", "512x512", "512x512"]);
+    assert.ok(manifest.icons.some((i) => i.purpose === "maskable"));
+    const favicon = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
+    const response = await page.request.get(favicon);
+    assert.equal(response.status(), 200);
+    assert.equal(decodePng(await response.body()).width, 32);
+    await cdp.detach();
+  });
+
+  // The issue's old loss: a newer tab saved 6000 coins and closed, then the older tab's next
+  // save wrote its own 1000 over them. Now the newer tab takes the store over and the older one
+  // stops, says so, and takes the game back with the latest store at a tap.
+  test("WebBuild_ANewerTabTakesTheStoreOverAndTheOlderOneStopsUntilItIsTappedBack", async () => {
+    await gameScene(page);
+    await run("setpref int Coin 1000");
+    await run("frames 1");
+    const elsewhere = (p) => p.evaluate(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.equal(await elsewhere(page), false);
+
+    const newer = await browser.context.newPage();
+    const newerErrors = [];
+    newer.on("pageerror", (e) => newerErrors.push(e.message));
+    await newer.goto(url);
+    await waitFirstFrame(newer);
+    await page.waitForFunction(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.equal(await newer.evaluate(() => Module.tallstackDebug.run("pref Coin")).then((r) => r[0].value), 1000);
+    // The older tab runs no frames any more.
+    const frozenAt = (await state()).frame;
+    await newer.evaluate(() => Module.tallstackDebug.run("setpref int Coin 6000"));
+    await newer.evaluate(() => Module.tallstackDebug.run("frames 3"));
+    assert.equal((await state()).frame, frozenAt);
+    await newer.close();
+    assert.deepEqual(newerErrors, []);
+    assert.match(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), /\nint Coin 6000\n/);
+
+    const reloaded = page.waitForEvent("load");
+    await page.tap("#playHere");
+    await reloaded;
+    await firstFrame();
+    assert.equal(await elsewhere(page), false);
+    assert.equal((await run("pref Coin"))[0].value, 6000);
+  });
+
   test("WebBuild_RunsWithoutPageErrors", () => {
     assert.deepEqual(pageErrors, []);
   });
@@ -421,7 +484,8 @@ describe("web build offline", () => {
     await context.setOffline(true);
     try {
       const failed = [];
-      page.on("requestfailed", (r) => failed.push(r.url()));
+      // Chromium's own install check asks for a manifest icon; the page itself needs none.
+      page.on("requestfailed", (r) => !/\/icons\/icon-/.test(r.url()) && failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
       await gameScene(page);
