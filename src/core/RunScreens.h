@@ -4,7 +4,7 @@
 #include "services/Hook.h"
 
 struct RunScreens {
-    static inline Hook<void()> levelNumber;     // the level's number on the play screen
+    static inline Hook<void()> levelNumber;  // the level's number on the play screen
     static inline Hook<void()> confetti;
     static inline Hook<void(int stars)> levelComplete;  // the level-complete panel, with its star count
     static inline Hook<void()> gameOver;

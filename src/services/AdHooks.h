@@ -8,7 +8,7 @@
 struct AdHooks {
     const RewardRoute* routes = nullptr;
     int routeCount = 0;
-    Hook<int()> shownLevel{1};    // 1-based
+    Hook<int()> shownLevel{1};  // 1-based
     Hook<void()> inputOn;
     Hook<void(bool shown)> bannerImage;  // shown while the banner is on
 };
