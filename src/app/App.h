@@ -9,7 +9,10 @@
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
+#include "platform/services/LiveTransport.h"
 #include "platform/ui/UiSystem.h"
+
+class LiveClient;
 
 class App {
 public:
@@ -20,6 +23,11 @@ public:
     // Where the preference store lives, when not in the file prefs.txt of the data folder
     // (the web keeps it in browser storage). Set before start().
     void setPreferenceBackend(std::unique_ptr<ts::PreferenceBackend> backend) { prefBackend_ = std::move(backend); }
+
+    // How the live client reaches its server (libcurl, fetch). With one the app starts the
+    // client, for --live URL or, without it, for the server the page's live.json names.
+    // Set before start().
+    void setLiveTransport(std::unique_ptr<ts::LiveTransport> transport) { liveTransport_ = std::move(transport); }
 
     // Everything before the first frame, defaults filled in (options() shows them).
     // "" or a one-line error (the binary exits with 2).
@@ -38,6 +46,8 @@ private:
     std::string builtWithContent_;
     std::FILE* logFile_ = nullptr;
     std::unique_ptr<ts::PreferenceBackend> prefBackend_;
+    std::unique_ptr<ts::LiveTransport> liveTransport_;
+    std::unique_ptr<LiveClient> live_;
     ts::UiSystem ui_;
     ts::AutomationProtocol automation_{printReply};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist

@@ -49,6 +49,10 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         if (!scriptFile) return fail("--script: cannot read '" + options.script + "'");
     }
     App app(options, build.contentDir);
+    if (!options.live.empty()) {
+        if (!build.liveTransport) return fail("--live: this build has no network transport");
+        app.setLiveTransport(build.liveTransport());
+    }
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (build.setup) build.setup(app);
     const bool window = !options.headless && !options.offscreen;

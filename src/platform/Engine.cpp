@@ -55,6 +55,7 @@ void Engine::frame(float dt) {
 void Engine::setFocus(bool focused) {
     scenes_->broadcastFocus(focused);
     services_.sound.setPaused(!focused);
+    for (auto& hook : focusHooks_) hook(focused);
     if (!focused && prefs_.dirty()) prefs_.flush();
 }
 

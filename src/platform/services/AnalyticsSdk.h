@@ -36,6 +36,8 @@ public:
     // Appends to <file> from now on; false when it cannot be opened.
     bool setFile(const std::string& path);
     void setClock(std::function<double()> now) { now_ = std::move(now); }
+    // Sees every event as it is recorded, time set (the live client's queue); empty: none.
+    std::function<void(const AnalyticsEvent&)> onRecorded;
 
     // Remote configuration.
     using RemoteValue = std::variant<int, float, std::string>;
