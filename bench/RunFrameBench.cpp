@@ -8,19 +8,10 @@
 // that finds the counts changed stops the benchmark with an error instead of drifting.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "AllocationCount.h"
-#include "core/EX_GameManager.h"
-#include "platform/Engine.h"
-#include "platform/ui/UiSystem.h"
-#include "scenes/GameScenes.h"
-#include "world/HitCheck.h"
-
-namespace fs = std::filesystem;
+#include "RunBenchScene.h"
 
 namespace {
 
@@ -52,67 +43,27 @@ std::string crowdedLevel() {
     return R"({ "name": "crowd", "trackLength": 300, "objects": [ )" + objects + " ] }";
 }
 
-int looseBills() {
-    int n = 0;
-    for (const HitCheck* hc : ts::Scenes().findObjectsOfType<HitCheck>())
-        if (!hc->atm && !hc->hit) ++n;
-    return n;
-}
+// 60 bills in the hand, run until the row is under way.
+struct CrowdedScene : benchscene::RunningScene {
+    CrowdedScene() : RunningScene("crowd", crowdedLevel()) {}
 
-struct RunningScene {
-    fs::path dir = fs::temp_directory_path() / "tallstack-bench-crowd";
-    ts::UiSystem ui;
-    ts::Engine engine;
-    int frame = 0;
-
-    RunningScene() {
-        fs::create_directories(dir);
-        std::ofstream(dir / "crowd.json") << crowdedLevel();
-        ui.install(engine);
-        GameSceneOptions options;
-        options.levelsDir = dir.string();
-        registerGameScenes(engine, options);
-        engine.log().setEcho(false);
-    }
-    ~RunningScene() { fs::remove_all(dir); }
-
-    // A fresh run: 60 bills in the hand, started, the pointer down and the row under way.
     void restart() {
-        engine.scenes().loadSceneNow(1);
-        engine.frame(1.0f / 60.0f);
-        EX_GameManager& gm = *EX_GameManager::Instance();
-        for (int i = 0; i < kCarried; ++i) gm.TakeCash(gm.cashHolderPrefab->instantiate());
-        gm.FirstTap();
-        engine.input().queuePress(pointerAt(0));
-        frame = 0;
+        RunningScene::restart(kCarried);
         for (int i = 0; i < 30; ++i) step();
-    }
-
-    // A slow sway of the finger, so the row snakes without reaching the loose lines.
-    glm::vec2 pointerAt(int f) {
-        const float swayPixels = 0.03f * engine.input().screenWidth();
-        return {0.5f * engine.input().screenWidth() + swayPixels * std::sin(0.05f * static_cast<float>(f)),
-                0.6f * engine.input().screenHeight()};
-    }
-
-    void step() {
-        ++frame;
-        engine.input().queueMove(pointerAt(frame));
-        engine.frame(1.0f / 60.0f);
     }
 
     // Empty when the scene still holds the scenario, else what changed.
     std::string drift() const {
         const EX_GameManager* gm = EX_GameManager::Instance();
         const int carried = gm ? static_cast<int>(gm->moneys.size()) : -1;
-        const int loose = looseBills();
+        const int loose = benchscene::looseBills();
         if (carried == kCarried && loose == kLoose) return {};
         return "the scenario drifted: " + std::to_string(carried) + " carried, " + std::to_string(loose) + " loose";
     }
 };
 
 void BM_RunFrameCrowded(benchmark::State& state) {
-    RunningScene scene;
+    CrowdedScene scene;
     scene.restart();
     int sinceRestart = 0;
     uint64_t allocations = 0;
@@ -135,7 +86,7 @@ void BM_RunFrameCrowded(benchmark::State& state) {
     }
     if (const std::string fault = scene.drift(); !fault.empty()) state.SkipWithError(fault.c_str());
     state.counters["carried"] = static_cast<double>(EX_GameManager::Instance()->moneys.size());
-    state.counters["loose"] = looseBills();
+    state.counters["loose"] = benchscene::looseBills();
     state.counters["colliders"] = static_cast<double>(scene.engine.physics().colliderCount());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["goal_us"] = kGoalMicroseconds;

@@ -98,3 +98,14 @@ add_custom_command(OUTPUT ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js
           ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs
   COMMENT "Versioning and compressing the web page's files")
 add_custom_target(web_page ALL DEPENDS ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js)
+
+# The page as one zip, ready to unpack at the root of any static host (the .br and .gz copies
+# are inside for servers that hand them out; the others serve the plain files).
+set(WEB_ZIP ${CMAKE_BINARY_DIR}/tallstack-web-${PROJECT_VERSION}.zip)
+add_custom_command(OUTPUT ${WEB_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${WEB_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${WEB_ZIP} --format=zip .
+  WORKING_DIRECTORY ${WEB_DIST_DIR}
+  DEPENDS ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js tallstack
+  COMMENT "Zipping the web page for hosting")
+add_custom_target(web_zip ALL DEPENDS ${WEB_ZIP})

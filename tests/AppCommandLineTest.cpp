@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "TallstackProcess.h"
 #include "app/AppOptions.h"
@@ -125,6 +127,20 @@ TEST(AppCommandLine, HelpListsEveryFlagAndVersionPrintsTheVersion) {
     const TallstackRun version = runTallstack({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tallstack 0.1.0\n");
+}
+
+// `help` reads the command table, so a command a feature registers is listed; each is documented.
+TEST(AppCommandLine, HelpListsEveryAutomationCommandAndTheDocsDescribeEach) {
+    TempFolder data;
+    const TallstackRun run = runTallstack({"--headless", "--data-dir", data.file("d")}, "help\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json reply = nlohmann::json::parse(run.out);
+    const std::vector<std::string> names = reply.at("commands");
+    for (const char* expected : {"help", "frames", "tap", "state", "setpref", "bot", "quit"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+    std::ifstream in(std::string(TALLSTACK_SOURCE_DIR) + "/docs/automation.md");
+    const std::string docs{std::istreambuf_iterator<char>(in), {}};
+    for (const std::string& name : names) EXPECT_NE(docs.find("`" + name), std::string::npos) << name;
 }
 
 TEST(AppCommandLine, DataFolderDefaultsFollowXdgThenHome) {

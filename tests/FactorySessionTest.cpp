@@ -107,7 +107,7 @@ TEST(FactorySession, EarningsShownAtAnOpeningOutliveAWonLevelAndAQuitInBothVaria
         TempFolder data;
         const std::vector<std::string> args{"--headless", "--data-dir", data.path().string(), "--script", "-"};
         // Saved an hour ago: the next opening shows a full level-1 ATM.
-        const std::string away = builtFactory(1, v.number) + "clock -3600\nload 1\nwait 1\nfocus false\nclock 3600\n";
+        const std::string away = builtFactory(1, v.number) + "clock -3600\nload 1\nwait 1\nfocus false\nclock 3600\nfocus true\n";
         const std::string play = v.number == 0 ? winLevel() : "";  // the button variant: straight to the quit
         const TallstackRun first =
             runTallstack(args, away + v.open + "wait 1\nobject atmTxt\n" + play + "object atmTxt\nquit\n");

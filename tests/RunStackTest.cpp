@@ -333,3 +333,35 @@ TEST_F(RunStack, ABrokenBalanceIsLoggedWithTheFrameAndBothValues) {
     engine.log().take();  // not a fault of the game
     game().handScore = 2.0f;
 }
+
+// A row taken at once sends a pulse per bill; each pulse runs from the row's end to the hand,
+// a bill every 0.02 s, swelling each bill it passes, and costs no tween per bill.
+TEST_F(RunStack, PulsesRunFromTheRowsEndToTheHandAndLeaveEveryBillAtRest) {
+    load();
+    frame();
+    const size_t tweensBefore = ts::Tweens().activeCount();
+    constexpr int kBills = 200;
+    carry(kBills);
+    const size_t n = game().moneys.size();
+    std::vector<int> lastSwollen(n, -1);
+    std::vector<float> largest(n, 0.0f);
+    size_t mostTweens = 0;
+    for (int f = 0; f < 60 * 5; ++f) {
+        frame();
+        mostTweens = std::max(mostTweens, ts::Tweens().activeCount());
+        for (size_t i = 0; i < n; ++i) {
+            const float s = game().moneys[i]->transform().localScale().x;
+            largest[i] = std::max(largest[i], s);
+            if (s > 1.0f) lastSwollen[i] = f;
+        }
+    }
+    EXPECT_LT(mostTweens, tweensBefore + kBills);
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_NEAR(largest[i], 1.5f, 0.01f) << "bill " << i;
+        EXPECT_FLOAT_EQ(game().moneys[i]->transform().localScale().x, 1.0f) << "bill " << i;
+    }
+    // Bill i meets the last pulse (n - i) steps after the take, and is back at rest 0.12 s on.
+    EXPECT_NEAR(lastSwollen[n - 1], (0.02f + 0.12f) * 60.0f, 3.0f);
+    EXPECT_NEAR(lastSwollen[0], (0.02f * kBills + 0.12f) * 60.0f, 3.0f);
+    for (size_t i = 1; i < n; ++i) EXPECT_GE(lastSwollen[i - 1], lastSwollen[i]) << "bill " << i;
+}

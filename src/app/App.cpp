@@ -19,13 +19,6 @@ using ts::isFolder;
 
 constexpr int kTargetFrameRate = 60;
 
-// Installed, the content sits next to the binary; from a build tree, the built-with one is used.
-std::string defaultContentDir(const std::string& builtWith) {
-    const std::string folder = ts::programFolder();
-    if (!folder.empty() && isFolder(ts::joinPath(folder, "content"))) return ts::joinPath(folder, "content");
-    return builtWith;
-}
-
 }  // namespace
 
 App::App(AppOptions options, std::string builtWithContent)
@@ -52,7 +45,7 @@ std::string App::start() {
     // set aside for a session that really runs.
     openLogs();
     if (o.contentDir.empty()) {
-        o.contentDir = defaultContentDir(builtWithContent_);
+        o.contentDir = defaultContentDir(ts::programFolder(), builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
     }
     if (!prefBackend_) prefBackend_ = std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt");

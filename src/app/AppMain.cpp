@@ -1,5 +1,7 @@
 #include "app/AppMain.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LevelPreview.h"
 #include "app/ValidateLevels.h"
+#include "platform/FolderFiles.h"
 #include "platform/OneLineText.h"
 #include "platform/audio/OpenAlOutput.h"
 
@@ -27,8 +30,10 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     AppOptions options;
     std::string error;
     if (!parseAppOptions({argv + 1, argv + argc}, options, error)) return fail(error);
+    const std::string content =
+        options.contentDir.empty() ? defaultContentDir(ts::programFolder(), build.contentDir) : options.contentDir;
     if (options.help) {
-        std::fputs(appUsage().c_str(), stdout);
+        std::fputs(appUsage(content).c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -37,7 +42,6 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     }
     if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
-    const std::string content = options.contentDir.empty() ? build.contentDir : options.contentDir;
     if (!options.botReportDir.empty()) return botReport(options.botReportDir, content, std::cout, options.chartFile);
     if (!options.previewLevels.first.empty())
         return previewLevels(options.previewLevels.first, options.previewLevels.second, content, build.drawOffscreen,
@@ -62,5 +66,8 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         if (build.runWindow) return build.runWindow(app);
         std::fputs("tallstack: this build has no window backend; running headless\n", stderr);
     }
+    // Someone typing at a terminal otherwise meets a silent wait.
+    if (!scriptFile.is_open() && ::isatty(STDIN_FILENO))
+        std::fputs("tallstack: reading commands from the terminal: type help for the list, Ctrl-D to end\n", stderr);
     return runHeadless(app, scriptFile.is_open() ? static_cast<std::istream&>(scriptFile) : std::cin);
 }

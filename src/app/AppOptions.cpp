@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "platform/FolderFiles.h"
+
 namespace {
 
 using Field = std::variant<bool AppOptions::*, std::string AppOptions::*, std::optional<uint64_t> AppOptions::*,
@@ -27,12 +29,13 @@ const Flag kFlags[] = {
      &AppOptions::size},
     {"--msaa", "N", "window: samples per pixel for smooth edges, 0 for none (default 4; 0 under a software GL)",
      &AppOptions::msaa},
-    {"--quit-after", "N", "window: quit after N frames, printing when the first was on screen (scripts/desktop-figures)",
+    {"--quit-after", "N",
+     "window: quit after N frames, printing when the first was on screen (scripts/desktop-figures)",
      &AppOptions::quitAfter},
     {"--script", "FILE", "automation commands to run (- = standard input; docs/automation.md)", &AppOptions::script},
     {"--data-dir", "DIR", "preference store, analytics and log (default $XDG_DATA_HOME/tallstack)",
      &AppOptions::dataDir},
-    {"--content", "DIR", "game content (default: the installed content/)", &AppOptions::contentDir},
+    {"--content", "DIR", "game content (default: the installed one)", &AppOptions::contentDir},
     {"--levels", "DIR", "play the level files of DIR instead of the content's", &AppOptions::levelsDir},
     {"--settings", "FILE", "service keys and test-mode policies (docs/settings.md)", &AppOptions::settingsFile},
     {"--remote-config", "FILE", "remote configuration to load at start (default DIR/remote-config.json of --data-dir)",
@@ -48,8 +51,10 @@ const Flag kFlags[] = {
      &AppOptions::botReportDir},
     {"--chart", "FILE", "with --bot-report: also draw the rewards, coins and prices as an SVG chart in FILE",
      &AppOptions::chartFile},
-    {"--preview-levels", "DIR OUT", "draw every level of DIR from above, with the bot's path, into OUT/*.png and "
-     "OUT/index.html", &AppOptions::previewLevels},
+    {"--preview-levels", "DIR OUT",
+     "draw every level of DIR from above, with the bot's path, into OUT/*.png and "
+     "OUT/index.html",
+     &AppOptions::previewLevels},
     {"--watch", nullptr, "window or headless: reload the played level when its file changes (docs/levels.md)",
      &AppOptions::watch},
 };
@@ -169,18 +174,27 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
     return error.empty();
 }
 
-std::string appUsage() {
+std::string appUsage(const std::string& contentDir) {
     std::string text = "usage: tallstack [options]\n\noptions:\n";
     for (const Flag& f : kFlags) {
         std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
         if (left.size() < 20) left.resize(20, ' ');
         text += left + "  " + f.help + "\n";
     }
-    return text;
+    return text + "\ncontent: " + contentDir + "\n";
 }
 
 std::string defaultDataDir(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/tallstack";
     if (home && home[0] != '\0') return std::string(home) + "/.local/share/tallstack";
     return {};
+}
+
+std::string defaultContentDir(const std::string& programFolder, const std::string& builtWith) {
+    if (programFolder.empty()) return builtWith;
+    for (const char* beside : {"../share/tallstack/content", "content"}) {
+        const std::string dir = ts::joinPath(programFolder, beside);
+        if (ts::isFolder(dir)) return dir;
+    }
+    return builtWith;
 }

@@ -45,9 +45,14 @@ struct AppOptions {
 // filled in here.
 bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 
-// The --help text, built from the flag table.
-std::string appUsage();
+// The --help text, built from the flag table; it ends with where the content is found.
+std::string appUsage(const std::string& contentDir);
 
 // $XDG_DATA_HOME/tallstack when that is an absolute path, else $HOME/.local/share/tallstack;
 // "" when neither is known.
 std::string defaultDataDir(const char* xdgDataHome, const char* home);
+
+// The content a binary in `programFolder` plays when no --content is given: installed, the
+// one in ../share/tallstack/content (or content/ beside it, as an unpacked folder has it);
+// from a build tree, `builtWith`, the one it was built from.
+std::string defaultContentDir(const std::string& programFolder, const std::string& builtWith);

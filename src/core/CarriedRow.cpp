@@ -1,17 +1,23 @@
 #include "core/CarriedRow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
 #include "core/MoneyItem.h"
 #include "core/SoundId.h"
 #include "platform/Collider.h"
+#include "platform/Ease.h"
 #include "platform/Engine.h"
 
 namespace {
 
 constexpr float kSlot = 0.5f;  // spacing of the row along the parent's z
+// The pulse: a wave a bill every step, each bill swelling to kSwell and back.
+constexpr double kPulseStep = 0.02;
+constexpr float kGrowFor = 0.06f, kShrinkFor = 0.06f;
+constexpr float kSwell = 1.5f;
 
 void setCollider(ts::GameObject& go, bool on) {
     if (auto* c = go.getComponent<ts::Collider>()) c->setEnabled(on);
@@ -55,6 +61,10 @@ void CarriedRow::follow() {
         ts::Transform& tr = parent->transform();
         tr.setPosition({tr.position().x, basePos.y, basePos.z});
     }
+
+    const double now = ts::Time().time();
+    runWaves(now);
+    swell(now);
 }
 
 void CarriedRow::take(ts::GameObject& bill) {
@@ -73,22 +83,70 @@ void CarriedRow::take(ts::GameObject& bill) {
 }
 
 void CarriedRow::pulse() {
-    gm_.delay = 0.0f;
-    for (auto it = gm_.moneys.rbegin(); it != gm_.moneys.rend(); ++it) {
-        ts::GameObject* bill = it->get();
-        gm_.delay += 0.02f;
-        if (!bill) continue;
-        ts::Transform& tr = bill->transform();
-        ts::TweenDef grow = ts::TweenDef::scale(tr, glm::vec3(1.5f), 0.06f);
-        grow.delay = gm_.delay;
-        ts::Ref<ts::Transform> ref(&tr);
-        ts::Tweens().start(grow).onComplete([ref] {
-            if (ts::Transform* t = ref.get()) {
-                ts::TweenDef back = ts::TweenDef::scale(*t, glm::vec3(1.0f), 0.06f);
-                back.ease = ts::Ease::InQuart;
-                ts::Tweens().start(back);
+    clipWaves();
+    const int length = static_cast<int>(gm_.moneys.size());
+    gm_.delay = static_cast<float>(kPulseStep) * static_cast<float>(length);
+    // From the frame's start, as a tween started now counts this frame's time.
+    waves_.push_back(Wave{ts::Time().time() - ts::Time().deltaTime(), length, length, 0});
+}
+
+// A cut row keeps its waves from the bills that left, and from the ones that may take
+// their places.
+void CarriedRow::clipWaves() {
+    const size_t size = gm_.moneys.size();
+    if (size < lowWater_)
+        for (Wave& w : waves_) w.reach = std::min(w.reach, static_cast<int>(size));
+    lowWater_ = size;
+}
+
+void CarriedRow::runWaves(double now) {
+    clipWaves();
+    swells_.resize(gm_.moneys.size());
+    size_t kept = 0;
+    for (Wave& w : waves_) {
+        const int upTo = static_cast<int>(std::min<double>(w.length, std::floor((now - w.start) / kPulseStep)));
+        for (int k = w.passed + 1; k <= upTo; ++k) {
+            const int i = w.length - k;
+            if (i >= w.reach) continue;
+            ts::GameObject* bill = gm_.moneys[static_cast<size_t>(i)].get();
+            if (!bill) continue;
+            Swell& s = swells_[static_cast<size_t>(i)];
+            const double meets = w.start + kPulseStep * k;
+            if (s.on && s.bill == bill->id() && meets <= s.start) continue;  // a later wave is here already
+            s = Swell{bill->id(), meets, bill->transform().localScale(), true, false};
+        }
+        w.passed = std::max(w.passed, upTo);
+        if (w.passed < w.length && w.reach > 0) waves_[kept++] = w;
+    }
+    waves_.resize(kept);
+}
+
+// Grows, then shrinks from the frame it reached full size, as two tweens one after the other would.
+void CarriedRow::swell(double now) {
+    for (size_t i = 0; i < swells_.size(); ++i) {
+        Swell& s = swells_[i];
+        if (!s.on) continue;
+        ts::GameObject* bill = gm_.moneys[i].get();
+        if (!bill || bill->id() != s.bill) {
+            s.on = false;
+            continue;
+        }
+        const float t = static_cast<float>(now - s.start);
+        glm::vec3 scale;
+        if (!s.shrinking) {
+            const float e = ts::evaluateEase(ts::Ease::OutQuad, t < kGrowFor ? t / kGrowFor : 1.0f);
+            scale = glm::mix(s.from, glm::vec3(kSwell), e);
+            if (t >= kGrowFor) {
+                s.shrinking = true;
+                s.start = now;
             }
-        });
+        } else {
+            if (t <= 0.0f) continue;
+            const float e = ts::evaluateEase(ts::Ease::InQuart, t < kShrinkFor ? t / kShrinkFor : 1.0f);
+            scale = glm::mix(glm::vec3(kSwell), glm::vec3(1.0f), e);
+            s.on = t < kShrinkFor;
+        }
+        bill->transform().setLocalScale(scale);
     }
 }
 

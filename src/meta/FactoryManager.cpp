@@ -98,10 +98,18 @@ void FactoryManager::onUpdate() {
 }
 
 void FactoryManager::onFocus(bool focused) {
-    if (!focused) storeAtm(true);
+    inFront_ = focused;
+    // Both ways count: a phone or a browser tab runs no frames in the background, so the time
+    // behind an earlier stamp is paid at the return, stored with its stamp, and only once.
+    const float before = atmMoney;
+    if (!focused || spawnerLevel() > 0) storeAtm(true);
+    spanLive_ = lineLive();
+    // Back to the factory on screen: its welcome-back panel may greet the player.
+    if (focused && viewOpen_ && atmMoney > before && onOfflineEarnings) onOfflineEarnings();
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
+    viewOpen_ = true;
     if (!AbVariants::factoryButton()) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->FactoryCamInstant();
         setAll(factoryActiveObjectsAb0, true);
@@ -137,6 +145,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
         earnedAway = restoreAtm();
         run = true;
     }
+    spanLive_ = lineLive();
     UpdateMaxLimit();
     UpdateAtmText();
     if (earnedAway && onOfflineEarnings) onOfflineEarnings();
@@ -144,6 +153,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
 
 void FactoryManager::CloseFactory(bool isDataClose) {
     if (!isDataClose) {
+        viewOpen_ = false;
         if (CameraFollow* rig = CameraFollow::Rig()) rig->PlayCam();
         const bool ab0 = !AbVariants::factoryButton();
         setAll(ab0 ? factoryActiveObjectsAb0 : factoryActiveObjectsAb1, false);
@@ -153,6 +163,7 @@ void FactoryManager::CloseFactory(bool isDataClose) {
     storeAtm(spawnerLevel() > 0);
     atmMoney = 0.0f;
     atmRestored_ = false;
+    spanLive_ = false;
     UpdateAtmText();
     if (!isDataClose)
         if (IncrementalManager* upgrades = IncrementalManager::Instance.get()) upgrades->UpdateIncrementals();
@@ -172,6 +183,7 @@ void FactoryManager::CollectMoney() {
     show(AtmError, false);
     // Stored at once, so a crash after collecting cannot pay the same money again.
     storeAtm(true);
+    spanLive_ = lineLive();
     UpdateAtmText();
 }
 
@@ -250,7 +262,7 @@ void FactoryManager::storeBeforeLevelUp() {
 }
 
 bool FactoryManager::restoreAtm() {
-    offlineTimeSpent = advanceLastTime();
+    const std::chrono::seconds away = advanceLastTime();
     const int stored = ts::Prefs().getInt(kAtmAmount, 0);
     if (stored < 0)
         ts::Log().warning("FactoryManager: \"factory_moneyatm\" is " + std::to_string(stored) + "; counting 0");
@@ -258,8 +270,7 @@ bool FactoryManager::restoreAtm() {
     atmMoney = 0.0f;
     fillAtm(stored);
     const float before = atmMoney;
-    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(offlineTimeSpent.count())))
-        show(AtmError, true);
+    creditTime(away);
     // Stored with the stamp it counts to: whatever ends this scene, the credit is kept, and only once.
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
     atmRestored_ = true;
@@ -272,9 +283,19 @@ void FactoryManager::keepStoredAmount() {
 
 void FactoryManager::storeAtm(bool stamp) {
     keepStoredAmount();
-    if (stamp) advanceLastTime();
+    if (stamp) {
+        const std::chrono::seconds passed = advanceLastTime();
+        if (!spanLive_ && spawnerLevel() > 0) creditTime(passed);
+    }
     ts::Prefs().setInt(kAtmAmount, wholeCoins(atmMoney));
 }
+
+void FactoryManager::creditTime(std::chrono::seconds passed) {
+    offlineTimeSpent = passed;
+    if (fillAtm(itemValue() / storedInterval() * static_cast<double>(passed.count()))) show(AtmError, true);
+}
+
+bool FactoryManager::lineLive() const { return run && atmRestored_ && inFront_; }
 
 bool FactoryManager::fillAtm(double amount) {
     const double capacity = AtmMaxLimit();

@@ -15,7 +15,7 @@
 
 class FactoryManager final : public Singleton<FactoryManager> {
 public:
-    std::chrono::seconds offlineTimeSpent{0};  // time away, computed at the last opening
+    std::chrono::seconds offlineTimeSpent{0};  // the time away counted last (an opening, a return)
     std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb1;
     std::vector<ts::Ref<ts::GameObject>> factoryActiveObjectsAb0;
     std::vector<ts::Ref<ts::GameObject>> factoryDeactiveObjectsAb1;
@@ -66,13 +66,22 @@ private:
     float shownInterval_ = 0.0f;    // the pace the rate labels show
     bool introHidden_ = false;      // the introduction has hidden introDeactivateObjects
     bool capacityReported_ = false; // a damaged stored capacity is logged once a scene
+    bool inFront_ = true;           // the app has focus (frames run at full pace)
+    bool viewOpen_ = false;         // opened and not closed since: the factory is on screen
+    // The line itself filled the ATM since the last "LastTime" stamp (running, restored, in
+    // front), so the time up to the next stamp is not counted again; any other span is.
+    bool spanLive_ = false;
 
     // Stored amount plus the time away at the line's rate, capped; stored at once with its stamp.
     // True when the time away added money.
     bool restoreAtm();
     void keepStoredAmount();
-    // "factory_moneyatm" from the ATM, after a restore if none happened; `stamp` moves "LastTime" too.
+    // "factory_moneyatm" from the ATM, after a restore if none happened; `stamp` moves "LastTime"
+    // too, counting the time it moved by unless the line ran live through it.
     void storeAtm(bool stamp);
+    // The line's earnings over `passed` into the ATM, capped.
+    void creditTime(std::chrono::seconds passed);
+    bool lineLive() const;
     // Adds `amount` up to the capacity (an amount that is not a positive number adds nothing);
     // true when the ATM is full.
     bool fillAtm(double amount);

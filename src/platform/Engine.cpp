@@ -15,7 +15,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    scenes_.reset();  // objects go first, while the modules they talk to still exist
+    // Objects go first, while the modules they talk to and the scene manager itself are whole.
+    scenes_->unloadAll();
+    scenes_.reset();
     tweens_.clear();
     current_ = nullptr;
 }
@@ -53,8 +55,11 @@ void Engine::frame(float dt) {
 }
 
 void Engine::setFocus(bool focused) {
-    scenes_->broadcastFocus(focused);
+    // The run waits for the player: the web page stops its frames in the background, and the
+    // desktop window, which keeps drawing, pauses game time and sound instead.
+    time_.setPaused(!focused);
     services_.sound.setPaused(!focused);
+    scenes_->broadcastFocus(focused);
     for (auto& hook : focusHooks_) hook(focused);
     if (!focused && prefs_.dirty()) prefs_.flush();
 }

@@ -7,7 +7,7 @@ void GameTime::beginFrame(float unscaledDt) {
     if (unscaledDt > 0.1f) unscaledDt = 0.1f;
     if (unscaledDt < 0) unscaledDt = 0;
     unscaledDelta_ = unscaledDt;
-    delta_ = unscaledDt * timeScale_;
+    delta_ = paused_ ? 0.0f : unscaledDt * timeScale_;
     unscaledTime_ += unscaledDt;
     time_ += delta_;
     accumulator_ += delta_;

@@ -18,6 +18,10 @@ public:
     uint64_t frameCount() const { return frame_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // The app lost focus: scaled time stands still whatever the scale, which it keeps for the
+    // return. Unscaled time goes on (scripts' waits, the ad SDK's own clock).
+    void setPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -30,6 +34,7 @@ private:
     double accumulator_ = 0;
     uint64_t frame_ = 0;
     float timeScale_ = 1.0f;
+    bool paused_ = false;
     int targetFrameRate_ = -1;
 };
 

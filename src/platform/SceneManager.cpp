@@ -15,13 +15,21 @@ uint64_t nextLoadSerial() {
 
 SceneManager::SceneManager() : loadSerial_(nextLoadSerial()) {}
 
-SceneManager::~SceneManager() {
-    // Everything goes, persistent objects too.
-    for (auto& go : objects_)
-        if (go && !go->transform().parent()) destroyTree(*go);
+SceneManager::~SceneManager() { unloadAll(); }
+
+void SceneManager::unloadAll() {
+    // Everything goes, persistent objects too. By index: a destroy moment may make objects,
+    // and those go as well.
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (GameObject* go = objects_[i].get(); go && !go->transform().parent()) destroyTree(*go);
     objects_.clear();
     behaviours_.clear();
+    needStart_.clear();
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    delayed_.clear();
     momentsStale_ = true;
+    active_ = -1;
 }
 
 void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder build) {

@@ -30,6 +30,9 @@ public:
     // process, so what is kept per scene (the wiring reports) starts afresh with each.
     uint64_t loadSerial() const { return loadSerial_; }
     void processPendingLoad();
+    // Every object goes, persistent ones too, with its disable and destroy moments: the engine
+    // calls it first at its end, so those moments still find every module whole.
+    void unloadAll();
 
     GameObject& create(StringArg name, Transform* parent);
     void destroy(GameObject& go, float delaySeconds = 0.0f);

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // The money soak: seeded sessions of the real game on one data folder, each a random mix of
-// the level bot, taps on visible controls, ad outcomes, clock jumps both ways and focus loss,
+// the level bot, taps on visible controls, ad outcomes, clock jumps both ways, focus loss and
+// trips to the background with the clock moved on (the factory pays them at the return),
 // ended by kill -9 at a random frame (or a quit), then a restart. After every session: the
 // store loads whole, nothing flushed is lost, coins never go negative, the level never goes
 // below 0 or skips, and every won level's reward is paid exactly once (ledger.mjs).
@@ -89,6 +90,8 @@ class Soak {
     this.analyticsSeen = 0;
     this.kills = 0;
     this.stores = 0;
+    this.clockOffset = 0;
+    this.latestClock = Date.now() / 1000;
   }
 
   fault(session, text) {
@@ -160,8 +163,41 @@ class Soak {
       this.fault(session, `${completed} level_complete events but the store advanced the level ${recorded} times`);
   }
 
+  // The game's clock is the real one moved by this session's `clock` lines; the factory's
+  // stamp never lies past the latest time any session's clock showed.
+  moveClock(seconds) {
+    this.clockOffset += seconds;
+    this.latestClock = Math.max(this.latestClock, Date.now() / 1000 + this.clockOffset);
+    return `clock ${seconds}`;
+  }
+
+  // A trip to the background with the clock moved on: with a built line whose ATM has room,
+  // a stamp the clock has passed by a minute pays at the return.
+  async goAway(game, view, rnd, commands) {
+    const keys = ["factory_moneyatm", "FactoryAtmMaxLimit", "FactoryObjspawnerLevel"];
+    const before = parseReplies(await game.ask(keys.map((k) => `pref ${k}`))).prefs;
+    const stampAtMost = this.latestClock;
+    commands.push("focus false", this.moveClock(rnd.pick([60, 600, 3600, 86400])), "focus true",
+      `pref factory_moneyatm`);
+    const atm = before.get("factory_moneyatm")?.value ?? 0;
+    const room = atm < (before.get("FactoryAtmMaxLimit")?.value ?? 0);
+    const built = (before.get("FactoryObjspawnerLevel")?.value ?? 0) > 0;
+    return { atm, pays: view.state.scene === 1 && built && room, stampAtMost };
+  }
+
+  checkAway(session, away, view) {
+    const atm = view.prefs.get("factory_moneyatm")?.value ?? 0;
+    if (atm < away.atm) this.fault(session, `the ATM went from ${away.atm} to ${atm} in the background`);
+    const passed = Date.now() / 1000 + this.clockOffset - away.stampAtMost;
+    appendFileSync(this.trace, `${session} the ATM: ${away.atm} -> ${atm}, ${Math.floor(passed)} s past the stamp` +
+      (away.pays ? "\n" : " (no built line with room)\n"));
+    if (away.pays && passed >= 60 && atm <= away.atm)
+      this.fault(session, `the ATM stayed at ${atm} after ${Math.floor(passed)} s in the background`);
+  }
+
   async session(session, last) {
     const rnd = random(this.o.seed * 7919 + session);
+    this.clockOffset = 0;  // a new process starts on the real clock
     const { game, coin, level } = await this.startSession(session);
     // A win seen only now happened in frames of the session before.
     this.observe(session - 1, coin, level, null, blank("the restart"));
@@ -198,9 +234,11 @@ class Soak {
         commands.push(`ad rewarded ${policy}`);
       } else if (r < 0.8) {
         const sign = rnd.chance(0.5) ? -1 : 1;
-        commands.push(`clock ${sign * rnd.pick([30, 600, 3600, 86400, 172800])}`, "frames 1");
-      } else if (r < 0.86) {
+        commands.push(this.moveClock(sign * rnd.pick([30, 600, 3600, 86400, 172800])), "frames 1");
+      } else if (r < 0.83) {
         commands.push("focus false", `frames ${rnd.int(0, 30)}`, "focus true");
+      } else if (r < 0.86) {
+        step.away = await this.goAway(game, view, rnd, commands);
       } else if (r < 0.94) {
         commands.push(rnd.chance(0.6) ? "bot on" : "bot off");
       } else {
@@ -208,6 +246,7 @@ class Soak {
       }
       if (!step.what) step.what = commands.join("; ");
       view = await this.look(game, session, commands, step);
+      if (step.away) this.checkAway(session, step.away, view);
     }
     if (this.win && !this.win.paid && view.state.state === "Win") this.win.endedOnPanel = true;
 

@@ -11,7 +11,7 @@ constexpr size_t kMaxRecorded = 4096;  // a script that never asks must not grow
 }
 
 void SoundPlayer::play(size_t sound) {
-    if (!enabled_ || sound >= SoundRegistry::count()) return;
+    if (!enabled_ || paused_ || sound >= SoundRegistry::count()) return;
     const SoundDef& def = SoundRegistry::sound(sound);
     Recent& r = recent_[sound];
     const double now = clock_ ? clock_() : 0.0;

@@ -10,7 +10,8 @@
 //   burst of thirty requests makes one sound, not thirty.
 // - A sound with a streak plays one step higher each time it follows its last play within
 //   `streakWindow` seconds, up to its top step, and starts from the bottom after a pause.
-// - The tune plays while the game wants it, the switch is on and the app has focus.
+// - The tune plays while the game wants it, the switch is on and the app has focus; without
+//   focus no sound plays either.
 // Times are the engine's unscaled seconds, so a slowed or paused game keeps its streaks.
 #include <functional>
 #include <array>
@@ -36,7 +37,7 @@ public:
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
     void setMusic(bool wanted);  // the game's wish for its background tune
-    void setPaused(bool paused);  // the app lost focus: the tune waits
+    void setPaused(bool paused);  // the app lost focus: the tune waits, no sound plays
     bool musicPlaying() const { return musicPlaying_; }
 
     // The sounds played since the last call, in order, by index.
