@@ -5,7 +5,7 @@
 // lost answer is the same batch, which the server stores once. Full, the queue drops its
 // oldest event outside that batch and counts it; the count goes with the next batch.
 #include <cstddef>
-#include <deque>
+#include <vector>
 #include <string>
 
 #include "platform/Json.h"
@@ -61,7 +61,7 @@ private:
     void save();
 
     ts::PreferenceStore* prefs_ = nullptr;
-    std::deque<QueuedEvent> events_;
+    std::vector<QueuedEvent> events_;
     LiveBatch batch_;
     int dropped_ = 0;
 };

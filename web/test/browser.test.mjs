@@ -421,7 +421,9 @@ describe("web build offline", () => {
     await context.setOffline(true);
     try {
       const failed = [];
-      page.on("requestfailed", (r) => failed.push(r.url()));
+      // The live server's files are never kept offline: without a network they fail, as meant.
+      const live = (u) => /\/live\.json$|\/v1\//.test(new URL(u).pathname);
+      page.on("requestfailed", (r) => live(r.url()) || failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
       await gameScene(page);

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/web/WebAudioUnlock.h"
+#include "platform/web/FetchTransport.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
@@ -34,6 +35,8 @@ int main() {
     static ts::WebPlatform platform(app.engine());
     if (!platform.start()) return 1;
     app.setPreferenceBackend(std::make_unique<ts::LocalStoragePreferenceBackend>());
+    // The live server, when the page's live.json beside it names one.
+    app.setLiveTransport(std::make_unique<ts::FetchTransport>());
     if (const std::string why = app.start(); !why.empty()) {
         ts::WebPlatform::showError(("The game could not start: " + why).c_str());
         return 2;
