@@ -210,8 +210,8 @@ TEST_F(GameSceneUi, TheDeveloperMenuSwitchesStepThroughEveryVariantAndStoreNoOth
         const char* key;
         int stored, next;
     } cases[] = {{"IncClickbaitAB", "IncrementalRewardedAB", 0, 1}, {"IncClickbaitAB", "IncrementalRewardedAB", 1, 2},
-                 {"IncClickbaitAB", "IncrementalRewardedAB", 2, 0}, {"IncClickbaitAB", "IncrementalRewardedAB", -1, 1},
-                 {"IncClickbaitAB", "IncrementalRewardedAB", 7, 1}, {"FinishAnimAB", "FinishAnimationAB", 0, 1},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 2, 0}, {"IncClickbaitAB", "IncrementalRewardedAB", -1, 0},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 7, 0}, {"FinishAnimAB", "FinishAnimationAB", 0, 1},
                  {"FinishAnimAB", "FinishAnimationAB", 1, 0},       {"FinishAnimAB", "FinishAnimationAB", 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));

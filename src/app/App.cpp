@@ -8,6 +8,7 @@
 #include "bot/BotCommands.h"
 #include "platform/FilePreferenceBackend.h"
 #include "platform/FolderFiles.h"
+#include "platform/RegularFile.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
@@ -79,12 +80,16 @@ void App::openLogs() {
     // The previous run's log is kept beside the new one, so a crash report survives a restart.
     const std::string log = options_.dataDir + "/tallstack.log";
     std::rename(log.c_str(), (options_.dataDir + "/tallstack.previous.log").c_str());
-    logFile_ = std::fopen(log.c_str(), "w");
+    std::string why;
+    std::remove(log.c_str());  // whatever the rename left (a FIFO there would block the open)
+    logFile_ = ts::appendToRegularFile(log, why);
     engine_.log().setFile(logFile_);
     engine_.log().setEcho(true);
-    if (!logFile_) engine_.log().warning("Cannot write the log file " + log + "; logging to the console only");
+    if (!logFile_)
+        engine_.log().warning("Cannot write the log file " + log + " (" + why + "); logging to the console only");
 
     const std::string analytics = options_.dataDir + "/analytics.jsonl";
-    if (!engine_.services().analytics.setFile(analytics))
-        engine_.log().warning("Cannot write the analytics file " + analytics + "; events are kept in memory only");
+    if (!engine_.services().analytics.setFile(analytics, why))
+        engine_.log().warning("Cannot write the analytics file " + analytics + " (" + why +
+                              "); events are kept in memory only");
 }

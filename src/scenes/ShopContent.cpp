@@ -13,8 +13,8 @@
 #include "platform/render/ModelRegistry.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 

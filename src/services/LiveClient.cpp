@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/RandomId.h"
-#include "services/OutsideText.h"
+#include "platform/OutsideText.h"
 #include "services/RemoteConfigFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
-#include "services/JsonText.h"
+#include "platform/JsonText.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "services/LiveReplies.h"
 
 #include "platform/WholeNumber.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 
