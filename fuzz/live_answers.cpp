@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string reason = refusalReason(text);
     fuzz::check(reason.size() <= 4 * 160 + 3, "a refusal's reason is not short");  // 160 bytes, each at most \xNN
     for (char c : reason) fuzz::check(c >= ' ' && c <= '~', "a refusal's reason holds a control character");
-    if (const auto after = readRetryAfter(text)) fuzz::check(*after >= 0 && *after <= 86400, "Retry-After out of range");
+    if (const auto after = readRetryAfter(text))
+        fuzz::check(*after >= 0 && *after <= 86400, "Retry-After out of range");
     fuzz::check(fuzz::oneLinePerLogMessage(), "a log message spans lines:\n" + fuzz::logText());
     return 0;
 }

@@ -260,18 +260,18 @@ TEST(LiveClient, LosingFocusSendsAtOnce) {
 
 TEST(LiveClient, ThePagesLiveJsonNamesTheServerOrNone) {
     {
-    GameRun none({}, "");
-    none.frames(1);
-    ASSERT_EQ(none.transport->sent.size(), 1u);
-    EXPECT_EQ(none.transport->sent[0].url, "live.json");
-    none.sdk().levelStarted(1);
-    none.answer(1, 404);
-    none.sdk().levelCompleted(1);
-    none.frames(10);
-    EXPECT_EQ(none.transport->sent.size(), 1u);
-    EXPECT_FALSE(none.engine.prefs().hasKey(LiveClient::kInstallIdKey)) << "no trace without a server";
-    EXPECT_FALSE(none.engine.prefs().hasKey(LiveEventQueue::kPrefKey));
-    EXPECT_TRUE(none.client->idle());
+        GameRun none({}, "");
+        none.frames(1);
+        ASSERT_EQ(none.transport->sent.size(), 1u);
+        EXPECT_EQ(none.transport->sent[0].url, "live.json");
+        none.sdk().levelStarted(1);
+        none.answer(1, 404);
+        none.sdk().levelCompleted(1);
+        none.frames(10);
+        EXPECT_EQ(none.transport->sent.size(), 1u);
+        EXPECT_FALSE(none.engine.prefs().hasKey(LiveClient::kInstallIdKey)) << "no trace without a server";
+        EXPECT_FALSE(none.engine.prefs().hasKey(LiveEventQueue::kPrefKey));
+        EXPECT_TRUE(none.client->idle());
     }
 
     for (const char* bad : {R"({"server": "ftp://x"})", R"({"server": 1})", "{", R"({"server": "http://a b"})"}) {

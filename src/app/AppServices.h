@@ -21,7 +21,7 @@ class LiveTransport;
 struct AppServiceSetup {
     ServiceSettings settings;
     std::string remoteConfigFile;  // "" when there is none
-    std::string liveServer;        // --live, checked; "" when the page's live.json names it
+    std::string liveServer;  // --live, checked; "" when the page's live.json names it
 };
 
 // "" or the one-line start-up error (a bad setting is named, never shown).

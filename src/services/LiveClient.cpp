@@ -58,12 +58,14 @@ void LiveClient::begin() {
     installId_ = prefs.getString(kInstallIdKey);
     if (!isInstallId(installId_)) {
         if (prefs.hasKey(kInstallIdKey))
-            engine_.log().warning(std::string("live: the stored ") + kInstallIdKey + " is not 32 hex digits; a new one is made");
+            engine_.log().warning(std::string("live: the stored ") + kInstallIdKey +
+                                  " is not 32 hex digits; a new one is made");
         installId_ = ts::randomId(kInstallIdBytes);
         if (installId_.empty() || session_.empty()) {
             installId_.clear();
             early_.clear();
-            engine_.log().error("live: the system gives no random numbers for an install id; the live server is not used");
+            engine_.log().error(
+                "live: the system gives no random numbers for an install id; the live server is not used");
             return;
         }
         prefs.setString(kInstallIdKey, installId_);
@@ -104,10 +106,14 @@ void LiveClient::poll() {
 
 void LiveClient::answer(const ts::LiveAnswer& a) {
     switch (a.id) {
-        case kSite: return answerSite(a);
-        case kConfig: return answerConfig(a);
-        case kEvents: return answerEvents(a);
-        default: return;
+        case kSite:
+            return answerSite(a);
+        case kConfig:
+            return answerConfig(a);
+        case kEvents:
+            return answerEvents(a);
+        default:
+            return;
     }
 }
 
@@ -165,7 +171,8 @@ void LiveClient::answerEvents(const ts::LiveAnswer& a) {
     if (failures_ == 0)
         engine_.log().warning("live: events not sent (" + answerText(a) + "); they are kept and sent again later");
     failures_ = std::min(failures_ + 1, 30);
-    double delay = std::min(kFirstRetrySeconds * static_cast<double>(1u << std::min(failures_ - 1, 16)), kLongestRetrySeconds);
+    double delay =
+        std::min(kFirstRetrySeconds * static_cast<double>(1u << std::min(failures_ - 1, 16)), kLongestRetrySeconds);
     delay = std::min(delay * jitter_.range(0.75f, 1.25f), kLongestRetrySeconds);
     if (a.status == 429)
         if (const auto after = readRetryAfter(a.retryAfter)) delay = std::max(delay, *after);

@@ -70,10 +70,10 @@ private:
     Config config_ = Config::Waiting;
     bool configAsked_ = false;
     LiveConfig configReply_;
-    bool sending_ = false;   // an events request is on its way
+    bool sending_ = false;  // an events request is on its way
     bool sendWanted_ = false;
     int failures_ = 0;
-    double nextTry_ = 0;     // unscaled game seconds
+    double nextTry_ = 0;  // unscaled game seconds
     int batchesTaken_ = 0;
-    ts::Random jitter_;      // not the game's numbers: a replay must not shift
+    ts::Random jitter_;  // not the game's numbers: a replay must not shift
 };

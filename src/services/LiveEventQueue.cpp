@@ -63,10 +63,11 @@ bool readEvent(const Json& j, QueuedEvent& out) {
     if (!text("name", LiveEventQueue::kMaxNameBytes) || !number("time") || !number("at")) return false;
     const Json& level = j.contains("level") ? j["level"] : Json();
     const Json& data = j.contains("data") ? j["data"] : Json();
-    if (!level.is_null() && !(level.is_number_integer() && level.get<int64_t>() >= INT_MIN &&
-                              level.get<int64_t>() <= INT_MAX))
+    if (!level.is_null() &&
+        !(level.is_number_integer() && level.get<int64_t>() >= INT_MIN && level.get<int64_t>() <= INT_MAX))
         return false;
-    if (!data.is_null() && !(data.is_string() && data.get_ref<const std::string&>().size() <= LiveEventQueue::kMaxDataBytes))
+    if (!data.is_null() &&
+        !(data.is_string() && data.get_ref<const std::string&>().size() <= LiveEventQueue::kMaxDataBytes))
         return false;
     out.session = j["session"].get<std::string>();
     out.event.kind = j["kind"].get<std::string>();
@@ -168,12 +169,9 @@ std::string LiveEventQueue::read(const std::string& text) {
     std::size_t bad = 0, over = 0;
     for (const Json& e : j["events"]) {
         QueuedEvent q;
-        if (!readEvent(e, q))
-            ++bad;
-        else if (events_.size() >= kMaxEvents)
-            ++over;
-        else
-            events_.push_back(std::move(q));
+        if (!readEvent(e, q)) ++bad;
+        else if (events_.size() >= kMaxEvents) ++over;
+        else events_.push_back(std::move(q));
     }
     const auto count = [&j](const char* key, int64_t max) -> int64_t {
         auto it = j.find(key);

@@ -23,9 +23,9 @@ struct QueuedEvent {
 };
 
 struct LiveBatch {
-    std::string id;         // "" when no batch is on its way
+    std::string id;  // "" when no batch is on its way
     std::size_t count = 0;  // the queue's first `count` events
-    int dropped = 0;        // the drops it reports
+    int dropped = 0;  // the drops it reports
 };
 
 class LiveEventQueue {

@@ -8,7 +8,7 @@
 #include "platform/Json.h"
 
 struct LiveConfig {
-    ts::Json values;                             // remote key -> value, an object (types checked on loading)
+    ts::Json values;  // remote key -> value, an object (types checked on loading)
     std::map<std::string, std::string> cohorts;  // experiment -> variant
     std::string version;
 };

@@ -20,4 +20,5 @@ bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::De
 // The same for text already read; `source` names it in messages.
 bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
 // The same for an object already read (the live server's "values"); it must be an object.
-void loadRemoteConfigValues(const ts::Json& object, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
+void loadRemoteConfigValues(const ts::Json& object, const std::string& source, ts::AnalyticsSdk& sdk,
+                            ts::DebugLog& log);

@@ -11,8 +11,8 @@ namespace ts {
 
 struct LiveAnswer {
     int id = 0;
-    int status = 0;          // the HTTP status; 0 when no answer came (offline, refused, timed out, too long)
-    std::string body;        // at most LiveTransport::kMaxAnswerBytes
+    int status = 0;  // the HTTP status; 0 when no answer came (offline, refused, timed out, too long)
+    std::string body;  // at most LiveTransport::kMaxAnswerBytes
     std::string retryAfter;  // the Retry-After header as sent, "" without one
 };
 

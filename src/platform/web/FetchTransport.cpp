@@ -9,22 +9,24 @@
 // serves only the build's own files) and never with cookies.
 EM_JS(void, ts_fetch_send, (int id, const char* url, const char* body, int maxBytes), {
     var answers = Module["tsFetchAnswers"] || (Module["tsFetchAnswers"] = []);
-    var init = {method: "GET", cache: "no-store", credentials: "omit"};
+    var init = {method : "GET", cache : "no-store", credentials : "omit"};
     if (body) {
         var text = UTF8ToString(body);
         init.method = "POST";
         init.body = text;
-        init.headers = {"Content-Type": "text/plain"};
+        init.headers = {"Content-Type" : "text/plain"};
         init.keepalive = text.length < 60000;
     }
     fetch(UTF8ToString(url), init)
         .then(function(r) {
             return r.text().then(function(t) {
                 var ok = t.length <= maxBytes;
-                answers.push([id, ok ? r.status : 0, ok ? t : "", r.headers.get("Retry-After") || ""]);
+                answers.push([ id, ok ? r.status : 0, ok ? t : "", r.headers.get("Retry-After") || "" ]);
             });
         })
-        .catch(function() { answers.push([id, 0, "", ""]); });
+        .catch(function() {
+            answers.push([ id, 0, "", "" ]);
+        });
 });
 
 // The oldest answer: its body as a malloc'd string, id and status in meta[0..1], the
