@@ -209,7 +209,8 @@ ts::Json LiveClient::status() const {
     static const char* const kConfigWords[] = {"waiting", "loaded", "failed"};
     ts::Json j;
     j["on"] = on();
-    j["config"] = on() ? kConfigWords[static_cast<int>(config_)] : "off";
+    const bool finding = !siteKnown_ && !siteFailed_;  // live.json on its way
+    j["config"] = on() ? kConfigWords[static_cast<int>(config_)] : finding ? "waiting" : "off";
     j["version"] = configReply_.version;
     ts::Json cohorts = ts::Json::object();
     for (const auto& [experiment, variant] : configReply_.cohorts) cohorts[experiment] = variant;
