@@ -74,3 +74,20 @@ TEST(OutsideValues, ANegativeSavedLevelPlaysTheFirstLevelAndTheWinStoresLevelOne
     EXPECT_NE(run.err.find("Saved level -3 is out of range; level 1 is played"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Invalid Level Index"), std::string::npos) << run.err;
 }
+
+// -1e30 + 1 is -1e30: read as stored, each tap took a price and gave no level.
+TEST(OutsideValues, AStoredUpgradeLevelOfMinusTenToTheThirtyPaysForRealLevels) {
+    TempFolder tmp;
+    const TallstackRun run =
+        runTallstack({"--headless", "--data-dir", tmp.file("data"), "--script", "-"},
+                     "wait 1\nsetpref float IncStackLevel -1e30\nsetpref int Coin 1000\nreload\nwait 1\n"
+                     "tap StackButton\nframes 2\ntap StackButton\nframes 2\npref Coin\npref IncStackLevel\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = replies(run);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["value"], 1000 - 200 - 550);
+    EXPECT_EQ(r[1]["value"], 2.0);
+    EXPECT_NE(run.err.find("stored \"IncStackLevel\" is -1e+30, not a whole number from 0 to 16777216; read as 0"),
+              std::string::npos)
+        << run.err;
+}

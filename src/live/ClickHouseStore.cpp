@@ -69,6 +69,7 @@ bool ClickHouseStore::run(const std::string& query, const std::string& body, std
     // threads each need their own.
     httplib::Client client(host_, port_);
     client.set_connection_timeout(2);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(15);
     client.set_write_timeout(15);
     httplib::Params params{{"database", database_}, {"output_format_json_quote_64bit_integers", "0"}};

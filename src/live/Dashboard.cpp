@@ -1,6 +1,7 @@
 #include "live/Dashboard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -59,11 +60,11 @@ struct Series {
 // Grouped vertical bars, one group per label: every bar chart of the page.
 std::string barChart(const std::string& title, const std::vector<std::string>& labels,
                      const std::vector<Series>& series, bool shares = false) {
-    const double width = 720, height = 220, left = 44, bottom = 40, top = 16;
+    const double width = 560, height = 240, left = 48, bottom = 44, top = 16;
     double peak = shares ? 1 : 0;
     for (const Series& s : series)
         for (double v : s.values) peak = std::max(peak, v);
-    if (peak <= 0) peak = 1;
+    if (!shares) peak = std::max(4.0, std::ceil(peak / 4) * 4);  // whole numbers on the ticks
     std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) +
                       " " + fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
     const double plotW = width - left - 8, plotH = height - bottom - top;
@@ -73,12 +74,13 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
         svg += "<line x1=\"" + fixed(left, 0) + "\" x2=\"" + fixed(width - 8, 0) + "\" y1=\"" + fixed(y, 1) +
                "\" y2=\"" + fixed(y, 1) + "\" class=\"grid\"/><text x=\"" + fixed(left - 4, 0) + "\" y=\"" +
                fixed(y + 4, 1) + "\" class=\"axis\" text-anchor=\"end\">" +
-               (shares ? fixed(v * 100, 0) + "%" : fixed(v, v < 10 ? 1 : 0)) + "</text>";
+               (shares ? fixed(v * 100, 0) + "%" : fixed(v, 0)) + "</text>";
     }
     const size_t groups = std::max<size_t>(labels.size(), 1);
-    const double groupW = plotW / groups, barW = std::max(1.0, groupW * 0.8 / std::max<size_t>(series.size(), 1));
+    const double groupW = plotW / groups,
+                 barW = std::clamp(groupW * 0.8 / std::max<size_t>(series.size(), 1), 1.0, 56.0);
     for (size_t g = 0; g < labels.size(); ++g) {
-        const double x0 = left + g * groupW + groupW * 0.1;
+        const double x0 = left + g * groupW + (groupW - barW * series.size()) / 2;
         for (size_t s = 0; s < series.size(); ++s) {
             const double v = g < series[s].values.size() ? series[s].values[g] : 0;
             const double h = plotH * v / peak;
@@ -89,8 +91,8 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
                    "</title></rect>";
         }
         // Every label when they fit, else a few.
-        if (labels.size() <= 16 || g % ((labels.size() + 15) / 16) == 0)
-            svg += "<text x=\"" + fixed(x0 + groupW * 0.4, 1) + "\" y=\"" + fixed(height - bottom + 14, 0) +
+        if (labels.size() <= 10 || g % ((labels.size() + 9) / 10) == 0)
+            svg += "<text x=\"" + fixed(left + (g + 0.5) * groupW, 1) + "\" y=\"" + fixed(height - bottom + 14, 0) +
                    "\" class=\"axis\" text-anchor=\"middle\">" + html(labels[g]) + "</text>";
     }
     double lx = left;
@@ -98,14 +100,14 @@ std::string barChart(const std::string& title, const std::vector<std::string>& l
         svg += "<rect x=\"" + fixed(lx, 0) + "\" y=\"" + fixed(height - 14, 0) +
                "\" width=\"10\" height=\"10\" fill=\"" + s.colour + "\"/><text x=\"" + fixed(lx + 14, 0) + "\" y=\"" +
                fixed(height - 5, 0) + "\" class=\"axis\">" + html(s.name) + "</text>";
-        lx += 24 + 7.0 * s.name.size();
+        lx += 28 + 7.5 * s.name.size();
     }
     return svg + "</svg></figure>";
 }
 
 // One row per variant: the share as a dot and its 95 % interval as a line.
 std::string intervalChart(const std::string& title, const Json& variants, const char* measure) {
-    const double width = 720, row = 28, left = 140;
+    const double width = 560, row = 30, left = 120;
     const double height = row * variants.size() + 30;
     std::string svg = "<figure><figcaption>" + html(title) + "</figcaption><svg viewBox=\"0 0 " + fixed(width, 0) +
                       " " + fixed(height, 0) + "\" role=\"img\" aria-label=\"" + html(title) + "\">";
@@ -142,9 +144,10 @@ constexpr const char* kStyle = R"css(
 body{font:15px/1.4 system-ui,sans-serif;margin:0 auto;max-width:760px;padding:16px;color:#1d2333;background:#f6f7fb}
 h1{font-size:22px}h2{font-size:18px;margin-top:32px}
 table{border-collapse:collapse;width:100%;background:#fff;font-variant-numeric:tabular-nums}
-td,th{padding:4px 8px;border-bottom:1px solid #e3e6ef;text-align:right}th:first-child,td:first-child{text-align:left}
+td,th{padding:4px 8px;border-bottom:1px solid #e3e6ef;text-align:right;white-space:nowrap}
+.wrap{overflow-x:auto}th:first-child,td:first-child{text-align:left}
 figure{margin:12px 0;background:#fff;padding:8px}figcaption{font-weight:600;margin-bottom:4px}
-svg{width:100%;height:auto}.grid{stroke:#e3e6ef}.axis{font-size:11px;fill:#5b6275}
+svg{width:100%;height:auto}.grid{stroke:#e3e6ef}.axis{font-size:13px;fill:#5b6275}
 .interval{stroke:#3d5afe;stroke-width:3}.dot{fill:#ff6d00}
 .cards{display:flex;flex-wrap:wrap;gap:8px}.cards div{background:#fff;padding:8px 12px;min-width:90px}
 .cards b{display:block;font-size:22px}
@@ -184,8 +187,10 @@ std::string dashboardPage(const Report& r) {
     }
     page += "<h2>Installs by day</h2>" + barChart("Installs and active installs by day", days, {fresh, active});
     page += barChart("Day-1 and day-7 return by install day", days, {day1, day7}, true);
-    page += "<table><tr><th>Day</th><th>Installs</th><th>Active</th><th>Day-1 return</th><th>Day-7 return</th></tr>" +
-            dayRows + "</table>";
+    page +=
+        "<div class=\"wrap\"><table><tr><th>Day</th><th>Installs</th><th>Active</th><th>Day-1 return</th><th>Day-7 "
+        "return</th></tr>" +
+        dayRows + "</table></div>";
 
     // The level funnel.
     std::vector<std::string> levels;
@@ -203,9 +208,11 @@ std::string dashboardPage(const Report& r) {
     }
     page += "<h2>Level funnel</h2>" + barChart("Installs that reached each level", levels, {reached});
     page +=
-        "<table><tr><th>Level</th><th>Starts</th><th>Completes</th><th>Fails</th><th>Reached</th><th>Drop-off</th></"
+        "<div "
+        "class=\"wrap\"><table><tr><th>Level</th><th>Starts</th><th>Completes</th><th>Fails</th><th>Reached</"
+        "th><th>Drop-off</th></"
         "tr>" +
-        levelRows + "</table>";
+        levelRows + "</table></div>";
 
     // Ads.
     std::vector<std::string> reasons;
@@ -222,11 +229,13 @@ std::string dashboardPage(const Report& r) {
     page += "<h2>Ads</h2>" + barChart("Rewarded impressions by reason", reasons, {rewarded});
     page += barChart("Interstitials", {"shown", "not ready"},
                      {{"interstitials", "#00b894", {double(whole(inter["shown"])), double(whole(inter["notReady"]))}}});
-    page += "<table><tr><th>Rewarded reason</th><th>Requests</th></tr><tr><td>all (rw_ad_impression)</td>" +
-            cell("ads.rewarded.requests", std::to_string(whole(r.ads["rewarded"]["requests"]))) + "</tr>" + adRows +
-            "<tr><td>interstitials shown</td>" + cell("ads.interstitial.shown", std::to_string(whole(inter["shown"]))) +
-            "</tr><tr><td>interstitials not ready</td>" +
-            cell("ads.interstitial.notReady", std::to_string(whole(inter["notReady"]))) + "</tr></table>";
+    page +=
+        "<div class=\"wrap\"><table><tr><th>Rewarded reason</th><th>Requests</th></tr><tr><td>all "
+        "(rw_ad_impression)</td>" +
+        cell("ads.rewarded.requests", std::to_string(whole(r.ads["rewarded"]["requests"]))) + "</tr>" + adRows +
+        "<tr><td>interstitials shown</td>" + cell("ads.interstitial.shown", std::to_string(whole(inter["shown"]))) +
+        "</tr><tr><td>interstitials not ready</td>" +
+        cell("ads.interstitial.notReady", std::to_string(whole(inter["notReady"]))) + "</tr></table></div>";
 
     // Experiments, variants side by side.
     page += "<h2>Experiments</h2>";
@@ -238,7 +247,8 @@ std::string dashboardPage(const Report& r) {
         page += intervalChart(id + ": level 10 reached (95 % interval)", e["variants"], "level10");
         page += intervalChart(id + ": day-1 return (95 % interval)", e["variants"], "day1");
         page +=
-            "<table><tr><th>Variant</th><th>Weight</th><th>Installs</th><th>Level 10</th><th>Day-1 return</th></tr>";
+            "<div class=\"wrap\"><table><tr><th>Variant</th><th>Weight</th><th>Installs</th><th>Level 10</th><th>Day-1 "
+            "return</th></tr>";
         for (const Json& v : e["variants"]) {
             const std::string key = "experiments." + id + "." + v["name"].get<std::string>();
             page += "<tr><td>" + html(v["name"].get<std::string>()) + "</td><td>" + std::to_string(whole(v["weight"])) +
@@ -246,7 +256,7 @@ std::string dashboardPage(const Report& r) {
                     cell(key + ".level10", intervalText(v["level10"])) + cell(key + ".day1", intervalText(v["day1"])) +
                     "</tr>";
         }
-        page += "</table>";
+        page += "</table></div>";
     }
     return page + "</body></html>\n";
 }

@@ -151,6 +151,7 @@ struct LiveServer::Impl {
 
     void routes() {
         http.set_payload_max_length(kMaxBodyBytes);
+        http.set_tcp_nodelay(true);  // small answers, at once
         if (setup.threads > 0) http.new_task_queue = [n = setup.threads] { return new httplib::ThreadPool(n); };
         http.Options(R"(/v1/(config|events))", [](const httplib::Request&, httplib::Response& res) {
             allowAnyOrigin(res);

@@ -153,7 +153,9 @@ Json experimentsReport(const std::map<std::string, Install>& installs, const Liv
 Json wilson(int64_t successes, int64_t n) {
     Json out = {{"n", n}, {"successes", successes}};
     if (n <= 0) {
-        out["share"] = out["low"] = out["high"] = nullptr;
+        out["share"] = nullptr;
+        out["low"] = nullptr;
+        out["high"] = nullptr;
         return out;
     }
     constexpr double z = 1.959963984540054;

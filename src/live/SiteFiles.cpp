@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "live/ContentHash.h"
 #include "platform/WholeFile.h"
@@ -175,7 +176,13 @@ void SiteFiles::serve(const httplib::Request& req, httplib::Response& res) {
     if (coding != "identity") res.set_header("Content-Encoding", coding);
     res.set_header("X-Content-Type-Options", "nosniff");
     res.status = 200;
-    res.set_content(bytes, type == kTypes.end() ? "application/octet-stream" : type->second);
+    // Through a provider of known length, which httplib sends as it is: the coding is chosen
+    // above, never added on top.
+    auto shared = std::make_shared<std::string>(std::move(bytes));
+    res.set_content_provider(shared->size(), type == kTypes.end() ? "application/octet-stream" : type->second,
+                             [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(shared->data() + offset, length);
+                             });
 }
 
 }  // namespace live
