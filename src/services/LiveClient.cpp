@@ -61,14 +61,13 @@ void LiveClient::begin() {
             engine_.log().warning(std::string("live: the stored ") + kInstallIdKey +
                                   " is not 32 hex digits; a new one is made");
         installId_ = ts::randomId(kInstallIdBytes);
-        if (installId_.empty() || session_.empty()) {
-            installId_.clear();
-            early_.clear();
-            engine_.log().error(
-                "live: the system gives no random numbers for an install id; the live server is not used");
-            return;
-        }
-        prefs.setString(kInstallIdKey, installId_);
+        if (!installId_.empty()) prefs.setString(kInstallIdKey, installId_);
+    }
+    if (installId_.empty() || session_.empty()) {
+        installId_.clear();
+        early_.clear();
+        engine_.log().error("live: the system gives no random numbers for the ids; the live server is not used");
+        return;
     }
     queue_.open(prefs, engine_.log());
     sendWanted_ = queue_.size() > 0;  // what an earlier run left goes at once
