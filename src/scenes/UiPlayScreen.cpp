@@ -197,12 +197,18 @@ void buildPlayScreen(GameUi& g) {
     ui.levelTxts.push_back(&label(level.gameObject(), "LEVEL 1", 80));
     wireHandScore(run);
 
-    ts::GameObject& pill = rect("coinCounter", root, at(kTopRight, {-30, -60}, {290, 110}));
-    image(pill, color::panel, 55);
-    pill.addComponent<UiOnTop>().when = [] {
+    // The wallet has a canvas root of its own: it shows with the play screen, and over the
+    // level-complete panel, which hides the play screen, while the reward flies into it.
+    ts::GameObject& wallet = stretch("walletUi", g.canvas);
+    auto& onTop = ts::GameObject::create("walletOnTop").addComponent<UiOnTop>();
+    onTop.target = &wallet;
+    onTop.with = &playUi;
+    onTop.when = [] {
         const ts::GameObject* panel = EX_UIManager::Instance()->levelCompletePanel.get();
         return panel && panel->activeInHierarchy();
     };
+    ts::GameObject& pill = rect("coinCounter", &wallet.transform(), at(kTopRight, {-30, -60}, {290, 110}));
+    image(pill, color::panel, 55);
     image(rect("coinIcon", &pill.transform(), at(kLeft, {12, 0}, {86, 86})), color::white, 0, "coin");
     g.wallet.coinText.push_back(&label(rect("coinText0", &pill.transform(), at(kRight, {-26, 0}, {180, 90})), "0", 64,
                                        color::white, ts::TextAlign::Right));

@@ -10,6 +10,7 @@
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
+#include "platform/web/WebStoreHandover.h"
 #include "platform/web/WebTestHook.h"
 
 namespace {
@@ -34,7 +35,10 @@ int main() {
     static App app(webOptions(), kContentDir);
     static ts::WebPlatform platform(app.engine());
     if (!platform.start()) return 1;
-    app.setPreferenceBackend(std::make_unique<ts::LocalStoragePreferenceBackend>());
+    app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
+        store = std::make_unique<ts::LocalStoragePreferenceBackend>();
+        return std::string();
+    });
     // The live server, when the page's live.json beside it names one.
     app.setLiveTransport(std::make_unique<ts::FetchTransport>());
     if (const std::string why = app.start(); !why.empty()) {
@@ -53,6 +57,7 @@ int main() {
         }
     });
     ts::installWebTestHook(app.engine(), automation);
+    ts::installStoreHandover(app.engine());
 
     platform.run();
     return 0;
