@@ -64,6 +64,32 @@ ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why
     return 0;
 }
 
+// The values of an object and what is wrong with them; `lines`, when the text is there, gives
+// each its line.
+void readValues(const json& doc, const JsonLines* lines, RemoteConfigRead& read) {
+    for (const JsonMember* m : membersInKeyOrder(doc)) {
+        const auto& [key, value] = *m;
+        const int line = lines ? lines->line("/" + key) : 1;
+        const Kind kind = kindOf(key);
+        std::string why;
+        ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
+        if (!why.empty()) {
+            read.faults.push_back({line, quotedText(key) + " " + why + "; it is left out" +
+                                             (kind == Kind::Unknown ? "" : " and its default is cached")});
+            continue;
+        }
+        if (kind == Kind::Unknown)
+            read.faults.push_back({line, quotedText(key) + " is not a key the game reads; it has no effect"});
+        read.values.push_back({key, std::move(served), line});
+    }
+}
+
+// Each fault once in the log, then every good value served.
+void serve(RemoteConfigRead& read, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    for (const FileFault& f : read.faults) log.warning("remote configuration '" + source + "': " + f.text);
+    for (RemoteConfigValue& v : read.values) sdk.setRemoteValue(v.key, std::move(v.value));
+}
+
 }  // namespace
 
 RemoteConfigRead readRemoteConfig(const std::string& text) {
@@ -77,35 +103,27 @@ RemoteConfigRead readRemoteConfig(const std::string& text) {
     }
     read.ok = true;
     const JsonLines lines(text);
-    for (const JsonMember* m : membersInKeyOrder(doc)) {
-        const auto& [key, value] = *m;
-        line = lines.line("/" + key);
-        const Kind kind = kindOf(key);
-        std::string why;
-        ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
-        if (!why.empty()) {
-            read.faults.push_back({line, quotedText(key) + " " + why + "; it is left out" +
-                                             (kind == Kind::Unknown ? "" : " and its default is cached")});
-            continue;
-        }
-        if (kind == Kind::Unknown)
-            read.faults.push_back({line, quotedText(key) + " is not a key the game reads; it has no effect"});
-        read.values.push_back({key, std::move(served), line});
-    }
+    readValues(doc, &lines, read);
     return read;
 }
 
 bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
                           ts::DebugLog& log) {
-    const std::string where = "remote configuration '" + source + "': ";
     RemoteConfigRead read = readRemoteConfig(text);
     if (!read.ok) {
-        log.error(where + read.faults.front().text + "; nothing is loaded, the cached values stay");
+        log.error("remote configuration '" + source + "': " + read.faults.front().text +
+                  "; nothing is loaded, the cached values stay");
         return false;
     }
-    for (const FileFault& f : read.faults) log.warning(where + f.text);
-    for (RemoteConfigValue& v : read.values) sdk.setRemoteValue(v.key, std::move(v.value));
+    serve(read, source, sdk, log);
     return true;
+}
+
+void loadRemoteConfigValues(const ts::Json& doc, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    RemoteConfigRead read;
+    read.ok = true;
+    readValues(doc, nullptr, read);
+    serve(read, source, sdk, log);
 }
 
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {

@@ -11,6 +11,8 @@
 #include "platform/services/AnalyticsSdk.h"
 #include "services/FileFault.h"
 
+#include "platform/Json.h"
+
 namespace ts {
 class DebugLog;
 }  // namespace ts
@@ -34,3 +36,6 @@ RemoteConfigRead readRemoteConfig(const std::string& text);
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
 // The same for text already read; `source` names it in messages.
 bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
+// The same for an object already read (the live server's "values"); it must be an object.
+void loadRemoteConfigValues(const ts::Json& object, const std::string& source, ts::AnalyticsSdk& sdk,
+                            ts::DebugLog& log);
