@@ -17,7 +17,8 @@ TEST(OneGamePerFolder, ASecondGameOnTheFolderExitsWithoutWritingAndTheFolderOpen
     EXPECT_EQ(second.status, 2);
     EXPECT_EQ(second.out, "");
     ASSERT_EQ(second.errLines().size(), 1u) << second.err;
-    EXPECT_NE(second.err.find("already running with the data folder '" + data.path().string() + "'"), std::string::npos)
+    EXPECT_NE(second.err.find("already running with the data folder '" + data.path().string() + "'"),
+              std::string::npos)
         << second.err;
     EXPECT_EQ(data.read("prefs.txt"), store);
     EXPECT_EQ(data.read("tallstack.log"), log);

@@ -60,8 +60,7 @@ TEST_F(Pages, OnePageShowsAtATimeAndAnEntryOnAnotherCannotBeTapped) {
 // A sideways drag that starts on an entry turns the page and selects nothing; a small slip of
 // the finger is still a tap.
 TEST_F(Pages, ADragTurnsThePageAndTakesThePressFromTheEntry) {
-    const char* swipeLeft =
-        "press 0.5 0.18\nframes 1\nmove 0.35 0.18\nframes 1\nmove 0.2 0.18\nframes 1\nrelease\nframes 1\n";
+    const char* swipeLeft = "press 0.5 0.18\nframes 1\nmove 0.35 0.18\nframes 1\nmove 0.2 0.18\nframes 1\nrelease\nframes 1\n";
     EXPECT_EQ(rig.run(swipeLeft), 0);
     EXPECT_EQ(state(), "1 2 / 3 < >");
     EXPECT_EQ(clicks[0] + clicks[1], 0);

@@ -90,15 +90,15 @@ void grid(const std::vector<std::shared_ptr<Entry>>& entries, const std::string&
     const std::string where = *name ? std::string(":") + name : "";
     ts::Ref<UiPages> self(&pages);
     const float arrowY = kBannerSpace + 700.0f;
-    pages.previous =
-        &button("PreviousPage" + where, h, at(kBottom, {-440, arrowY}, {120, 120}), color::blue, "<", 72, [self] {
-             if (self) self->turn(-1);
-         }).gameObject();
+    pages.previous = &button("PreviousPage" + where, h, at(kBottom, {-440, arrowY}, {120, 120}), color::blue, "<", 72,
+                             [self] {
+                                 if (self) self->turn(-1);
+                             })
+                          .gameObject();
     pages.next = &button("NextPage" + where, h, at(kBottom, {440, arrowY}, {120, 120}), color::blue, ">", 72, [self] {
                       if (self) self->turn(1);
                   }).gameObject();
-    pages.count =
-        &text("pageCount" + where, h, at(kBottom, {0, arrowY + 150}, {300, 56}), "1 / 1", 44);  // over the tabs
+    pages.count = &text("pageCount" + where, h, at(kBottom, {0, arrowY + 150}, {300, 56}), "1 / 1", 44);  // over the tabs
 }
 
 // SKINS and MONEY on a dark strip above the grid; a tap opens the page and puts its

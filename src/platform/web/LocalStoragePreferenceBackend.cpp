@@ -25,7 +25,7 @@ EM_JS(char*, ts_storage_set, (const char* key, const char* previous, const char*
     try {
         var storage = window.localStorage;
         var me = Module["storeOwner"];
-        if (Module["storeReleased"] || (me && storage.getItem(UTF8ToString(owner)) != = me)) {
+        if (Module["storeReleased"] || (me && storage.getItem(UTF8ToString(owner)) !== me)) {
             if (Module["onStoreLost"]) Module["onStoreLost"]();
             return allocateUTF8("the game went on in another tab, which saves it now");
         }
