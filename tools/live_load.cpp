@@ -165,8 +165,8 @@ bool send(httplib::Client& client, const Json& batch, Tally& tally, Clock::time_
             return true;
         }
         if (r && (r->status == 400 || r->status == 413)) {
-            std::fprintf(stderr, "live-load: a batch refused (%d): %s", r->status, r->body.c_str());
-            ++tally.refused;
+            if (++tally.refused <= 3)
+                std::fprintf(stderr, "live-load: a batch refused (%d): %.200s\n", r->status, r->body.c_str());
             return true;
         }
         if (!r) ++tally.unreachable;

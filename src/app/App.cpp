@@ -6,7 +6,6 @@
 #include "app/AppServices.h"
 #include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
-#include "platform/FilePreferenceBackend.h"
 #include "platform/FolderFiles.h"
 #include "platform/RegularFile.h"
 #include "platform/WholeFile.h"
@@ -40,6 +39,10 @@ std::string App::start() {
         return "--settings: cannot read '" + o.settingsFile + "'";
     AppServiceSetup services;
     if (std::string why = readAppServiceSetup(o, services); !why.empty()) return why;
+    // Before anything is written in the folder: a second game on it leaves it as it is.
+    std::unique_ptr<ts::PreferenceBackend> store;
+    if (openStore_)
+        if (std::string why = openStore_(o.dataDir, store); !why.empty()) return why;
 
     // Past every check: from here the start cannot fail, so the last session's log is only
     // set aside for a session that really runs.
@@ -48,8 +51,7 @@ std::string App::start() {
         o.contentDir = defaultContentDir(ts::programFolder(), builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
     }
-    if (!prefBackend_) prefBackend_ = std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt");
-    engine_.prefs().open(std::move(prefBackend_), &engine_.log());
+    if (store) engine_.prefs().open(std::move(store), &engine_.log());
     engine_.resources().setContentDir(o.contentDir);
     if (o.seed) engine_.random().setSeed(*o.seed);
     engine_.time().setTargetFrameRate(kTargetFrameRate);

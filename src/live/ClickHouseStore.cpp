@@ -2,6 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <set>
+
 #include "platform/Json.h"
 #include "platform/WholeNumber.h"
 
@@ -108,44 +111,105 @@ bool ClickHouseStore::rows(const std::string& query, std::string& error, F each)
     return true;
 }
 
+struct ClickHouseStore::Pending {
+    const EventBatch& batch;
+    const std::vector<int64_t>& days;
+    double receivedAt;
+    PutResult result;
+    bool done = false;
+};
+
+ClickHouseStore::~ClickHouseStore() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    arrived_.notify_all();
+    if (flusher_.joinable()) flusher_.join();
+}
+
 PutResult ClickHouseStore::put(const EventBatch& b, const std::vector<int64_t>& days, double receivedAt) {
-    PutResult r;
-    int64_t seen = 0;
-    if (!rows("SELECT count() AS n FROM events WHERE install = " + literal(b.install) +
-                  " AND batch = " + literal(b.batch),
-              r.error, [&](const Json& row) { seen = number(row.value("n", Json())); }))
-        return r;
-    if (seen > 0) {
-        r.outcome = Stored::Duplicate;
-        return r;
+    Pending p{b, days, receivedAt, {}};
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!flusher_.joinable()) flusher_ = std::thread([this] { flushLoop(); });
+    queue_.push_back(&p);
+    arrived_.notify_all();
+    arrived_.wait(lock, [&] { return p.done; });
+    return p.result;
+}
+
+void ClickHouseStore::flushLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        arrived_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        // At most 256 batches of 500 events: well inside one of ClickHouse's insert blocks, so
+        // the insert stays whole.
+        const size_t take = std::min<size_t>(queue_.size(), 256);
+        std::vector<Pending*> group(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(take));
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(take));
+        lock.unlock();
+        flush(group);
+        lock.lock();
+        for (Pending* p : group) p->done = true;
+        arrived_.notify_all();
+    }
+}
+
+void ClickHouseStore::flush(const std::vector<Pending*>& group) {
+    // Which of them are in already: one query for the whole group (the install list lets the
+    // primary key find their rows).
+    std::string keys, installs;
+    for (const Pending* p : group) {
+        keys += (keys.empty() ? "(" : ", (") + literal(p->batch.install) + ", " + literal(p->batch.batch) + ")";
+        installs += (installs.empty() ? "" : ", ") + literal(p->batch.install);
+    }
+    std::set<std::pair<std::string, std::string>> seen;
+    std::string error;
+    if (!rows("SELECT install, batch FROM events WHERE install IN (" + installs + ") AND (install, batch) IN (" + keys +
+                  ") GROUP BY install, batch",
+              error, [&](const Json& row) { seen.emplace(row.value("install", ""), row.value("batch", "")); })) {
+        for (Pending* p : group) p->result = {Stored::Unavailable, 0, error};
+        return;
     }
     std::string body;
-    for (size_t i = 0; i < b.events.size(); ++i) {
-        const Event& e = b.events[i];
-        Json row = {{"install", b.install},
-                    {"batch", b.batch},
-                    {"seq", i},
-                    {"session", b.session},
-                    {"kind", e.kind},
-                    {"name", e.name},
-                    {"level", nullptr},
-                    {"data", nullptr},
-                    {"time", e.time},
-                    {"at", e.at},
-                    {"received_at", receivedAt},
-                    {"day", days[i]},
-                    {"sent_at", i == 0 ? b.sentAt : 0.0},
-                    {"dropped", i == 0 ? b.dropped : 0}};
-        if (e.level) row["level"] = *e.level;
-        if (e.data) row["data"] = *e.data;
-        body += row.dump(-1, ' ', false, Json::error_handler_t::replace);
-        body += '\n';
+    std::vector<Pending*> fresh;
+    for (Pending* p : group) {
+        const EventBatch& b = p->batch;
+        // A batch sent twice into one group is a duplicate too.
+        if (!seen.emplace(b.install, b.batch).second) {
+            p->result = {Stored::Duplicate, 0, ""};
+            continue;
+        }
+        fresh.push_back(p);
+        for (size_t i = 0; i < b.events.size(); ++i) {
+            const Event& e = b.events[i];
+            Json row = {{"install", b.install},
+                        {"batch", b.batch},
+                        {"seq", i},
+                        {"session", b.session},
+                        {"kind", e.kind},
+                        {"name", e.name},
+                        {"level", nullptr},
+                        {"data", nullptr},
+                        {"time", e.time},
+                        {"at", e.at},
+                        {"received_at", p->receivedAt},
+                        {"day", p->days[i]},
+                        {"sent_at", i == 0 ? b.sentAt : 0.0},
+                        {"dropped", i == 0 ? b.dropped : 0}};
+            if (e.level) row["level"] = *e.level;
+            if (e.data) row["data"] = *e.data;
+            body += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+            body += '\n';
+        }
     }
+    if (fresh.empty()) return;
     std::string reply;
-    if (!run("INSERT INTO events FORMAT JSONEachRow", body, reply, r.error)) return r;
-    r.outcome = Stored::New;
-    r.stored = b.events.size();
-    return r;
+    const bool stored = run("INSERT INTO events FORMAT JSONEachRow", body, reply, error);
+    for (Pending* p : fresh)
+        p->result =
+            stored ? PutResult{Stored::New, p->batch.events.size(), ""} : PutResult{Stored::Unavailable, 0, error};
 }
 
 bool ClickHouseStore::activity(std::vector<ActivityRow>& out, std::string& error) {

@@ -1,4 +1,5 @@
 // tallstack-live: the studio's side of remote configuration and analytics (docs/live.md).
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -55,7 +56,11 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    live::LiveServer server({store.get(), &config, settings, options.site, options.threads});
+    // A thread of the ClickHouse store mostly waits for the insert its batch rides in: many more
+    // threads than cores let the inserts grow.
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = options.threads ? options.threads : options.store == "clickhouse" ? std::max(64, 8 * cores) : 0;
+    live::LiveServer server({store.get(), &config, settings, options.site, threads});
     const int port = server.bind(options.port);
     if (port <= 0) {
         std::fprintf(stderr, "tallstack-live: cannot listen on 127.0.0.1:%d\n", options.port);
