@@ -484,8 +484,10 @@ describe("web build offline", () => {
     await context.setOffline(true);
     try {
       const failed = [];
-      // Chromium's own install check asks for a manifest icon; the page itself needs none.
-      page.on("requestfailed", (r) => !/\/icons\/icon-/.test(r.url()) && failed.push(r.url()));
+      // Chromium's own install check asks for a manifest icon; the page itself needs none. The
+      // live server's files are never kept offline: without a network they fail, as meant.
+      const expected = (u) => /\/icons\/icon-/.test(u) || /\/live\.json$|\/v1\//.test(new URL(u).pathname);
+      page.on("requestfailed", (r) => expected(r.url()) || failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
       await gameScene(page);
