@@ -18,6 +18,9 @@ BotReportRow row(int level, int reward, int careless = 0) {
     r.steered.longestEmpty = 1.0f;
     r.steered.atms = r.steered.obstacles = 1;
     r.carelessReward = careless;
+    r.steered.handScore = 100.0f;
+    r.humanHandScore = 80.0f;
+    r.humanReward = reward / 2;
     return r;
 }
 
@@ -41,6 +44,11 @@ TEST(LevelRules, EachRuleNamesTheLevelThatBreaksIt) {
     idle.steered.longestEmpty = 4.2f;
     idle.steered.longestEmptyZ = 120.0f;
     unbalanced.steered.balanceFaults = 3;
+    BotReportRow clumsy = row(2, 400), obstacleFree = row(2, 400), hardObstacle = row(3, 500);
+    clumsy.humanHandScore = 49.0f;
+    clumsy.humanReward = 100;
+    obstacleFree.steered.obstacles = 0;
+    hardObstacle.humanHandScore = 53.0f;
     BotReportRow noAtm = row(1, 300), noObstacle = row(2, 400), late = row(3, 500);
     noAtm.steered.atms = 0;
     noObstacle.steered.atms = 0;
@@ -60,6 +68,14 @@ TEST(LevelRules, EachRuleNamesTheLevelThatBreaksIt) {
         {"careless",
          {row(1, 300, 201)},
          {"level1.json:1: rule: steering earns 300, not half again running straight's 201"}},
+        {"clumsy person",
+         {row(1, 300), clumsy},
+         {"level2.json:1: rule: a person keeps 49 of the bot's 100, less than half",
+          "level2.json:1: rule: a person earns 100, less than on the level before (150)"}},
+        {"hard first obstacle",
+         {noAtm, obstacleFree, hardObstacle},
+         {"level3.json:1: rule: the first obstacle costs a person more than a third of the level before's hand "
+          "score"}},
         {"late ideas",
          {noAtm, noObstacle, late},
          {"level2.json:1: rule: no ATM by level 2", "level3.json:1: rule: no obstacle by level 3"}},
@@ -118,7 +134,7 @@ TEST(ContentCheck, FindsTheFaultsOfEveryDesignedFileWithTheirLines) {
                  "it: add it to \"CurrencyOrder\" (its default is in src/screens/DataManager.h)",
              d + "/levels/level03.json:3: unknown field \"trackLenght\" in the level",
              d + "/levels/level02.json:1: rule: the reward",
-             d + ": 8 faults, 2 warnings",
+             d + ": 9 faults, 2 warnings",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }

@@ -11,6 +11,8 @@ constexpr float kFewestSeconds = 20.0f, kMostSeconds = 35.0f;
 // The ideas come early enough to be learnt before the levels that build on them.
 constexpr int kFirstAtmBy = 2, kFirstObstacleBy = 3;
 
+std::string money(float v) { return std::to_string(static_cast<long long>(v)); }
+
 std::string seconds(float s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(s));
@@ -49,8 +51,21 @@ std::vector<LevelRuleFault> checkLevelRules(const std::vector<BotReportRow>& row
         if (run.reward < 3 * row.carelessReward / 2)
             fault(row, "steering earns " + std::to_string(run.reward) + ", not half again running straight's " +
                            std::to_string(row.carelessReward));
+        // The levels are tuned for people: one who reacts late and aims a little off (the
+        // human mode's median) keeps half the bot's money, earns more as the levels go on,
+        // and is not hit hard by the first obstacle.
+        if (2.0f * row.humanHandScore < run.handScore)
+            fault(row, "a person keeps " + money(row.humanHandScore) + " of the bot's " + money(run.handScore) +
+                           ", less than half");
+        if (i > 0 && row.humanReward < rows[i - 1].humanReward)
+            fault(row, "a person earns " + std::to_string(row.humanReward) + ", less than on the level before (" +
+                           std::to_string(rows[i - 1].humanReward) + ")");
         if (firstAtm == 0 && run.atms > 0) firstAtm = row.level;
-        if (firstObstacle == 0 && run.obstacles > 0) firstObstacle = row.level;
+        if (firstObstacle == 0 && run.obstacles > 0) {
+            firstObstacle = row.level;
+            if (i > 0 && 3.0f * row.humanHandScore < 2.0f * rows[i - 1].humanHandScore)
+                fault(row, "the first obstacle costs a person more than a third of the level before's hand score");
+        }
     }
     const auto byLevel = [&](int first, int by, const char* what) {
         if (static_cast<int>(rows.size()) < by || (first != 0 && first <= by)) return;
