@@ -183,16 +183,16 @@ bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
     bill.setTag(old.tag());
     if (const auto* from = old.getComponent<MoneyItem>()) to->takeOver(*from);
     if (const auto* from = old.getComponent<ts::Collider>()) {
-        box->center = from->center;
-        box->size = from->size;
-        box->isTrigger = from->isTrigger;
+        box->setCenter(from->center());
+        box->setSize(from->size());
+        box->setTrigger(from->isTrigger());
         box->setEnabled(from->enabled());
     }
     auto* body = bill.getComponent<ts::Rigidbody>();
     const auto* was = old.getComponent<ts::Rigidbody>();
     if (body && was) {
-        body->isKinematic = was->isKinematic;
-        body->velocity = was->velocity;
+        body->setKinematic(was->isKinematic());
+        body->setVelocity(was->velocity());
     }
     return true;
 }
@@ -200,9 +200,9 @@ bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
 void setRagdoll(ts::Transform& characterParent, bool ragdoll) {
     std::vector<ts::Rigidbody*> bodies;
     characterParent.gameObject().getComponentsInChildren(bodies);
-    for (ts::Rigidbody* b : bodies) b->isKinematic = !ragdoll;
+    for (ts::Rigidbody* b : bodies) b->setKinematic(!ragdoll);
     if (auto* anim = characterParent.gameObject().getComponent<ts::Animator>()) anim->setEnabled(!ragdoll);
-    if (auto* own = characterParent.gameObject().getComponent<ts::Rigidbody>()) own->isKinematic = ragdoll;
+    if (auto* own = characterParent.gameObject().getComponent<ts::Rigidbody>()) own->setKinematic(ragdoll);
 }
 
 }  // namespace
