@@ -90,6 +90,7 @@ void EX_GameManager::onUpdate() {
     }
 
     SetBalance();
+    paceDrawing();
 
     const int64_t shown = ts::saturatingTruncate<int64_t>(handScore);
     if (auto* label = handscoreText.get(); label && shown != shownHandScore_) {
@@ -105,6 +106,19 @@ void EX_GameManager::onUpdate() {
     if (input.pressedThisFrame()) haptics().pulse(ts::HapticKind::Light);
     if (input.releasedThisFrame()) haptics().pulse(ts::HapticKind::Selection);
 }
+
+// The run moves at the display's rate, and so do the first seconds after it ends (the camera
+// move, the confetti, the panel coming in). The screens that wait for a tap, the level start
+// and the end panels once they stand, are drawn every other frame.
+void EX_GameManager::paceDrawing() {
+    constexpr float kEndSettles = 2.0f;
+    const bool ended = state == STATE::Win || state == STATE::Lose;
+    endedFor_ = ended ? endedFor_ + ts::Time().unscaledDeltaTime() : 0.0f;
+    const bool waiting = state == STATE::Pause || (ended && endedFor_ > kEndSettles);
+    ts::Time().setRenderFrameInterval(waiting ? 2 : 1);
+}
+
+void EX_GameManager::onDestroy() { ts::Time().setRenderFrameInterval(1); }
 
 void EX_GameManager::onAfterFrame() {
 #ifndef NDEBUG
