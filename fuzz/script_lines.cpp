@@ -63,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(why.empty(), "the app did not start: " + why);
         app.engine().log().setEcho(false);
         app.automation().setOutput([&replies](const std::string& line) { replies += line + "\n"; });
-        app.engine().services().analytics.setFile("/dev/null");
         ScriptFeeder feeder(app.automation(), app.engine(), &script);
         for (int frame = 0; frame < kFrameBudget; ++frame) {
             feeder.beforeFrame();

@@ -22,7 +22,8 @@ constexpr ScreenSize kShotSize{720, 1280};
 void registerScreenshot(App& app) {
     const bool drawing = app.options().offscreen;
     const ScreenSize shot = app.options().size.value_or(kShotSize);
-    if (drawing) app.engine().input().setScreenSize(shot.width, shot.height);
+    // Headless, --size is the screen the UI is laid out on (the layout check plays each phone's).
+    if (drawing || app.options().size) app.engine().input().setScreenSize(shot.width, shot.height);
     app.automation().registerCommand("screenshot", [&app, drawing, shot](const ts::CommandArgs& a) {
         if (!drawing) return ts::CommandResult::fail("headless runs draw nothing: run with --offscreen");
         if (a.size() != 1) return ts::CommandResult::fail("usage: screenshot FILE");

@@ -110,6 +110,7 @@ TEST_F(Rewarded, WithNoVideoTheImpressionAndReasonEventsAreSentTheFailureHandlin
     ads->setRewardedAnswer(ts::RewardedAnswer::Unavailable);
     for (const Reason& r : kNoVideo) {
         SCOPED_TRACE(static_cast<int>(r.reason));
+        frames(4);  // each pulse felt: further apart than a hand can tell
         ShopManager::Instance()->ESOFF();
         adManager().ShowRewardedAD(r.reason);
         EXPECT_TRUE(inputOn());
@@ -154,6 +155,7 @@ struct GivenUp : Rewarded {
 TEST_F(GivenUp, ARequestGetsTheFailureHandlingOfNoVideoButSendsAndPulsesNothing) {
     for (const Reason& r : kNoVideo) {
         SCOPED_TRACE(static_cast<int>(r.reason));
+        frames(4);  // each pulse felt: further apart than a hand can tell
         ShopManager::Instance()->ESOFF();
         adManager().ShowRewardedAD(r.reason);
         EXPECT_TRUE(inputOn());

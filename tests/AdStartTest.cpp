@@ -147,7 +147,8 @@ TEST_F(Start, TheIntervalCountsGameTimeAndFollowsTheCachedInterval) {
     EXPECT_TRUE(timer.canShowAD);
 }
 
-TEST_F(Start, AnIntervalAsLargeAsTheKeyHoldsMeansNeverAndANegativeOneTheDefault) {
+// The gap is "Interval" + 5 seconds whatever the value: no wrap at the top, no wait below -5.
+TEST_F(Start, AnIntervalAsLargeAsTheKeyHoldsMeansNoSecondAndANegativeOneNoWait) {
     launchIntoGame();
     AdTimerManager& timer = *AdTimerManager::Instance;
     engine.prefs().setInt("Interval", INT_MAX);
@@ -156,5 +157,7 @@ TEST_F(Start, AnIntervalAsLargeAsTheKeyHoldsMeansNeverAndANegativeOneTheDefault)
     EXPECT_FALSE(timer.canShowAD);
     engine.prefs().setInt("Interval", -100);
     timer.intervalReset();
-    EXPECT_FLOAT_EQ(timer.counter, 35.0f);
+    EXPECT_FLOAT_EQ(timer.counter, -95.0f);
+    run(0.1f);
+    EXPECT_TRUE(timer.canShowAD);
 }

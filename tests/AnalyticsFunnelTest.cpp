@@ -2,9 +2,11 @@
 // by reason, interstitials; lines that are not events are named and skipped.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "TallstackProcess.h"
+#include "platform/services/AnalyticsSdk.h"
 #include "services/AnalyticsFunnel.h"
 
 namespace {
@@ -75,4 +77,43 @@ TEST(AnalyticsFunnel, TheEventsFlagPrintsTheFunnelAndRefusesAMissingFile) {
     const TallstackRun missing = runTallstack({"--events", tmp.file("none.jsonl")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
+}
+
+// The file turns over at a fixed size: the newest events stay, in at most two files, and the
+// funnel reads the older one first.
+TEST(AnalyticsFunnel, TheFileTurnsOverAtItsSizeAndTheFunnelReadsBothFiles) {
+    TempFolder tmp;
+    const std::string file = tmp.file("analytics.jsonl"), older = tmp.file("analytics.1.jsonl");
+    EXPECT_EQ(ts::AnalyticsSdk::olderFile(file), older);
+    int events = 0;
+    {
+        ts::AnalyticsSdk sdk;
+        std::string error;
+        ASSERT_TRUE(sdk.setFile(file, error)) << error;
+        // Two turns: the first file's events are gone, the newest all kept.
+        int turns = 0;
+        for (uintmax_t last = 0; turns < 2; ++events) {
+            sdk.levelStarted(events);
+            const uintmax_t now = std::filesystem::file_size(file);
+            turns += now < last;
+            last = now;
+        }
+        for (int i = 0; i < 10; ++i, ++events) sdk.levelStarted(events);
+    }
+    const uintmax_t olderBytes = std::filesystem::file_size(older);
+    EXPECT_GE(olderBytes, ts::AnalyticsSdk::kRotateBytes);
+    EXPECT_LT(olderBytes, ts::AnalyticsSdk::kRotateBytes + 200);
+    EXPECT_LT(std::filesystem::file_size(file), 2000u);
+
+    const TallstackRun run = runTallstack({"--events", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int kept = std::stoi(run.outLines().at(0).substr(std::string("events: ").size()));
+    EXPECT_EQ(kept, static_cast<int>(TallstackRun::lines(tmp.read("analytics.1.jsonl")).size()) + 10);
+    EXPECT_LT(kept, events / 2 + 20) << "the first file's events are gone";
+    const std::vector<std::string> rows = run.outLines();
+    EXPECT_EQ(rows.back(), "interstitials shown: 0 (not ready: 0)");
+    // The newest level of all is the last row of the level table.
+    bool newest = false;
+    for (const std::string& r : rows) newest = newest || r.rfind(std::to_string(events - 1) + " ", 0) == 0;
+    EXPECT_TRUE(newest);
 }

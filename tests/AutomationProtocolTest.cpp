@@ -2,6 +2,7 @@
 
 #include "AutomationTestRig.h"
 #include "platform/automation/ScriptTokenizer.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
@@ -165,6 +166,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
     AutomationTestRig::place(GameObject::create("Label"), {100, 700, 200, 100});
     rig.button("Covered", {100, 900, 200, 100}, nullptr);
     rig.button("Cover", {0, 850, 500, 300}, &coverClicks);
+    rig.button("Below", {100, -300, 200, 100}, nullptr);  // off the bottom of the window
     GameObject& dispatcher = GameObject::create("EventSystem");
     auto& ui = dispatcher.addComponent<UiInputDispatcher>();
 
@@ -181,7 +183,8 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
         {"tap Hidden", "tap: 'Hidden' is hidden"},
         {"tap Label", "tap: 'Label' is not a button"},
         {"tap Locked", "tap: 'Locked' is not interactable"},
-        {"tap Covered", "tap: the press did not reach 'Covered' (something covers its centre)"},
+        {"tap Covered", "tap: 'Covered' is under 'Cover', which would take the press"},
+        {"tap Below", "tap: 'Below' lies outside the window (its centre at 200, 2170 of 1080 x 1920)"},
         {"press 0.9 0.9\nframes 1\ntap PlayButton\nrelease\nframes 1", "tap: the pointer is held; release it first"},
     };
     for (const Refusal& r : refusals) {
@@ -190,7 +193,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
         ASSERT_EQ(replies.size(), 1u) << r.script;
         EXPECT_EQ(replies[0]["error"], r.error);
     }
-    EXPECT_EQ(coverClicks, 1);  // the covered tap went where a finger would have gone
+    EXPECT_EQ(coverClicks, 0);  // a refused tap presses nothing
 
     ui.setEnabled(false);
     rig.run("tap PlayButton\n");
@@ -200,6 +203,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
 
 TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpriteAndValue) {
     AutomationTestRig rig;
+    rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");  // the font texts are measured with
     GameObject& label = GameObject::create("handscoreText");
     label.addComponent<TextLabel>().text = "1.5K";
     label.transform().setPosition({1, 2.5f, -3});
@@ -212,9 +216,11 @@ TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpri
 
     rig.run("object handscoreText\nobject NextLevelButton\nobject \"inner panel\"\nobject ghost\n"
             "object stageInds0\nobject progressionSlider\n");
-    // In the documented key order.
-    EXPECT_EQ(rig.out.str().substr(0, rig.out.str().find('\n')),
-              R"({"name":"handscoreText","active":true,"text":"1.5K","position":[1.0,2.5,-3.0]})");
+    // In the documented key order; a world label in front of the (default) camera has a screen box.
+    const std::string first = rig.out.str().substr(0, rig.out.str().find('\n'));
+    ASSERT_NE(first.find(",\"screen\":["), std::string::npos) << first;
+    EXPECT_EQ(first.substr(0, first.find(",\"screen\":[")),
+              R"({"name":"handscoreText","active":true,"text":"1.5K","position":[1.0,2.5,-3.0])");
     auto r = rig.replies();
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[1]["interactable"], false);
@@ -223,6 +229,45 @@ TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpri
     EXPECT_EQ(r[3]["error"], "object: no object named 'ghost'");
     EXPECT_EQ(r[4]["sprite"], "ui/stage-done.png");
     EXPECT_EQ(r[5]["value"], 0.25);
+}
+
+// Window pixels, origin top-left: a control's rect at the screen's scale, a world label
+// projected through the camera (one straight ahead sits in the middle), and `layout` lists what
+// shows, bottom-most first: not what is faded out, hidden, or under a solid image.
+TEST(AutomationProtocol, ScreenRectanglesAndTheLayoutOfWhatShows) {
+    AutomationTestRig rig;
+    rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    rig.engine.input().setScreenSize(540, 960);  // half the reference canvas
+    rig.button("Play", {100, 100, 200, 100}, nullptr);
+    GameObject& faded = GameObject::create("faded");
+    AutomationTestRig::place(faded, {0, 0, 50, 50});
+    faded.addComponent<Image>().color.a = 0.0f;
+    GameObject& covered = GameObject::create("covered");
+    AutomationTestRig::place(covered, {400, 400, 300, 100});
+    covered.addComponent<TextLabel>().text = "UNDER";
+    GameObject& sheet = GameObject::create("sheet");
+    AutomationTestRig::place(sheet, {300, 300, 600, 400});
+    sheet.addComponent<Image>();
+    GameObject& camera = GameObject::create("camera");
+    camera.setTag(Camera::kTag);
+    camera.addComponent<Camera>();
+    GameObject& tag = GameObject::create("tag");
+    tag.transform().setPosition({0, 0, 10});
+    tag.addComponent<TextLabel>().text = "42";
+
+    rig.run("object Play\nobject tag\nlayout\n");
+    auto r = rig.replies();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["screen"], json::parse("[50.0, 860.0, 150.0, 910.0]"));
+    const json& box = r[1]["screen"];
+    EXPECT_NEAR((box[0].get<double>() + box[2].get<double>()) / 2, 270.0, 0.5);
+    EXPECT_NEAR((box[1].get<double>() + box[3].get<double>()) / 2, 480.0, 0.5);
+    EXPECT_LT(box[0].get<double>(), box[2].get<double>());
+    std::vector<std::string> shown;
+    for (const json& e : r[2]) shown.push_back(e["name"].get<std::string>() + " " + e["kind"].get<std::string>());
+    EXPECT_EQ(shown, (std::vector<std::string>{"tag text", "Play button", "sheet image"}));
+    EXPECT_EQ(r[2][0]["world"], true);
+    EXPECT_EQ(r[2][2]["opaque"], true);
 }
 
 TEST(AutomationProtocol, PrefSetprefClearprefsRoundTrip) {

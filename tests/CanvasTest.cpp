@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
@@ -80,4 +81,35 @@ TEST(Canvas, AScaledRectShowsItsChildrenAtItsSizeAboutItsPivotAndTakesPressesThe
     EXPECT_NEAR(c.canvasRect().center().x, 630.0f, 1e-3f);
     EXPECT_NEAR(c.canvasRect().w, 120.0f, 1e-3f);
     EXPECT_FLOAT_EQ(i.canvasScale(), 6.0f);
+}
+
+// A rect marked onTop, with all under it, comes after every other root's subtree in the draw
+// order, and so takes the presses over it first; unmarked, it is back in its creation place.
+TEST(Canvas, ARectOnTopIsDrawnAndPressedAfterEveryOtherRoot) {
+    Engine engine;
+    auto root = [](const char* name) -> UiRect& {
+        GameObject& go = GameObject::create(name);
+        auto& r = go.addComponent<UiRect>();
+        r.anchorMin = {0, 0};
+        r.anchorMax = {1, 1};
+        r.sizeDelta = {0, 0};
+        go.addComponent<Button>();
+        return r;
+    };
+    UiRect& wallet = root("wallet");
+    GameObject::create("coins", &wallet.transform()).addComponent<UiRect>();
+    root("panel");
+    auto names = [&engine] {
+        std::vector<UiRect*> order;
+        collectUiDrawOrder(engine.scenes(), order);
+        std::string s;
+        for (const UiRect* r : order) s += r->gameObject().name() + " ";
+        return s;
+    };
+    UiSystem ui;
+    EXPECT_EQ(names(), "wallet coins panel ");
+    EXPECT_EQ(ui.hitTest(engine.scenes(), {540, 960}).button->gameObject().name(), "panel");
+    wallet.onTop = true;
+    EXPECT_EQ(names(), "panel wallet coins ");
+    EXPECT_EQ(ui.hitTest(engine.scenes(), {540, 960}).button->gameObject().name(), "wallet");
 }

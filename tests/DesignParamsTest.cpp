@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "scenes/GameScenes.h"
 #include "services/DesignParams.h"
@@ -97,23 +98,38 @@ struct IntRange {
 };
 }  // namespace
 
+// Every value with a meaning is read as it stands; only faults read as the default.
 TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnce) {
     const IntRange cases[] = {
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},  // never reaches the finish
         {"PlayerSpeed", &DPManager::PlayerSpeed, -8, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 41, 8},  // gates and the finish start to be missed
         {"PlayerSpeed", &DPManager::PlayerSpeed, 1000000, 8},
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 30, 30},
-        {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 800},
-        {"ContinueButtonDelay", &DPManager::buttoninterval, 3600, 2},
-        {"Interval", &DPManager::interstitialIntervarl, -1, 30},
-        {"Interval", &DPManager::interstitialIntervarl, INT_MAX, INT_MAX},  // "never" is meant
-        {"firstInterstitialLevel", &DPManager::firstInterstitialLevel, 0, 2},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 1, 1},  // slow, but it finishes
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 40, 40},
+        {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 0},  // no steering: the run still ends
+        {"PlayerSensivity", &DPManager::PlayerSensivity, -800, -800},
+        {"PlayerSensivity", &DPManager::PlayerSensivity, INT_MAX, INT_MAX},
+        {"ContinueButtonDelay", &DPManager::buttoninterval, 11, 11},
+        {"ContinueButtonDelay", &DPManager::buttoninterval, INT_MAX, INT_MAX},  // the video only
+        {"ContinueButtonDelay", &DPManager::buttoninterval, -1, -1},  // at once
+        {"Interval", &DPManager::interstitialIntervarl, -1, -1},
+        {"Interval", &DPManager::interstitialIntervarl, INT_MAX, INT_MAX},
+        {"Interval", &DPManager::interstitialIntervarl, INT_MIN, INT_MIN},
+        {"firstInterstitialLevel", &DPManager::firstInterstitialLevel, 0, 0},
+        {"Factory_Intro_Level", &DPManager::Factory_Intro_Level, 0, 0},
         {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, INT_MAX, 15},
+        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, 0, 15},
         {"StackAmount", &DPManager::StackAmount, 0, 3},
-        {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 3, 0},
+        {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 3, 3},  // no rewarded look
         {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 2, 2},
-        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},
-        {"isBannerActive", &DPManager::banner, -1, 1},
+        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},  // would mix both finishes
+        {"FactoryButtonAB", &DPManager::FactoryButtonAB, 2, 2},  // any non-zero: the button
+        {"FactoryButtonAB", &DPManager::FactoryButtonAB, -1, -1},
+        {"KeepWalking", &DPManager::KeepWalking, 2, 2},  // anything but 1: off
+        {"AtmPushbackAB", &DPManager::AtmPushbackAB, 7, 7},
+        {"HapticsForceDeactive", &DPManager::HapticsForceDeactive, 2, 2},
+        {"isBannerActive", &DPManager::banner, -1, -1},  // not 0: shown
     };
     for (const IntRange& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));
@@ -132,18 +148,29 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
                 << lines[0].text;
         }
         if (&c == &cases[0]) {
-            EXPECT_EQ(lines[0].text, "Design parameter \"PlayerSpeed\" is 0, outside 2 to 30; the default 8 is used");
+            EXPECT_EQ(lines[0].text, "Design parameter \"PlayerSpeed\" is 0, outside 1 to 40; the default 8 is used");
         }
     }
 }
 
+// Both ends of the range are the float's own: 0.01 is the float 0.0099999998.
 TEST_F(RemoteFixture, AnIncomeStepThatIsNotPositiveOrIsHugeReadsAsTheDefault) {
-    for (float cached : {0.0f, -1.0f, 3e38f}) {
+    for (float cached : {0.0f, -1.0f, 0.0099f, 100.01f, 3e38f, std::nanf("")}) {
         engine.prefs().setFloat("IncomeUpgradeValue", cached);
         EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 0.4f) << cached;
     }
-    engine.prefs().setFloat("IncomeUpgradeValue", 2.5f);
-    EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 2.5f);
+    for (float cached : {0.01f, 2.5f, 100.0f}) {
+        engine.prefs().setFloat("IncomeUpgradeValue", cached);
+        EXPECT_EQ(designFloat(&DPManager::IncomeUpgradeValue), cached);
+    }
+}
+
+// An offer level of 0 (or below) is a skin offered from the start, as the first one is.
+TEST_F(RemoteFixture, OfferLevelsOfZeroAreKept) {
+    engine.prefs().setString("SkinOfferLevels", "0,-3,8");
+    engine.log().take();
+    EXPECT_EQ(designList(&DPManager::SkinOfferLevels), (std::vector<int64_t>{0, -3, 8}));
+    EXPECT_TRUE(engine.log().take().empty());
 }
 
 TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {

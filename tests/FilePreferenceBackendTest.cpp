@@ -174,6 +174,8 @@ TEST_F(FilePreferenceBackendTest, StartGoesOnFromTheNewestWholeGeneration) {
     const std::string endless = "/dev/zero";
     const std::map<std::string, PrefValue> currentValues{{"Coin", 300}, {"level", 4}};
     const std::map<std::string, PrefValue> previousValues{{"Coin", 200}, {"level", 4}};
+    // One case a row.
+    // clang-format off
     const struct {
         const char* name;
         std::optional<std::string> current, previous;  // file texts; none: no file
@@ -188,8 +190,7 @@ TEST_F(FilePreferenceBackendTest, StartGoesOnFromTheNewestWholeGeneration) {
         {"current damaged", junk, previous, false, previousValues, LogLevel::Error,
          {" is damaged (line 2: cut short); kept aside as ", "; starting from the previous save " + previousPath()}, 1},
         {"current a link to an endless device", std::nullopt, previous, true, previousValues, LogLevel::Error,
-         {" is damaged (more than 16777216 bytes, far too large for a preference store)",
-          "starting from the previous save"}, 1},
+         {" is damaged (not a regular file (a device))", "starting from the previous save"}, 1},
         {"both damaged", junk, junk, false, {}, LogLevel::Error,
          {" is damaged (line 2: cut short); kept aside as ",
           "; the previous save " + previousPath() + " is damaged (line 2: cut short); kept aside as ",
@@ -202,6 +203,7 @@ TEST_F(FilePreferenceBackendTest, StartGoesOnFromTheNewestWholeGeneration) {
          {path_ + " is missing, and the previous save " + previousPath() + " is damaged (line 2: cut short); kept aside as ",
           "; starting with an empty store"}, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);

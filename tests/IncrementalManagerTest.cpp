@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "FactoryScene.h"
 
 using metatest::FactoryScene;
@@ -275,5 +277,29 @@ TEST_F(Upgrades, PricesAreComparedAndPaidToTheCoin) {
         EXPECT_EQ(prefs().getInt("Coin", -1), c.buys ? 0 : c.coins);
         EXPECT_FLOAT_EQ(prefs().getFloat("IncStackLevel", -1), c.buys ? 1.0f : 0.0f);
         EXPECT_EQ(text("stackPriceText"), c.buys ? "2147483647" : "2147483000");
+    }
+}
+
+// A stored level is a whole number in range, whatever the file says: -1e30 + 1 is -1e30, so
+// read as it stands it would take a price at every tap and never give a level.
+TEST_F(Upgrades, AStoredLevelThatIsNoWholeNumberInRangeReadsAsTheNearestAndIsNamed) {
+    const struct {
+        float stored;
+        const char* label;  // after one tap with coins to spare
+        int paid;
+    } cases[] = {
+        {-1e30f, "Level 1", 200}, {std::nanf(""), "Level 1", 200}, {-3.0f, "Level 1", 200},
+        {2.5f, "Level 3", 1000},  {1e30f, "Level 16777216", 0},  // past the float's whole numbers: nothing more for
+                                                                 // sale
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        prefs().setFloat("IncIncomeLevel", c.stored);
+        prefs().setInt("Coin", 5000);
+        load();
+        EXPECT_EQ(warningsMentioning("\"IncIncomeLevel\" is "), 1);
+        upgrades().IncomeButton();
+        EXPECT_EQ(wallet().Currentcoin, 5000 - c.paid);
+        EXPECT_EQ(text("incomeLevelText"), c.label);
     }
 }

@@ -24,7 +24,7 @@ const char* const kBotPlays = "bot on\nwait 60\nstate\npref level\nquit\n";
 }  // namespace
 
 TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel) {
-    for (const char* speed : {"0", "-8", "1000000"}) {
+    for (const char* speed : {"0", "-8", "41", "1000000"}) {
         SCOPED_TRACE(speed);
         TempFolder tmp;
         const std::string remote = tmp.write("remote.json", std::string(R"({"PlayerSpeed": )") + speed + "}");
@@ -37,10 +37,28 @@ TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel)
         EXPECT_EQ(r[0]["state"], "Win");
         EXPECT_EQ(r[1]["value"], 1);
         EXPECT_NE(run.err.find(std::string("Design parameter \"PlayerSpeed\" is ") + speed +
-                               ", outside 2 to 30; the default 8 is used"),
+                               ", outside 1 to 40; the default 8 is used"),
                   std::string::npos)
             << run.err;
     }
+}
+
+// Values the game gives a meaning to are played as sent, without a word in the log.
+TEST(OutsideValues, RemoteValuesWithAMeaningArePlayedAsSent) {
+    TempFolder tmp;
+    const std::string remote =
+        tmp.write("remote.json", R"({"FactoryButtonAB": 2, "KeepWalking": 2, "firstInterstitialLevel": 0,
+            "IncrementalRewardedAB": 3, "Factory_Intro_Level": 0, "ContinueButtonDelay": 11, "SkinOfferLevels": "0,8",
+            "PlayerSpeed": 40, "PlayerSensivity": 20000, "IncomeUpgradeValue": 0.01, "InterstitialInterval": 2147483647})");
+    const TallstackRun run =
+        runTallstack({"--headless", "--data-dir", tmp.file("data"), "--remote-config", remote, "--script", "-"},
+                     std::string("wait 1\n") + kBotPlays);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = replies(run);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["state"], "Win");
+    EXPECT_EQ(run.err.find("Design parameter"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("List "), std::string::npos) << run.err;
 }
 
 TEST(OutsideValues, ANegativeSavedLevelPlaysTheFirstLevelAndTheWinStoresLevelOne) {
@@ -55,4 +73,21 @@ TEST(OutsideValues, ANegativeSavedLevelPlaysTheFirstLevelAndTheWinStoresLevelOne
     EXPECT_EQ(r[2]["value"], 1);
     EXPECT_NE(run.err.find("Saved level -3 is out of range; level 1 is played"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Invalid Level Index"), std::string::npos) << run.err;
+}
+
+// -1e30 + 1 is -1e30: read as stored, each tap took a price and gave no level.
+TEST(OutsideValues, AStoredUpgradeLevelOfMinusTenToTheThirtyPaysForRealLevels) {
+    TempFolder tmp;
+    const TallstackRun run =
+        runTallstack({"--headless", "--data-dir", tmp.file("data"), "--script", "-"},
+                     "wait 1\nsetpref float IncStackLevel -1e30\nsetpref int Coin 1000\nreload\nwait 1\n"
+                     "tap StackButton\nframes 2\ntap StackButton\nframes 2\npref Coin\npref IncStackLevel\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto r = replies(run);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["value"], 1000 - 200 - 550);
+    EXPECT_EQ(r[1]["value"], 2.0);
+    EXPECT_NE(run.err.find("stored \"IncStackLevel\" is -1e+30, not a whole number from 0 to 16777216; read as 0"),
+              std::string::npos)
+        << run.err;
 }

@@ -2,7 +2,12 @@
 // binaries): kept between runs, bound to its GL, and a damaged file costs only a compile.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -117,13 +122,26 @@ TEST_F(ProgramCache, AFileThatCannotBeWrittenIsReportedAndTheProgramStillWorks) 
     EXPECT_EQ(warnings(log), 1u);
 }
 
-// A file that never ends (a link to /dev/zero) is read only so far, reported and replaced.
-TEST_F(ProgramCache, AnEndlessFileIsReadOnlySoFarAndReplaced) {
-    DebugLog log;
-    ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
-    EXPECT_FALSE(run(log));
-    const std::vector<LogLine> lines = log.take();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].text.find("larger than"), std::string::npos) << lines[0].text;
-    EXPECT_TRUE(run(log)) << "rewritten";
+// A link to a device that never ends or a FIFO that would block the open: refused unread,
+// reported, and replaced by the next save.
+TEST_F(ProgramCache, AnythingButARegularFileIsRefusedUnreadAndReplaced) {
+    const struct {
+        const char* what;
+        std::function<int(const char*)> make;
+        const char* reason;
+    } cases[] = {
+        {"link to /dev/zero", [](const char* p) { return ::symlink("/dev/zero", p); }, "not a regular file (a device)"},
+        {"FIFO", [](const char* p) { return ::mkfifo(p, 0644); }, "not a regular file (a FIFO)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        ASSERT_EQ(c.make(path.c_str()), 0);
+        DebugLog log;
+        EXPECT_FALSE(run(log));
+        const std::vector<LogLine> lines = log.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find(c.reason), std::string::npos) << lines[0].text;
+        EXPECT_TRUE(run(log)) << "rewritten";
+    }
 }

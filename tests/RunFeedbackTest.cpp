@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Frame by frame from the finish line to the win: the money tag shows the carried amount
 // until the column's counter takes over, the amount flies into the column as the count
 // starts, nothing ever reads "$0" and the count only goes up; the pile's bill count never
-// lies on the finish disc; the top row is away while the column rises and is back when the
-// level is won.
+// lies on the finish disc; the top row is away while the column rises (it gives way from the
+// finish line, where the column's labels come in) and is back when the level is won.
 TEST_F(RunFeedback, TheFinishHandsTheMoneyToTheColumnsCounterAndTheTopRowGivesWay) {
     play(R"({ "trackLength": 60, "objects": [ { "type": "billLine", "x": 0, "z": 8, "count": 12 } ] })");
     run(std::string(kStart) + "wait 7\n");
@@ -203,7 +203,6 @@ TEST_F(RunFeedback, TheFinishHandsTheMoneyToTheColumnsCounterAndTheTopRowGivesWa
         if (!shows(counter)) {
             EXPECT_FALSE(counting) << "the counter went away before the win";
             EXPECT_EQ(text(tag), carried);
-            EXPECT_TRUE(shows(level) && shows(coins));
             continue;
         }
         if (!counting) flew = text(flight) == carried;

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShopContent.h"
 #include "scenes/UiShopModels.h"
@@ -167,7 +168,16 @@ TEST_F(GameSceneUi, WinningLevelOneAndTakingThePlainRewardReachesLevelTwoWithThe
     EXPECT_EQ(find("claim3xtext")->getComponent<ts::TextLabel>()->text, "126");
     EXPECT_EQ(find("claim1xtext")->getComponent<ts::TextLabel>()->text, "42") << "the plain claim names what it pays";
     tap("GetCoinNoThanksButton");
-    run(3.6f);
+    // The panel hides the play screen, but the wallet is up, over it, for the coins to land in,
+    // and its count goes up as they do.
+    run(1.7f);
+    EXPECT_TRUE(shown("coinCounter"));
+    EXPECT_FALSE(shown("playUi"));
+    EXPECT_TRUE(find("walletUi")->getComponent<ts::UiRect>()->onTop);
+    const int counted = std::stoi(CurrencyManager::Instance()->coinText[0]->text);
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, 42);
+    run(1.9f);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 1);
     EXPECT_EQ(EX_UIManager::Instance()->levelTxts[0]->text, "LEVEL 2");
     EXPECT_EQ(CurrencyManager::Instance()->coinText[0]->text, "42");
@@ -210,8 +220,8 @@ TEST_F(GameSceneUi, TheDeveloperMenuSwitchesStepThroughEveryVariantAndStoreNoOth
         const char* key;
         int stored, next;
     } cases[] = {{"IncClickbaitAB", "IncrementalRewardedAB", 0, 1}, {"IncClickbaitAB", "IncrementalRewardedAB", 1, 2},
-                 {"IncClickbaitAB", "IncrementalRewardedAB", 2, 0}, {"IncClickbaitAB", "IncrementalRewardedAB", -1, 1},
-                 {"IncClickbaitAB", "IncrementalRewardedAB", 7, 1}, {"FinishAnimAB", "FinishAnimationAB", 0, 1},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 2, 0}, {"IncClickbaitAB", "IncrementalRewardedAB", -1, 0},
+                 {"IncClickbaitAB", "IncrementalRewardedAB", 7, 0}, {"FinishAnimAB", "FinishAnimationAB", 0, 1},
                  {"FinishAnimAB", "FinishAnimationAB", 1, 0},       {"FinishAnimAB", "FinishAnimationAB", 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));

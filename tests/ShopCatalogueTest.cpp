@@ -30,8 +30,7 @@ const std::vector<int> kDefaultOffers{0, 4, 8, 12, 16, 20};
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, OfferLevels,
-    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""},
-                      OfferLevelsCase{"4,8", {0, 4, 8}, ""},
+    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""}, OfferLevelsCase{"4,8", {0, 4, 8}, ""},
                       OfferLevelsCase{" 4 ,+8", {0, 4, 8}, ""},
                       OfferLevelsCase{"8,4,4", {0, 8, 4, 4}, ""},  // neither sorted nor deduplicated
                       // One bad piece would shift every later skin onto another's level.
@@ -39,9 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferLevelsCase{"4,,8", kDefaultOffers, "piece 2 \"\" is not a whole number"},
                       OfferLevelsCase{"4,8,", kDefaultOffers, "piece 3 \"\" is not a whole number"},
                       OfferLevelsCase{"", kDefaultOffers, "piece 1 \"\" is not a whole number"},
-                      OfferLevelsCase{"4,-2", kDefaultOffers, "piece 2 \"-2\" is outside 1 to 2147483647"},
+                      OfferLevelsCase{"4,-2", {0, 4, -2}, ""},  // offered from the start
+                      OfferLevelsCase{"0,8", {0, 0, 8}, ""},
                       OfferLevelsCase{"99999999999,3", kDefaultOffers,
-                                      "piece 1 \"99999999999\" is outside 1 to 2147483647"}));
+                                      "piece 1 \"99999999999\" is outside -2147483648 to 2147483647"}));
 
 TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLine) {
     const OfferLevelsCase c = GetParam();

@@ -66,20 +66,30 @@ TEST_P(BadPart, IsSkippedWithAMessageNamingTheFileAndThePlaceAndTheOtherPartsSta
     EXPECT_FLOAT_EQ(content.skins()[0].parts[0].color.r, 0xab / 255.0f);
 }
 
-TEST_F(ShopFile, EntriesWithoutAnIdOrWithAnIdSeenBeforeInEitherListAreSkipped) {
+// Ids are the keys of the entries' statuses: one the game stores its own values under would
+// write a status over them.
+TEST_F(ShopFile, EntriesWithoutAnIdOrWithAnIdSeenBeforeOrAKeyOfTheGameAreSkipped) {
     ShopContent content;
     const std::string kinds = R"("kinds": {"cash": "bill", "gold": "goldbar", "gem": "gem"})";
+    // clang-format off
     const auto errors = loadText(std::string(kSkinHead) + kGoodPart + R"(]}], "currencies": [
         {"id": "gem", )" + kinds + R"(},
         {"name": "no id", )" + kinds + R"(},
         {"id": "gem", )" + kinds + R"(},
         {"id": "ch_a", )" + kinds + R"(},
+        {"id": "Coin", )" + kinds + R"(},
+        {"id": "IncStackLevel", )" + kinds + R"(},
+        {"id": "PlayerSpeed", )" + kinds + R"(},
         {"id": "abc", )" + kinds + "}]}",
                                  content);
-    ASSERT_EQ(errors.size(), 3u);
+    // clang-format on
+    ASSERT_EQ(errors.size(), 6u);
     EXPECT_NE(errors[0].find("currencies[1].id"), std::string::npos);
     EXPECT_NE(errors[1].find("currencies[2].id: \"gem\" is there twice"), std::string::npos);
     EXPECT_NE(errors[2].find("currencies[3].id: \"ch_a\" is there twice"), std::string::npos) << "a skin's id";
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_NE(errors[i].find("is a key the game stores its own values under; skipped"), std::string::npos)
+            << errors[i];
     ASSERT_EQ(content.currencies().size(), 2u);
     EXPECT_EQ(content.currencies()[1].id, "abc");
 }

@@ -55,19 +55,22 @@ long firstAt(const json& sounds, const std::string& name) {
 }
 
 TEST_F(SoundGame, ARunSoundsItsPickupsItsGateTheFinishAndTheWinInThatOrder) {
-    const auto r = run(std::string("load 1\nwait 0.5\nsounds\n") + kPlay + "sounds\n");
-    ASSERT_EQ(r.size(), 3u);
+    const auto r = run(std::string("load 1\nwait 0.5\nsounds\n") + kPlay + "sounds\nhaptics\n");
+    ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[0], json::array()) << "nothing before the run";
     ASSERT_EQ(r[1]["state"], "Win");
     const json& heard = r[2];
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "pickup"), 8) << heard;
     long at = -1;
-    for (const char* name : {"pickup", "gate_up", "atm_deposit", "multiplier", "rise_tick", "win"}) {
+    for (const char* name : {"pickup", "gate_up", "atm_deposit", "multiplier", "rise_tick", "multiplier_reach", "win"}) {
         const long first = firstAt(heard, name);
         EXPECT_GT(first, at) << name << " in " << heard;
         at = std::max(at, first);
     }
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "gate_up"), 1) << "one gate, one gate sound";
+    // The column's top is heard and felt once: its fanfare and a success pulse (the win has its own).
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "multiplier_reach"), 1) << heard;
+    EXPECT_EQ(std::count(r[3].begin(), r[3].end(), "success"), 2) << r[3];
     EXPECT_TRUE(musicPlaying());
 }
 

@@ -2,6 +2,7 @@
 // Runs the real `tallstack` binary as a child process with a given standard input and
 // collects what it printed, for tests of the command line and of scripted runs.
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 struct TallstackRun {
     int status = -1;  // exit status, or -1 when it did not exit normally
+    bool timedOut = false;  // killed at the run's time limit
     std::string out, err;
 
     std::vector<std::string> outLines() const { return lines(out); }
@@ -57,9 +59,10 @@ private:
 };
 
 // Runs TALLSTACK_BINARY with `args`; `input` goes to its standard input; `unsetEnv`
-// names variables the child runs without (e.g. DISPLAY).
+// names variables the child runs without (e.g. DISPLAY). A run still going after
+// `timeoutSeconds` (0: no limit) is killed, for tests of what must not hang.
 inline TallstackRun runTallstack(const std::vector<std::string>& args, const std::string& input = "",
-                                 const std::vector<std::string>& unsetEnv = {}) {
+                                 const std::vector<std::string>& unsetEnv = {}, int timeoutSeconds = 0) {
     TempFolder io;
     const std::string in = io.write("stdin", input), out = io.file("stdout"), err = io.file("stderr");
     const pid_t pid = ::fork();
@@ -79,7 +82,15 @@ inline TallstackRun runTallstack(const std::vector<std::string>& args, const std
     }
     TallstackRun run;
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    for (int waited = 0; timeoutSeconds > 0 && ::waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+        if (waited >= timeoutSeconds * 1000) {
+            ::kill(pid, SIGKILL);
+            run.timedOut = true;
+            break;
+        }
+        ::usleep(10000);
+    }
+    if (timeoutSeconds == 0 || run.timedOut) ::waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = io.read("stdout");
     run.err = io.read("stderr");

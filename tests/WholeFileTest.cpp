@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@ TEST(WholeFile, ReadsUpToTheCapAndSaysWhyNot) {
     tmp.write("ten", "0123456789");
     tmp.write("empty", "");
     std::filesystem::create_directory(tmp.file("folder"));
+    ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0644), 0);  // an open for reading would wait for a writer
     const struct {
         std::string path;
         size_t cap;
@@ -23,9 +25,10 @@ TEST(WholeFile, ReadsUpToTheCapAndSaysWhyNot) {
         {tmp.file("ten"), 10, FileRead::Read, "0123456789", ""},
         {tmp.file("empty"), 10, FileRead::Read, "", ""},
         {tmp.file("ten"), 9, FileRead::TooLarge, std::nullopt, "more than 9 bytes"},
-        {"/dev/zero", 1 << 20, FileRead::TooLarge, std::nullopt, "more than 1048576 bytes"},
+        {"/dev/zero", 1 << 20, FileRead::NotRegular, std::nullopt, "not a regular file (a device)"},
+        {tmp.file("fifo"), 10, FileRead::NotRegular, std::nullopt, "not a regular file (a FIFO)"},
         {tmp.file("nothing"), 10, FileRead::Missing, std::nullopt, "cannot open: No such file or directory"},
-        {tmp.file("folder"), 10, FileRead::Failed, std::nullopt, "cannot read: Is a directory"},
+        {tmp.file("folder"), 10, FileRead::NotRegular, std::nullopt, "not a regular file (a folder)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -36,4 +39,5 @@ TEST(WholeFile, ReadsUpToTheCapAndSaysWhyNot) {
     }
     EXPECT_TRUE(ts::fileReadable(tmp.file("ten")));
     EXPECT_FALSE(ts::fileReadable(tmp.file("nothing")));
+    EXPECT_FALSE(ts::fileReadable(tmp.file("fifo")));
 }

@@ -6,8 +6,8 @@
 #include "app/AppServices.h"
 #include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
-#include "platform/FilePreferenceBackend.h"
 #include "platform/FolderFiles.h"
+#include "platform/RegularFile.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
@@ -39,6 +39,10 @@ std::string App::start() {
         return "--settings: cannot read '" + o.settingsFile + "'";
     AppServiceSetup services;
     if (std::string why = readAppServiceSetup(o, services); !why.empty()) return why;
+    // Before anything is written in the folder: a second game on it leaves it as it is.
+    std::unique_ptr<ts::PreferenceBackend> store;
+    if (openStore_)
+        if (std::string why = openStore_(o.dataDir, store); !why.empty()) return why;
 
     // Past every check: from here the start cannot fail, so the last session's log is only
     // set aside for a session that really runs.
@@ -47,8 +51,7 @@ std::string App::start() {
         o.contentDir = defaultContentDir(ts::programFolder(), builtWithContent_);
         if (!isFolder(o.contentDir)) engine_.log().error("No content folder at " + o.contentDir + " (give --content DIR)");
     }
-    if (!prefBackend_) prefBackend_ = std::make_unique<ts::FilePreferenceBackend>(o.dataDir + "/prefs.txt");
-    engine_.prefs().open(std::move(prefBackend_), &engine_.log());
+    if (store) engine_.prefs().open(std::move(store), &engine_.log());
     engine_.resources().setContentDir(o.contentDir);
     if (o.seed) engine_.random().setSeed(*o.seed);
     engine_.time().setTargetFrameRate(kTargetFrameRate);
@@ -76,12 +79,16 @@ void App::openLogs() {
     // The previous run's log is kept beside the new one, so a crash report survives a restart.
     const std::string log = options_.dataDir + "/tallstack.log";
     std::rename(log.c_str(), (options_.dataDir + "/tallstack.previous.log").c_str());
-    logFile_ = std::fopen(log.c_str(), "w");
+    std::string why;
+    std::remove(log.c_str());  // whatever the rename left (a FIFO there would block the open)
+    logFile_ = ts::appendToRegularFile(log, why);
     engine_.log().setFile(logFile_);
     engine_.log().setEcho(true);
-    if (!logFile_) engine_.log().warning("Cannot write the log file " + log + "; logging to the console only");
+    if (!logFile_)
+        engine_.log().warning("Cannot write the log file " + log + " (" + why + "); logging to the console only");
 
     const std::string analytics = options_.dataDir + "/analytics.jsonl";
-    if (!engine_.services().analytics.setFile(analytics))
-        engine_.log().warning("Cannot write the analytics file " + analytics + "; events are kept in memory only");
+    if (!engine_.services().analytics.setFile(analytics, why))
+        engine_.log().warning("Cannot write the analytics file " + analytics + " (" + why +
+                              "); events are kept in memory only");
 }

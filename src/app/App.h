@@ -4,6 +4,7 @@
 // automation protocol, registers the scenes and loads the start scene. A frame loop
 // (headless, or a window backend) then runs it.
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -17,12 +18,16 @@ public:
     App(AppOptions options, std::string builtWithContent);
     ~App();
 
-    // Where the preference store lives, when not in the file prefs.txt of the data folder
-    // (the web keeps it in browser storage). Set before start().
-    void setPreferenceBackend(std::unique_ptr<ts::PreferenceBackend> backend) { prefBackend_ = std::move(backend); }
+    // Opens the preference store once the data folder exists: "" and the store, or a one-line
+    // reason the game cannot start. The desktop's is prefs.txt in the folder (FolderStore),
+    // the web's browser storage; without one the store lives in memory. Set before start().
+    using StoreOpener =
+        std::function<std::string(const std::string& dataDir, std::unique_ptr<ts::PreferenceBackend>& store)>;
+    void setStoreOpener(StoreOpener open) { openStore_ = std::move(open); }
 
     // Everything before the first frame, defaults filled in (options() shows them).
-    // "" or a one-line error (the binary exits with 2).
+    // "" or a one-line error (the binary exits with 2), among them another game already running
+    // with the data folder: then nothing in the folder is written.
     std::string start();
 
     ts::Engine& engine() { return engine_; }
@@ -37,7 +42,7 @@ private:
     AppOptions options_;
     std::string builtWithContent_;
     std::FILE* logFile_ = nullptr;
-    std::unique_ptr<ts::PreferenceBackend> prefBackend_;
+    StoreOpener openStore_;
     ts::UiSystem ui_;
     ts::AutomationProtocol automation_{printReply};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/EventsCommand.h"
+#include "app/FolderStore.h"
 #include "app/BotReport.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelPreview.h"
@@ -52,8 +53,14 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         scriptFile.open(options.script);
         if (!scriptFile) return fail("--script: cannot read '" + options.script + "'");
     }
+    FolderStore store;  // declared first, so it holds the data folder until the app is gone
     App app(options, build.contentDir);
+    app.setStoreOpener([&store](const std::string& dataDir, std::unique_ptr<ts::PreferenceBackend>& backend) {
+        return store.open(dataDir, backend);
+    });
     if (std::string why = app.start(); !why.empty()) return fail(why);
+    if (!store.lockFault().empty())
+        app.engine().log().warning("Data folder: " + store.lockFault() + "; a second game on it would not be stopped");
     if (build.setup) build.setup(app);
     const bool window = !options.headless && !options.offscreen;
     // A window starts the sound once its first frame is on screen, as the web page does.

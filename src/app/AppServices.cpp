@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
+#include "platform/FolderFiles.h"
 #include "platform/WholeFile.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/services/TestAdNetwork.h"
@@ -17,7 +18,9 @@ std::string readAppServiceSetup(const AppOptions& o, AppServiceSetup& setup) {
     setup.remoteConfigFile = o.remoteConfigFile;
     if (!o.remoteConfigFile.empty() && !ts::fileReadable(o.remoteConfigFile))
         return "--remote-config: cannot read '" + o.remoteConfigFile + "'";
-    if (o.remoteConfigFile.empty() && ts::fileReadable(o.dataDir + "/remote-config.json"))
+    // The data folder's one is read when there is anything by that name, so that what cannot
+    // be read (a FIFO, a folder) is named in the log rather than passed over.
+    if (o.remoteConfigFile.empty() && ts::pathExists(o.dataDir + "/remote-config.json"))
         setup.remoteConfigFile = o.dataDir + "/remote-config.json";
     return {};
 }

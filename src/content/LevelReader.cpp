@@ -4,13 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "content/JsonLines.h"
+#include "platform/JsonLines.h"
 #include "content/LevelChecks.h"
 #include "content/LevelGeometry.h"
 #include "platform/Json.h"
 #include "platform/JsonSyntaxFault.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 using json = ts::Json;
 

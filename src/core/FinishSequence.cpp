@@ -18,6 +18,8 @@ namespace {
 constexpr float kPileStep = 0.3f;      // height of one pile bill
 constexpr float kPileTop = 0.5f;
 constexpr float kHeightSlack = 0.01f;  // far below the 0.1 between two possible heights
+constexpr float kReachPunch = 1.2f;    // the counter's figures at the multiplier (on its swell), settling back to 1
+constexpr float kReachSettle = 0.3f;
 
 ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
 
@@ -284,6 +286,21 @@ void FinishSequence::multiplierStep() {
     gm_.handScore = static_cast<float>(static_cast<double>(gm_.handScore) * exact);
     gm_.balance_.multiplied();
     setLabelText(gm_.finishMultiplyMoneyIndicator.get(), gm_.handScore);
+    reachedTheTop();
+}
+
+// The moment the run's money is multiplied is heard, felt and seen: a fanfare, a success
+// pulse, and the counter's figures jump and settle.
+void FinishSequence::reachedTheTop() {
+    ts::Sound().play(SoundId::MultiplierReach);
+    haptics().pulse(ts::HapticKind::Success);
+    ts::GameObject* badge = gm_.finishMultiplyMoneyIndicator.get();
+    ts::Transform* figures = badge ? slotIn(badge->transform(), ChildSlots::Label) : nullptr;
+    if (!figures) return;
+    figures->setLocalScale(glm::vec3(kReachPunch));
+    ts::TweenDef settle = ts::TweenDef::scale(*figures, glm::vec3(1.0f), kReachSettle);
+    settle.ease = ts::Ease::OutBack;
+    ts::Tweens().start(settle);
 }
 
 void FinishSequence::winStep() {

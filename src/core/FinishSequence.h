@@ -31,6 +31,7 @@ public:
     void winStep();
 
 private:
+    void reachedTheTop();
     void columnDone();
     void placeNext(ts::Transform& finish, ts::Transform& player);
     void seat(ts::Transform& player, ts::GameObject& top);

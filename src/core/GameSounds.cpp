@@ -31,8 +31,9 @@ constexpr SoundDef kSounds[] = {
     // Low enough to read as a knock, high enough for a phone's small speaker.
     {.name = "hit", .pitch = 330, .sweep = 0.5f, .attack = 0.003f, .decay = 0.09f, .length = 0.28f, .shimmer = 0.3f,
      .noise = 0.45f, .gain = 0.42f, .notes = {0, -5}, .noteCount = 2, .noteStep = 0.09f, .merge = 0.2f},
+    // The column lifts a step every 30 ms or so: one tick in three is all an ear can follow.
     {.name = "rise_tick", .wave = Wave::Triangle, .pitch = 440, .attack = 0.001f, .decay = 0.012f, .length = 0.035f,
-     .shimmer = 0.2f, .gain = 0.2f, .merge = 0.06f, .streakWindow = 0.9f, .streakSteps = 12},
+     .shimmer = 0.2f, .gain = 0.2f, .merge = 0.09f, .streakWindow = 0.9f, .streakSteps = 12},
     {.name = "multiplier", .pitch = 698, .attack = 0.003f, .decay = 0.18f, .length = 0.4f, .shimmer = 0.5f,
      .gain = 0.28f, .merge = 0.05f, .streakWindow = 1.2f, .streakSteps = 11},
     {.name = "win", .wave = Wave::Triangle, .pitch = 523, .attack = 0.005f, .decay = 0.3f, .length = 0.6f,
@@ -50,6 +51,10 @@ constexpr SoundDef kSounds[] = {
     {.name = "factory_collect", .wave = Wave::Triangle, .pitch = 1047, .attack = 0.002f, .decay = 0.06f,
      .length = 0.15f, .shimmer = 0.4f, .gain = 0.22f, .notes = {0, 4, 7, 4, 7, 12}, .noteCount = 6,
      .noteStep = 0.055f, .merge = 0.3f},
+    // A bright rising fanfare over a low thump: the run's money multiplied.
+    {.name = "multiplier_reach", .wave = Wave::Triangle, .pitch = 523, .sweep = 1.1f, .attack = 0.004f, .decay = 0.22f,
+     .length = 0.55f, .shimmer = 0.55f, .noise = 0.05f, .gain = 0.26f, .notes = {0, 7, 12, 16}, .noteCount = 4,
+     .noteStep = 0.07f, .merge = 1.0f},
 };
 static_assert(std::size(kSounds) == static_cast<size_t>(SoundId::Count), "one row per sound, in SoundId order");
 static_assert(std::size(kSounds) <= ts::SoundRegistry::kMaxSounds, "the registry holds them all");

@@ -18,5 +18,6 @@ enum class SoundId : uint8_t {
     Purchase,        // an upgrade bought
     SkinUnlock,      // a skin won
     FactoryCollect,  // the factory's ATM emptied into the wallet
+    MultiplierReach, // the column's top: the factor it reached multiplies the run's money
     Count
 };

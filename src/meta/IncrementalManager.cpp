@@ -1,6 +1,8 @@
 #include "meta/IncrementalManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
@@ -46,7 +48,25 @@ const Upgrade kIncome{"IncIncomeLevel", "IncIncomePrice", &DPManager::IncIncomeP
                       &IM::incomeMaxLevelObj, &IM::incomePriceText, &IM::incomeLevelText, &IM::incomeMaxLevel,
                       0.0f, true, ADManager::Buttons::Inc_Income, "IncomeButtonBought", 2};
 
-float level(const Upgrade& u, float def = 0.0f) { return ts::Prefs().getFloat(u.levelKey, def); }
+// Levels are whole numbers, stored as floats; past 2^24 a float cannot count on by one, so
+// there nothing more is for sale.
+constexpr float kLevelCap = 16777216.0f;
+
+// The stored level as a whole number from 0 to kLevelCap: a damaged or hand-made value (NaN,
+// -1e30, 2.5) would sell levels that never come. NaN and below 0 read as 0, a fraction as
+// its whole part, above the cap as the cap; each such value is named once.
+float level(const Upgrade& u, float def = 0.0f) {
+    const float stored = ts::Prefs().getFloat(u.levelKey, def);
+    const float read = std::isnan(stored) ? 0.0f : std::clamp(std::trunc(stored), 0.0f, kLevelCap);
+    if (read != stored) {
+        static std::set<std::string> told;
+        const std::string fault = std::string("IncrementalManager: stored \"") + u.levelKey + "\" is " +
+                                  ts::formatNumber(stored) + ", not a whole number from 0 to " +
+                                  ts::formatNumber(kLevelCap) + "; read as " + ts::formatNumber(read);
+        if (told.insert(fault).second) ts::Log().warning(fault);
+    }
+    return read;
+}
 
 // Entry `lvl` of the list, the last one once the level passes its end.
 size_t priceIndex(const std::vector<int32_t>& prices, float lvl) {
@@ -86,7 +106,8 @@ void maxLook(IM& m, const Upgrade& u) {
 }
 
 bool belowMax(const IM& m, const Upgrade& u, float levelDefault = 0.0f) {
-    return m.*u.maxLevel < 0 || level(u, levelDefault) < static_cast<float>(m.*u.maxLevel);
+    const float l = level(u, levelDefault);
+    return l < kLevelCap && (m.*u.maxLevel < 0 || l < static_cast<float>(m.*u.maxLevel));
 }
 bool qualifiesForRewarded(IM& m, const Upgrade& u) { return price(m, u) > coins() && belowMax(m, u); }
 

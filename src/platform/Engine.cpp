@@ -12,6 +12,7 @@ Engine::Engine() {
     scenes_ = std::make_unique<SceneManager>();
     services_.analytics.setClock([this] { return time_.time(); });
     services_.sound.setClock([this] { return time_.unscaledTime(); });
+    services_.haptics.setClock([this] { return time_.unscaledTime(); });
 }
 
 Engine::~Engine() {

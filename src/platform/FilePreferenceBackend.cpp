@@ -42,7 +42,7 @@ bool writeAll(int fd, const std::string& text) {
 }  // namespace
 
 FilePreferenceBackend::FilePreferenceBackend(std::string path)
-    : path_(std::move(path)), previousPath_(path_ + ".previous"), tempPath_(path_ + ".tmp"), folder_(folderOf(path_)) {}
+    : path_(std::move(path)), previousPath_(path_ + ".previous"), tempPath_(path_ + ".tmp-" + std::to_string(::getpid())), folder_(folderOf(path_)) {}
 
 std::string FilePreferenceBackend::describe(Generation generation) const {
     return generation == Generation::Current ? path_ : previousPath_;

@@ -1,6 +1,7 @@
 #pragma once
 // The store as one text file (the desktop's <data-dir>/prefs.txt) with the store it replaced
-// beside it (prefs.txt.previous). A save writes a temporary file, syncs it, moves the current
+// beside it (prefs.txt.previous). A save writes a temporary file (named for the process, so no
+// other writer's save can take it away), syncs it, moves the current
 // file to the previous one and the temporary one in its place: a crash or power loss at any
 // step leaves a whole store to start from, the old one or the new one. Plain POSIX.
 #include <string>

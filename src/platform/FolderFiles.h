@@ -18,6 +18,9 @@ std::optional<std::vector<std::string>> listFolder(const std::string& dir, const
 // Whether `path` is a folder (a link to one counts).
 bool isFolder(const std::string& path);
 
+// Whether there is anything at `path` (a file of any kind, a folder; a link to one counts).
+bool pathExists(const std::string& path);
+
 // Makes the folder and whichever of its parents are missing; true when it is a folder then.
 bool makeFolders(const std::string& path);
 

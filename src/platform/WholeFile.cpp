@@ -6,15 +6,22 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/RegularFile.h"
+
 namespace ts {
 
 FileRead readWholeFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
     text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const bool missing = errno == ENOENT;
-        error = std::string("cannot open: ") + std::strerror(errno);
-        return missing ? FileRead::Missing : FileRead::Failed;
+    int fd = -1;
+    switch (openRegularFile(path, O_RDONLY, fd, error)) {
+        case FileOpen::Opened:
+            break;
+        case FileOpen::Missing:
+            return FileRead::Missing;
+        case FileOpen::NotRegular:
+            return FileRead::NotRegular;
+        case FileOpen::Failed:
+            return FileRead::Failed;
     }
     FileRead result = FileRead::Read;
     char chunk[16384];
@@ -40,8 +47,9 @@ FileRead readWholeFile(const std::string& path, size_t maxBytes, std::string& te
 }
 
 bool fileReadable(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    int fd = -1;
+    std::string error;
+    if (openRegularFile(path, O_RDONLY, fd, error) != FileOpen::Opened) return false;
     ::close(fd);
     return true;
 }

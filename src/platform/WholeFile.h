@@ -1,21 +1,21 @@
 #pragma once
 // The one way the game reads a file: the whole of it into memory through POSIX open/read, on
-// the desktop and in the web page's memory file system alike. The bytes are counted as they
-// come, not taken from the size the file reports, so a link to a device or a growing file is
-// refused at the cap rather than read without end.
+// the desktop and in the web page's memory file system alike. Only a regular file is read
+// (platform/RegularFile.h: a FIFO or a device is refused unopened, never waited on); the
+// bytes are counted as they come, so a file that grows while read is refused at the cap.
 #include <cstddef>
 #include <string>
 
 namespace ts {
 
-enum class FileRead { Read, Missing, TooLarge, Failed };
+enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
 
 // Reads the file at `path` into `text` (cleared first). Anything but Read leaves `error` saying
-// why, for a message that names the file: "cannot open: No such file or directory", "cannot
-// read: Is a directory", "more than 1048576 bytes".
+// why, for a message that names the file: "cannot open: No such file or directory", "not
+// a regular file (a FIFO)", "more than 1048576 bytes".
 FileRead readWholeFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
 
-// Whether the file at `path` can be opened for reading.
+// Whether `path` is a regular file that can be opened for reading.
 bool fileReadable(const std::string& path);
 
 }  // namespace ts

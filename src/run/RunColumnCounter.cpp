@@ -69,12 +69,13 @@ void RunColumnCounter::onAfterFrame() {
 void RunColumnCounter::handOver(ts::GameObject& c) {
     ts::Transform& t = c.transform();
     const ts::TextLabel* tag = runTag.get();
-    const ts::Transform* runner = seat.get();
+    ts::Transform* runner = seat.get();
     if (RunPopups* shown = popups.get(); shown && tag && runner) {
         static const RunPopups::Look kFlight = flightLook();
-        // Down in front of the runner into the top of the column it sits on.
-        const glm::vec3 front(0.0f, 0.0f, -0.9f);
-        shown->Fly(tag->text, tag->transform().position() + front, runner->position() + front, kFlight);
+        // Down in front of the runner into its lap on the column (lower, or nearer the camera,
+        // and it lands at the picture's bottom edge).
+        const glm::vec3 front(0.0f, 0.0f, -0.9f), lap(0.0f, 0.6f, -0.3f);
+        shown->Fly(tag->text, tag->transform().position() + front, *runner, lap, kFlight);
     }
     // The counter pops up as the amount lands in the column.
     t.setLocalScale(glm::vec3(0.5f));

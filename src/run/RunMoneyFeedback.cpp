@@ -26,7 +26,7 @@ RunPopups::Look gateLook(KindStep step) {
     l.size = 72.0f;
     // Beside the row rather than over it, and a step nearer the camera than the bill, so the
     // gate's posts do not cover it.
-    l.offset = {1.0f, 0.3f, -1.0f};
+    l.offset = {1.3f, 0.0f, -1.0f};
     l.hold = 0.35f;
     return l;
 }

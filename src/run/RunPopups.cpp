@@ -1,9 +1,13 @@
 #include "run/RunPopups.h"
 
+#include <algorithm>
+
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
 #include "platform/SaturatingTruncate.h"
+#include "platform/render/ScreenRects.h"
 #include "run/RunLook.h"
+#include "run/RunPicture.h"
 
 namespace {
 
@@ -57,12 +61,84 @@ void RunPopups::onCreate() {
     }
 }
 
+namespace {
+
+constexpr float kCharWidth = 0.78f;  // of the em: a bold figure's advance and then some
+constexpr float kCapHeight = 0.72f;
+constexpr float kMargin = 8.0f;     // pixels between a pop-up and what it keeps clear of
+constexpr float kWidest = 0.45f;    // of the window's width: nearer the camera, a pop-up shrinks
+constexpr float kStep = 0.2f;        // metres a pop-up moves per try
+constexpr int kTries = 20;
+
+std::optional<ts::ScreenRect> boxOf(const ts::TextLabel& t, const glm::mat4& viewProj, glm::vec2 screen) {
+    if (!t.isActiveAndEnabled() || t.text.empty()) return std::nullopt;
+    const float em = t.fontSize / 100.0f;
+    const glm::vec2 half(static_cast<float>(t.text.size()) * kCharWidth * em * 0.5f, kCapHeight * em * 0.5f);
+    auto box = ts::projectRect(viewProj, t.transform().localToWorld(), -half, half, screen);
+    if (box) *box = {box->x0 - kMargin, box->y0 - kMargin, box->x1 + kMargin, box->y1 + kMargin};
+    return box;
+}
+
+}  // namespace
+
 void RunPopups::onAfterFrame() {
     for (Entry& e : entries_) {
         if (!e.busy) continue;
         ts::Transform* over = e.over.get();
         ts::GameObject* root = e.root.get();
-        if (over && root) root->transform().setPosition(over->position() + e.offset);
+        if (!over || !root) continue;
+        if (e.flight < 0.0f) {
+            root->transform().setPosition(over->position() + e.offset + e.nudge);
+        } else {
+            const glm::vec3 to = RunPicture::now(bottomSpace).aboveBottom(over->position() + e.offset, kStep, kTries);
+            root->transform().setPosition(glm::mix(e.flightFrom, to, e.flight));
+        }
+    }
+    keepClear();
+}
+
+
+void RunPopups::keepClear() {
+    const RunPicture p = RunPicture::now(bottomSpace);
+    const glm::vec2 screen = p.screen;
+    const glm::mat4& viewProj = p.viewProj;
+    const float bottom = p.bottom - kMargin;
+    std::array<ts::ScreenRect, kSize + 2> placed;
+    size_t count = 0;
+    for (const auto& ref : keepClearOf)
+        if (const ts::TextLabel* t = ref.get())
+            if (auto box = boxOf(*t, viewProj, screen)) placed[count++] = *box;
+    // Oldest first: a pop-up already up stays where it is, the new one finds room.
+    std::array<int, kSize> order;
+    int shown = 0;
+    for (int i = 0; i < kSize; ++i)
+        if (entries_[i].busy) order[shown++] = i;
+    std::sort(order.begin(), order.begin() + shown,
+              [this](int a, int b) { return entries_[a].shownAt < entries_[b].shownAt; });
+    for (int k = 0; k < shown; ++k) {
+        Entry& e = entries_[order[k]];
+        ts::TextLabel* label = e.label.get();
+        ts::GameObject* root = e.root.get();
+        if (!label || !root) continue;
+        auto box = boxOf(*label, viewProj, screen);
+        if (box && box->x1 - box->x0 > kWidest * screen.x) {
+            root->transform().setLocalScale(root->transform().localScale() * (kWidest * screen.x / (box->x1 - box->x0)));
+            box = boxOf(*label, viewProj, screen);
+        }
+        // A flying one keeps its course.
+        for (int tries = 0; box && e.flight < 0.0f && tries < kTries; ++tries) {
+            glm::vec3 move(0.0f);
+            if (box->x0 < 0.0f) move.x = kStep;
+            else if (box->x1 > screen.x) move.x = -kStep;
+            if (box->y1 > bottom || std::any_of(placed.begin(), placed.begin() + count,
+                                                [&](const ts::ScreenRect& r) { return r.overlaps(*box); }))
+                move.y = kStep;
+            if (move == glm::vec3(0.0f)) break;
+            e.nudge += move;
+            root->transform().setPosition(root->transform().position() + move);
+            box = boxOf(*label, viewProj, screen);
+        }
+        if (box && count < placed.size()) placed[count++] = *box;
     }
 }
 
@@ -130,7 +206,7 @@ int RunPopups::forGroup(ts::ObjectId group, const Look& look, ts::Transform& ove
     return i;
 }
 
-void RunPopups::Fly(const std::string& text, glm::vec3 from, glm::vec3 to, const Look& look) {
+void RunPopups::Fly(const std::string& text, glm::vec3 from, ts::Transform& to, glm::vec3 toOffset, const Look& look) {
     const int i = take();
     show(i, nullptr, look, true, false);
     Entry& e = entries_[i];
@@ -141,7 +217,17 @@ void RunPopups::Fly(const std::string& text, glm::vec3 from, glm::vec3 to, const
     if (!root || !textGo || !flashGo) return;
     root->transform().setPosition(from);
     textGo->transform().setLocalScale(glm::vec3(1.0f));
-    ts::TweenDef go = ts::TweenDef::move(root->transform(), to, kFly);
+    // It lands on `to` where it is by then (a rising column carries it along).
+    e.over = &to;
+    e.offset = toOffset;
+    e.flightFrom = from;
+    e.flight = 0.0f;
+    ts::Ref<RunPopups> self(this);
+    ts::TweenDef go = ts::TweenDef::value([self, i] { return self ? self->entries_[i].flight : 1.0f; },
+                                          [self, i](float t) {
+                                              if (self) self->entries_[i].flight = t;
+                                          },
+                                          1.0f, kFly, self);
     go.ease = ts::Ease::InQuad;
     start(i, go);
     ts::TweenDef shrink = ts::TweenDef::scale(textGo->transform(), glm::vec3(0.3f), kFly);
@@ -163,7 +249,6 @@ void RunPopups::Fly(const std::string& text, glm::vec3 from, glm::vec3 to, const
     dim.hasFrom = true;
     dim.from = look.flashColor.a;
     dim.delay = kFly;
-    ts::Ref<RunPopups> self(this);
     start(i, dim).onComplete([self, i] {
         if (RunPopups* p = self.get()) p->release(i);
     });
@@ -192,6 +277,9 @@ void RunPopups::show(int i, ts::Transform* over, const Look& look, bool text, bo
     e.shownAt = now();
     e.over = over;
     e.offset = look.offset;
+    e.nudge = glm::vec3(0.0f);
+    e.flight = -1.0f;
+    root->transform().setLocalScale(glm::vec3(1.0f));
     textGo->setName(text ? look.name : kFree);
     if (over) root->transform().setPosition(over->position() + look.offset);
 

@@ -38,8 +38,15 @@ public:
     bool Holding(ts::ObjectId group, const Look& look) const;
     // Only the look's flash, on `over`.
     void Flash(ts::Transform& over, const Look& look);
-    // `text` at `from`, flying into `to` and shrinking away there with a flash.
-    void Fly(const std::string& text, glm::vec3 from, glm::vec3 to, const Look& look);
+    // `text` at `from`, flying into `toOffset` from `to` (wherever `to` is by then, raised into
+    // the picture when below its bottom) and shrinking away there with a flash.
+    void Fly(const std::string& text, glm::vec3 from, ts::Transform& to, glm::vec3 toOffset, const Look& look);
+
+    // Pop-ups keep clear of these labels (the runner's money tag, the column's counter), of
+    // the pop-ups shown before them and of the window's edges: they move up, or in from a
+    // side edge, rather than cover what the player reads.
+    std::array<ts::Ref<ts::TextLabel>, 2> keepClearOf;
+    float bottomSpace = 0.0f;  // canvas units along the bottom edge they keep out of (the banner)
 
     void onCreate() override;
     void onAfterFrame() override;
@@ -51,6 +58,9 @@ private:
         ts::Ref<ts::MeshRenderer> glow;
         ts::Ref<ts::Transform> over;  // followed while it lives
         glm::vec3 offset{0.0f};
+        glm::vec3 nudge{0.0f};  // away from what it would cover; only grows while it shows
+        glm::vec3 flightFrom{0.0f};
+        float flight = -1.0f;   // 0..1 along a Fly, else below 0
         ts::ObjectId group;
         const Look* groupLook = nullptr;
         float amount = 0.0f;
@@ -69,6 +79,7 @@ private:
     void leave(int i, float after);
     void release(int i);
     ts::TweenHandle start(int i, const ts::TweenDef& def);
+    void keepClear();
 
     std::array<Entry, kSize> entries_;
     std::array<std::string, kSize> ids_;  // every tween of entry i carries ids_[i]

@@ -6,8 +6,10 @@
 #include "run/RunKeepUpright.h"
 #include "run/RunLook.h"
 #include "run/RunMoneyTag.h"
+#include "run/RunNarrowFit.h"
 #include "run/RunTriggerRelay.h"
 #include "scenes/RunParts.h"
+#include "scenes/UiKit.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
 
@@ -23,10 +25,12 @@ using ts::MeshShape;
 // Its first child (ChildSlots::Label) is the label the finish counts on; it starts empty, so
 // nothing reads as $0 before the count.
 ts::GameObject& columnCounter(ts::Transform* score, RunCharacter& out) {
-    ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", score);
-    // At the runner's head, from near the picture's left edge (still inside it on a phone as
-    // narrow as 9 by 19.5).
-    go.transform().setLocalPosition({-2.5f, -0.7f, -0.6f});
+    // At the runner's head, from near the picture's left edge; a narrower phone than 9 by 16
+    // draws it nearer and smaller, so it stays inside the picture (its pulse has a tween of its
+    // own on the counter's scale).
+    ts::GameObject& fit = ts::GameObject::create("counterFit", score);
+    fit.addComponent<RunNarrowFit>().offset = {-2.5f, -0.7f, -0.6f};
+    ts::GameObject& go = ts::GameObject::create("finishMultiplyMoneyIndicator", &fit.transform());
     out.finishMoneyText = &RunLook::worldText("finishMultiplyMoneyIndicatorText", &go.transform(), "", vec3(0.0f),
                                               64.0f, RunLook::kGold);  // the column's counter sizes its figures
     ts::GameObject& plate = RunLook::mesh("counterPlate", &go.transform(), MeshShape::RoundedBox, {0.0f, 0.0f, 0.1f},
@@ -88,7 +92,7 @@ RunCharacter buildCharacter() {
     out.scoreGroup = &score;
     score.addComponent<RunKeepUpright>();
     ts::GameObject& moneyBadge = ts::GameObject::create("ingamemonetindicator", &score.transform());
-    moneyBadge.addComponent<RunMoneyTag>();
+    moneyBadge.addComponent<RunMoneyTag>().bottomSpace = ui::kBannerSpace;
     out.moneyText = &RunLook::worldText("ingamemonetindicatorText", &moneyBadge.transform(), "0", vec3(0.0f), 70.0f,
                                         RunLook::kWhite);
     out.moneyBadge = &moneyBadge;

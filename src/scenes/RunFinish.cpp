@@ -6,6 +6,7 @@
 #include "run/RunAtm.h"
 #include "run/RunColumnLabels.h"
 #include "run/RunLook.h"
+#include "run/RunNarrowFit.h"
 #include "run/RunStageEnd.h"
 #include "scenes/RunParts.h"
 #include "world/ConveyerBelt.h"
@@ -83,7 +84,7 @@ RunColumnLabels& buildSteps(float z, ts::Transform* area) {
         step.addComponent<Multiplier>();
         char text[16];
         std::snprintf(text, sizeof text, "x%.1f", 1.0 + 0.1 * k);
-        labels.labels.push_back(
+        labels.steps.push_back(
             &RunLook::worldText("factor", &holder.transform(), text, {0.0f, y, -0.45f}, 90.0f, RunLook::kWhite));
     }
     return labels;
@@ -142,8 +143,11 @@ RunFinish buildFinish() {
     best.setTag(Tags::HighScore);
     best.transform().setPosition({0.0f, -150.0f, placeZ + 0.8f});
     RunLook::mesh("ribbon", &best.transform(), MeshShape::Box, vec3(0.0f), {4.4f, 0.14f, 0.14f}, RunLook::kGold);
-    labels.labels.push_back(
-        &RunLook::worldText("label", &best.transform(), "BEST", {2.7f, 0.0f, -0.1f}, 48.0f, RunLook::kGold));
+    // Its label under the ribbon's right end: clear of the runner passing it and of the
+    // counter's swell at the top, and inside the picture when the rising runner's camera is close.
+    ts::TextLabel& bestLabel = RunLook::worldText("label", &best.transform(), "BEST", vec3(0.0f), 44.0f, RunLook::kGold);
+    bestLabel.gameObject().addComponent<RunNarrowFit>().offset = {1.85f, -0.45f, -0.1f};
+    labels.best = &bestLabel;
 
     // Clears the loose bills left on the track once the row reaches the conveyor; the track
     // fit stretches it over the level's track.

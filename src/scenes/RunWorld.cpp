@@ -7,6 +7,7 @@
 #include "scenes/RunPrefabs.h"
 #include "scenes/RunTrackFit.h"
 #include "scenes/SceneParts.h"
+#include "scenes/UiKit.h"
 #include "world/PlayerRunnerController.h"
 
 void buildRunWorld() {
@@ -33,6 +34,8 @@ void buildRunWorld() {
     wireRunHooks(gm);
 
     auto& popups = ts::GameObject::create("RunPopups").addComponent<RunPopups>();
+    popups.keepClearOf = {character.moneyText, character.finishMoneyText};
+    popups.bottomSpace = ui::kBannerSpace;
     wireMoneyFeedback(gm, popups);
     auto& column = ts::GameObject::create("RunColumnCounter").addComponent<RunColumnCounter>();
     column.runTag = character.moneyText;

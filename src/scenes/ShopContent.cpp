@@ -13,8 +13,9 @@
 #include "platform/render/ModelRegistry.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "services/StoredKeys.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 
@@ -223,8 +224,8 @@ bool readKinds(const Reader& r, const json& e, const std::string& place, ShopEnt
     return whole;
 }
 
-// The entries of one list; an entry without a usable id, or with one seen before in either
-// list (ids are the keys of the statuses), is skipped.
+// The entries of one list; an entry without a usable id, with one seen before in either list
+// or with a key the game stores (ids are the keys of the statuses), is skipped.
 std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char* list, bool skins,
                                    std::set<std::string>& seen) {
     std::vector<ShopEntry> out;
@@ -243,9 +244,13 @@ std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char*
         ShopEntry entry;
         const json* id = member(e, "id");
         entry.id = id && id->is_string() ? id->get<std::string>() : std::string();
-        if (entry.id.empty() || !seen.insert(entry.id).second) {
-            r.fault(place + ".id",
-                    entry.id.empty() ? "needs a name; skipped" : quotedText(entry.id) + " is there twice; skipped");
+        std::string refused;
+        if (entry.id.empty()) refused = "needs a name";
+        else if (isStoredKey(entry.id))
+            refused = quotedText(entry.id) + " is a key the game stores its own values under";
+        else if (!seen.insert(entry.id).second) refused = quotedText(entry.id) + " is there twice";
+        if (!refused.empty()) {
+            r.fault(place + ".id", refused + "; skipped");
             continue;
         }
         entry.name = text(r, e, place, "name");

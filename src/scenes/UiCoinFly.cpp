@@ -26,6 +26,7 @@ void buildCoinFly(GameUi& g) {
     // Coins burst from the screen centre and fly to the counter's icon; both live in
     // this full-screen layer's space.
     ts::GameObject& layer = ui::stretch("CoinParticle", g.canvas, false);
+    layer.getComponent<ts::UiRect>()->onTop = true;  // over the panels, and over the wallet it lands in
     auto& fly = layer.addComponent<CoinParticleController>();
     fly.coinOriginal = &coinTemplate().instantiate(&layer.transform());
     ts::GameObject& target = ui::rect("uiCoinImage", &layer.transform(), ui::at(ui::kCenter, {0, 0}, {1, 1}));

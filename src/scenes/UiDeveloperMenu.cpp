@@ -27,15 +27,14 @@ private:
     float heldFor_ = 0.0f;
 };
 
-// Steps through the switch's variants, from the last one back to the first; the variants
-// are the parameter's range, and the value shown is the one the game plays.
-void abSwitch(ts::StringArg op, int DPManager::*field, float y, ts::Transform* menu,
+// Steps through the switch's `variants` (0 to variants - 1), from the last one back to the
+// first; a remote value that is none of them steps to 0. The value shown is the one the game plays.
+void abSwitch(ts::StringArg op, int DPManager::*field, int variants, float y, ts::Transform* menu,
               void (EX_UIManager::*flip)(int)) {
-    const DesignParam& variants = designParam(field);
-    const int first = static_cast<int>(variants.lo), count = static_cast<int>(variants.hi) - first + 1;
     const int now = designInt(field);
-    const int next = first + (now - first + 1) % count;
-    const std::string caption = std::string(variants.prefKey) + ": " + std::to_string(now) + " \xE2\x86\x92 " + std::to_string(next);
+    const int next = now >= 0 && now < variants - 1 ? now + 1 : 0;
+    const std::string caption =
+        std::string(designParam(field).prefKey) + ": " + std::to_string(now) + " \xE2\x86\x92 " + std::to_string(next);
     button(op, menu, at(kCenter, {0, y}, {820, 130}), color::orange, caption, 44,
            [flip, next] { (EX_UIManager::Instance()->*flip)(next); });
 }
@@ -54,9 +53,8 @@ void buildDeveloperMenu(GameUi& g) {
     button("NextLevelButtonForLevelDesign", m, at(kCenter, {220, 250}, {380, 140}), color::blue, "LEVEL >", 56,
            [] { EX_UIManager::Instance()->NextLevelButtonForLevelDesign(); });
     text("warning", m, at(kCenter, {0, 110}, {860, 70}), "A/B switches wipe all progress", 42, color::red);
-    abSwitch("IncClickbaitAB", &DPManager::IncrementalRewardedAB, -20, m,
-             &EX_UIManager::IncClickbaitAB);
-    abSwitch("FinishAnimAB", &DPManager::FinishAnimationAB, -180, m, &EX_UIManager::FinishAnimAB);
+    abSwitch("IncClickbaitAB", &DPManager::IncrementalRewardedAB, 3, -20, m, &EX_UIManager::IncClickbaitAB);
+    abSwitch("FinishAnimAB", &DPManager::FinishAnimationAB, 2, -180, m, &EX_UIManager::FinishAnimAB);
     ts::Ref<ts::GameObject> self(&menu);
     button("CloseDeveloperMenu", m, at(kCenter, {0, -380}, {360, 130}), color::grey, "CLOSE", 56, [self] {
         if (self) self->setActive(false);

@@ -10,7 +10,9 @@
 #include "screens/SoundToggle.h"
 #include "screens/UiGiveWay.h"
 #include "screens/UiMotion.h"
+#include "screens/UiOnTop.h"
 #include "world/Hand.h"
+#include "world/PlayerRunnerController.h"
 
 namespace {
 
@@ -195,17 +197,32 @@ void buildPlayScreen(GameUi& g) {
     ui.levelTxts.push_back(&label(level.gameObject(), "LEVEL 1", 80));
     wireHandScore(run);
 
-    ts::GameObject& pill = rect("coinCounter", root, at(kTopRight, {-30, -60}, {290, 110}));
+    // The wallet has a canvas root of its own: it shows with the play screen, and over the
+    // level-complete panel, which hides the play screen, while the reward flies into it.
+    ts::GameObject& wallet = stretch("walletUi", g.canvas);
+    auto& onTop = ts::GameObject::create("walletOnTop").addComponent<UiOnTop>();
+    onTop.target = &wallet;
+    onTop.with = &playUi;
+    onTop.when = [] {
+        const ts::GameObject* panel = EX_UIManager::Instance()->levelCompletePanel.get();
+        return panel && panel->activeInHierarchy();
+    };
+    ts::GameObject& pill = rect("coinCounter", &wallet.transform(), at(kTopRight, {-30, -60}, {290, 110}));
     image(pill, color::panel, 55);
     image(rect("coinIcon", &pill.transform(), at(kLeft, {12, 0}, {86, 86})), color::white, 0, "coin");
     g.wallet.coinText.push_back(&label(rect("coinText0", &pill.transform(), at(kRight, {-26, 0}, {180, 90})), "0", 64,
                                        color::white, ts::TextAlign::Right));
 
-    // The top row and the run's progress give way to the money column while it rises (its
-    // counter is up then).
+    // The top row and the run's progress give way to the money column from the finish line
+    // (its labels come in there, across the top of the picture) until the run is over, and
+    // while its counter is up.
     ts::GameObject& progress = buildRunProgress(g, root);
     auto& giveWay = ts::GameObject::create("topRowGiveWay").addComponent<UiGiveWay>();
-    giveWay.away = UiGiveWay::whileShown(run.finishMultiplyMoneyIndicator);
+    giveWay.away = [counter = UiGiveWay::whileShown(run.finishMultiplyMoneyIndicator)] {
+        const EX_GameManager* gm = EX_GameManager::Instance();
+        const PlayerRunnerController* runner = gm ? gm->playerRunnerController.get() : nullptr;
+        return (runner && runner->finishLine && gm->state == EX_GameManager::STATE::Play) || counter();
+    };
     for (ts::GameObject* top : {&level.gameObject(), &pill, &progress}) {
         top->addComponent<UiMotion>();
         giveWay.objects.push_back(top);

@@ -1,4 +1,4 @@
-#include "core/Tags.h"
+#include "platform/render/ParticleSystem.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
@@ -17,10 +17,14 @@ ts::GameObject& shadedPanel(ts::StringArg name, ts::Transform* parent) {
 
 void buildRunEndPanels(GameUi& g) {
     EX_UIManager& ui = g.ui;
-    // Confetti bursts in the world just ahead of the camera, so it rains over the finish.
-    ts::GameObject* camera = ts::Scenes().findWithTag(Tags::MainCamera);
-    ts::GameObject& confetti = burst("confetti", camera ? &camera->transform() : nullptr, color::gold, 160);
-    confetti.transform().setLocalPosition({0.0f, 2.5f, 7.0f});
+    // Confetti bursts from the top of the screen and rains over the level-complete panel: on
+    // the canvas, over its dark overlay (in the world it would sit under it, dimmed to brown).
+    ts::GameObject& confetti = burst("confetti", g.canvas, at(kTop, {0, -420}, {10, 10}), color::white, 160);
+    auto& paper = *confetti.getComponent<ts::ParticleSystem>();
+    paper.confetti = true;
+    paper.speed = 7.0f;
+    paper.lifetime = 1.8f;
+    paper.size = 0.14f;
     ui.confetti = &confetti;
 
     ts::GameObject& over = shadedPanel("gameOverPanel", g.canvas);

@@ -5,6 +5,7 @@
 #include "scenes/UiShopTabs.h"
 #include "screens/DataManager.h"
 #include "screens/ShopManager.h"
+#include "screens/UiPages.h"
 #include "world/GameSprites.h"
 
 namespace {
@@ -66,16 +67,38 @@ ButtonData& entryButton(ts::StringArg name, ts::Transform* parent, const Place& 
     return data;
 }
 
-// A page's buttons in a grid of three columns above the banner, in `entries`' order.
+constexpr size_t kColumns = 3, kRows = 2, kPerPage = kColumns * kRows;
+
+// A grid's buttons in pages of three columns and two rows above the banner, in `entries`'
+// order, turned by arrows beside the tabs (named `NextPage` and `PreviousPage`, plus `:name`
+// after the first grid's) and by a sideways drag over the grid.
 template <class Entry>
-void page(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& prefix, ts::GameObject& holder,
-          std::vector<ts::Ref<ButtonData>>& buttons, void (ShopManager::*onTap)(ButtonData&)) {
+void grid(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& prefix, ts::GameObject& holder,
+          const char* name, std::vector<ts::Ref<ButtonData>>& buttons, void (ShopManager::*onTap)(ButtonData&)) {
+    ts::Transform* h = &holder.transform();
+    auto& pages = holder.addComponent<UiPages>();
+    pages.area = rect("dragArea", h, at(kBottom, {0, kBannerSpace}, {1080, 680})).getComponent<ts::UiRect>();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(i % 3),
-                             kBannerSpace + 350.0f - 340.0f * static_cast<float>(i / 3)};
-        buttons.push_back(&entryButton(prefix + entries[i]->ID, &holder.transform(), at(kBottom, cell, {310, 310}),
-                                       *entries[i], [onTap](ButtonData& b) { (ShopManager::Instance()->*onTap)(b); }));
+        if (i % kPerPage == 0) pages.pages.push_back(&stretch("page" + std::to_string(i / kPerPage), h));
+        const size_t k = i % kPerPage;
+        const glm::vec2 cell{-340.0f + 340.0f * static_cast<float>(k % kColumns),
+                             kBannerSpace + 350.0f - 340.0f * static_cast<float>(k / kColumns)};
+        buttons.push_back(&entryButton(prefix + entries[i]->ID, &pages.pages.back()->transform(),
+                                       at(kBottom, cell, {310, 310}), *entries[i],
+                                       [onTap](ButtonData& b) { (ShopManager::Instance()->*onTap)(b); }));
     }
+    const std::string where = *name ? std::string(":") + name : "";
+    ts::Ref<UiPages> self(&pages);
+    const float arrowY = kBannerSpace + 700.0f;
+    pages.previous = &button("PreviousPage" + where, h, at(kBottom, {-440, arrowY}, {120, 120}), color::blue, "<", 72,
+                             [self] {
+                                 if (self) self->turn(-1);
+                             })
+                          .gameObject();
+    pages.next = &button("NextPage" + where, h, at(kBottom, {440, arrowY}, {120, 120}), color::blue, ">", 72, [self] {
+                      if (self) self->turn(1);
+                  }).gameObject();
+    pages.count = &text("pageCount" + where, h, at(kBottom, {0, arrowY + 150}, {300, 56}), "1 / 1", 44);  // over the tabs
 }
 
 // SKINS and MONEY on a dark strip above the grid; a tap opens the page and puts its
@@ -126,7 +149,7 @@ void buildShopScreen(GameUi& g) {
     tabs(screen, {&skinPage, &currencyPage});
 
     // Buttons in shop order, named after the entry each shows at this scene's start.
-    page(g.catalogue.GetOrderedSkinsDatas(), "skin:", skinPage, shop.skinButtons, &ShopManager::SkinButtonClick);
-    page(g.catalogue.GetShopCurrencyList(), "currency:", currencyPage, shop.currencyButtons,
+    grid(g.catalogue.GetOrderedSkinsDatas(), "skin:", skinPage, "", shop.skinButtons, &ShopManager::SkinButtonClick);
+    grid(g.catalogue.GetShopCurrencyList(), "currency:", currencyPage, "money", shop.currencyButtons,
          &ShopManager::CurrencyButtonClick);
 }

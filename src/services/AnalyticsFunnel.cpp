@@ -44,6 +44,12 @@ std::string row(const char* format, ...) {
 
 AnalyticsFunnel AnalyticsFunnel::read(std::istream& in) {
     AnalyticsFunnel f;
+    f.add(in);
+    return f;
+}
+
+void AnalyticsFunnel::add(std::istream& in) {
+    AnalyticsFunnel& f = *this;
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
@@ -72,7 +78,6 @@ AnalyticsFunnel AnalyticsFunnel::read(std::istream& in) {
                 if (name == r.event) ++f.rewardedByReason[r.reason];
         }
     }
-    return f;
 }
 
 std::string AnalyticsFunnel::text() const {

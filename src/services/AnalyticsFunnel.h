@@ -20,5 +20,7 @@ struct AnalyticsFunnel {
     std::vector<std::string> faults;           // "line N: ..." for lines skipped
 
     static AnalyticsFunnel read(std::istream& in);
+    // Counts the events of one more file (the older one first); its faults' lines count from 1.
+    void add(std::istream& in);
     std::string text() const;
 };

@@ -4,39 +4,41 @@
 #include <set>
 
 #include "platform/NumberText.h"
-#include "services/OutsideText.h"
+#include "platform/OutsideText.h"
 #include "services/WholeNumbers.h"
 
 namespace {
 
-constexpr double kIntMax = 2147483647.0;
+constexpr double kIntMin = -2147483648.0, kIntMax = 2147483647.0;
 
 }  // namespace
 
-// Ranges: a switch has its variants; a time, a level or a price may be as large as the
-// key holds (so a designer can mean "never"), but not negative; speeds, steering and stack
-// sizes stay where the game still plays (a speed of 30 still meets every trigger).
+// Ranges: every value keeps the meaning the game gives it (a switch's "anything but 1 is off",
+// a level or a delay as large or as small as the key holds); only what breaks the game is
+// refused: a speed that never reaches the finish or outruns the triggers, a stack size that
+// divides by zero or outgrows the track, a finish that would mix both variants, an income
+// step that shrinks the income or heads for an infinite hand score (docs/settings.md).
 const DesignParam kDesignParams[20] = {
-    {"ContinueButtonDelay", "ContinueButtonDelay", &DPManager::buttoninterval, 0, 10},
-    {"InterstitialInterval", "Interval", &DPManager::interstitialIntervarl, 0, kIntMax},
-    {"isBannerActive", "isBannerActive", &DPManager::banner, 0, 1},
-    {"PlayerSensivity", "PlayerSensivity", &DPManager::PlayerSensivity, 50, 5000},
-    {"firstInterstitialLevel", "firstInterstitialLevel", &DPManager::firstInterstitialLevel, 1, kIntMax},
-    {"PlayerSpeed", "PlayerSpeed", &DPManager::PlayerSpeed, 2, 30},
-    {"KeepWalking", "KeepWalking", &DPManager::KeepWalking, 0, 1},
-    {"AtmPushbackAB", "AtmPushbackAB", &DPManager::AtmPushbackAB, 0, 1},
+    {"ContinueButtonDelay", "ContinueButtonDelay", &DPManager::buttoninterval, kIntMin, kIntMax},
+    {"InterstitialInterval", "Interval", &DPManager::interstitialIntervarl, kIntMin, kIntMax},
+    {"isBannerActive", "isBannerActive", &DPManager::banner, kIntMin, kIntMax},
+    {"PlayerSensivity", "PlayerSensivity", &DPManager::PlayerSensivity, kIntMin, kIntMax},
+    {"firstInterstitialLevel", "firstInterstitialLevel", &DPManager::firstInterstitialLevel, kIntMin, kIntMax},
+    {"PlayerSpeed", "PlayerSpeed", &DPManager::PlayerSpeed, 1, 40},
+    {"KeepWalking", "KeepWalking", &DPManager::KeepWalking, kIntMin, kIntMax},
+    {"AtmPushbackAB", "AtmPushbackAB", &DPManager::AtmPushbackAB, kIntMin, kIntMax},
     {"StackFrontStackLimit", "StackFrontStackLimit", &DPManager::StackFrontStackLimit, 1, 50},
     {"StackAmount", "StackAmount", &DPManager::StackAmount, 1, 50},
-    {"IncrementalRewardedAB", "IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 0, 2},
+    {"IncrementalRewardedAB", "IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, kIntMin, kIntMax},
     {"FinishAnimationAB", "FinishAnimationAB", &DPManager::FinishAnimationAB, 0, 1},
-    {"HapticsForceDeactive", "HapticsForceDeactive", &DPManager::HapticsForceDeactive, 0, 1},
-    {"Factory_Intro_Level", "Factory_Intro_Level", &DPManager::Factory_Intro_Level, 1, kIntMax},
-    {"FactoryButtonAB", "FactoryButtonAB", &DPManager::FactoryButtonAB, 0, 1},
+    {"HapticsForceDeactive", "HapticsForceDeactive", &DPManager::HapticsForceDeactive, kIntMin, kIntMax},
+    {"Factory_Intro_Level", "Factory_Intro_Level", &DPManager::Factory_Intro_Level, kIntMin, kIntMax},
+    {"FactoryButtonAB", "FactoryButtonAB", &DPManager::FactoryButtonAB, kIntMin, kIntMax},
     {"IncomeUpgradeValue", "IncomeUpgradeValue", &DPManager::IncomeUpgradeValue, 0.01, 100},
     {"IncIncomePriceList", "IncIncomePriceList", &DPManager::IncIncomePriceList, 1, kIntMax},
     {"IncStackPriceList", "IncStackPriceList", &DPManager::IncStackPriceList, 1, kIntMax},
     {"SkinsOrder", "SkinsOrder", &DPManager::SkinsOrder, 0, 0},
-    {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels, 1, kIntMax},
+    {"SkinOfferLevels", "SkinOfferLevels", &DPManager::SkinOfferLevels, kIntMin, kIntMax},
 };
 
 const DesignParam kPlayerParams[2] = {
@@ -77,9 +79,10 @@ bool firstTelling(const std::string& fault) {
     return told.insert(fault).second;
 }
 
+// Compared in the value's own type: the float 0.01 is 0.0099999998, below the double 0.01.
 template <class T>
 T inRangeOr(const DesignParam& row, T value, T fallback) {
-    if (!row.remoteKey || (value >= row.lo && value <= row.hi)) return value;
+    if (!row.remoteKey || (value >= static_cast<T>(row.lo) && value <= static_cast<T>(row.hi))) return value;
     const std::string fault = "Design parameter " + quotedText(row.prefKey) + " is " + numberText(value) + ", outside " +
                               numberText(row.lo) + " to " + numberText(row.hi) + "; the default " +
                               numberText(fallback) + " is used";

@@ -8,8 +8,8 @@
 #include "platform/WholeFile.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "services/DesignParams.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 

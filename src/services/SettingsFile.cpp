@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/WholeFile.h"
-#include "services/JsonText.h"
-#include "services/OutsideText.h"
+#include "platform/JsonText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/WholeNumber.h"
-#include "services/OutsideText.h"
+#include "platform/OutsideText.h"
 
 namespace {
 

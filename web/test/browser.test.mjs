@@ -183,7 +183,9 @@ describe("web build in a phone browser", () => {
 
   // A page of its own, tapped from its first frame on.
   test("WebBuild_ATapOnTheSplashStartsNothingAndTheFirstTapAfterItStartsTheRun", async () => {
-    const fresh = await browser.context.newPage();
+    // A browser of its own: a second tab here would take the store over from the main page.
+    const other = await launchPhone();
+    const fresh = other.page;
     await fresh.goto(url);
     await fresh.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
     const game = async (line = "state") => (await fresh.evaluate((l) => Module.tallstackDebug.run(l), line))[0];
@@ -207,7 +209,7 @@ describe("web build in a phone browser", () => {
     await tap();
     assert.equal((await game()).state, "Play");
     await cdp.detach();
-    await fresh.close();
+    await other.close();
   });
 
   // After the touch that started the run.
@@ -380,6 +382,40 @@ describe("web build in a phone browser", () => {
     await bare.getByText("no WebGL 2").waitFor();
     assert.ok(await bare.locator("#loading").isVisible());
     await bare.close();
+  });
+
+  // The old loss: a newer tab saved 6000 coins and closed, then the older tab's next
+  // save wrote its own 1000 over them. Now the newer tab takes the store over and the older one
+  // stops, says so, and takes the game back with the latest store at a tap.
+  test("WebBuild_ANewerTabTakesTheStoreOverAndTheOlderOneStopsUntilItIsTappedBack", async () => {
+    await gameScene(page);
+    await run("setpref int Coin 1000");
+    await run("frames 1");
+    const elsewhere = (p) => p.evaluate(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.equal(await elsewhere(page), false);
+
+    const newer = await browser.context.newPage();
+    const newerErrors = [];
+    newer.on("pageerror", (e) => newerErrors.push(e.message));
+    await newer.goto(url);
+    await waitFirstFrame(newer);
+    await page.waitForFunction(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.equal(await newer.evaluate(() => Module.tallstackDebug.run("pref Coin")).then((r) => r[0].value), 1000);
+    // The older tab runs no frames any more.
+    const frozenAt = (await state()).frame;
+    await newer.evaluate(() => Module.tallstackDebug.run("setpref int Coin 6000"));
+    await newer.evaluate(() => Module.tallstackDebug.run("frames 3"));
+    assert.equal((await state()).frame, frozenAt);
+    await newer.close();
+    assert.deepEqual(newerErrors, []);
+    assert.match(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), /\nint Coin 6000\n/);
+
+    const reloaded = page.waitForEvent("load");
+    await page.tap("#playHere");
+    await reloaded;
+    await firstFrame();
+    assert.equal(await elsewhere(page), false);
+    assert.equal((await run("pref Coin"))[0].value, 6000);
   });
 
   test("WebBuild_RunsWithoutPageErrors", () => {

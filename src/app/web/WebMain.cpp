@@ -9,6 +9,7 @@
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
+#include "platform/web/WebStoreHandover.h"
 #include "platform/web/WebTestHook.h"
 
 namespace {
@@ -33,7 +34,10 @@ int main() {
     static App app(webOptions(), kContentDir);
     static ts::WebPlatform platform(app.engine());
     if (!platform.start()) return 1;
-    app.setPreferenceBackend(std::make_unique<ts::LocalStoragePreferenceBackend>());
+    app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
+        store = std::make_unique<ts::LocalStoragePreferenceBackend>();
+        return std::string();
+    });
     if (const std::string why = app.start(); !why.empty()) {
         ts::WebPlatform::showError(("The game could not start: " + why).c_str());
         return 2;
@@ -50,6 +54,7 @@ int main() {
         }
     });
     ts::installWebTestHook(app.engine(), automation);
+    ts::installStoreHandover(app.engine());
 
     platform.run();
     return 0;

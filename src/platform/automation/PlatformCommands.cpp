@@ -1,13 +1,25 @@
 #include "platform/automation/PlatformCommands.h"
 
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/ScreenRects.h"
+
 namespace ts {
 
 void registerPlatformCommands(AutomationProtocol& protocol, Engine& engine) {
     registerTimeCommands(protocol, engine);
-    registerSceneCommands(protocol, engine);
+    auto screen = std::make_shared<ScreenRects>([&engine] { return engine.resources().filePath(kUiFontMetrics); });
+    registerSceneCommands(protocol, engine, screen);
     registerPointerCommands(protocol, engine);
     registerPrefCommands(protocol, engine);
     registerServiceCommands(protocol, engine);
+}
+
+Json screenJson(const ScreenRect& r) {
+    auto tenth = [](float v) { return std::round(static_cast<double>(v) * 10.0) / 10.0; };
+    return {tenth(r.x0), tenth(r.y0), tenth(r.x1), tenth(r.y1)};
 }
 
 }  // namespace ts

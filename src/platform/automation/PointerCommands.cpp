@@ -30,6 +30,21 @@ std::string tapRefusal(const SceneManager& scenes, const std::string& name, cons
     return {};
 }
 
+// Why a finger could not press the control at `at` (screen pixels, origin bottom-left), or "".
+std::string reachRefusal(const SceneManager& scenes, const std::string& name, const Button& button, glm::vec2 at,
+                         const PointerInput& in) {
+    if (at.x < 0 || at.y < 0 || at.x >= in.screenWidth() || at.y >= in.screenHeight())
+        return "'" + name + "' lies outside the window (its centre at " + std::to_string(static_cast<int>(at.x)) + ", " +
+               std::to_string(in.screenHeight() - static_cast<int>(at.y)) + " of " + std::to_string(in.screenWidth()) +
+               " x " + std::to_string(in.screenHeight()) + ")";
+    UiSystem ui;
+    const UiSystem::Hit hit = ui.hitTest(scenes, Canvas::current().toCanvas(at));
+    if (hit.button == &button) return {};
+    const GameObject* cover = hit.button ? &hit.button->gameObject() : hit.target ? &hit.target->gameObject() : nullptr;
+    if (!cover) return "nothing takes a press at the centre of '" + name + "'";
+    return "'" + name + "' is under '" + cover->name() + "', which would take the press";
+}
+
 }  // namespace
 
 void registerPointerCommands(AutomationProtocol& protocol, Engine& engine) {
@@ -66,8 +81,11 @@ void registerPointerCommands(AutomationProtocol& protocol, Engine& engine) {
         GameObject* go = engine.scenes().findByName(name);
         if (std::string why = tapRefusal(engine.scenes(), name, go); !why.empty()) return CommandResult::fail("tap: " + why);
         if (in.rawHeld()) return CommandResult::fail("tap: the pointer is held; release it first");
-        in.queuePress(Canvas::current().toScreen(go->getComponent<UiRect>()->canvasRect().center()));
+        const glm::vec2 at = Canvas::current().toScreen(go->getComponent<UiRect>()->canvasRect().center());
         Ref<Button> button(go->getComponent<Button>());
+        if (std::string why = reachRefusal(engine.scenes(), name, *button, at, in); !why.empty())
+            return CommandResult::fail("tap: " + why);
+        in.queuePress(at);
         const int before = button->pressesTaken;
         return CommandResult::until([&protocol, &in, button, name, before, frame = 0]() mutable {
             if (++frame == 1) {

@@ -5,6 +5,7 @@
 
 #include "platform/Crc32.h"
 #include "platform/DebugLog.h"
+#include "platform/WholeFile.h"
 
 namespace ts {
 
@@ -15,20 +16,8 @@ std::string glText(GLenum name) {
     return s ? s : "";
 }
 
-// A few programs of a few hundred KB each: anything larger is not ours (a file that never ends
-// included), and costs only a compile.
+// A few programs of a few hundred KB each: anything larger is not ours, and costs only a compile.
 constexpr size_t kMaxBytes = 64 * 1024 * 1024;
-
-// False when there is no file to read; `out` holds at most kMaxBytes + 1 bytes.
-bool readFile(const std::string& path, std::string& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[1 << 14];
-    for (size_t n; out.size() <= kMaxBytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
 
 }  // namespace
 
@@ -43,16 +32,15 @@ ProgramBinaryFile::Key ProgramBinaryFile::keyOf(const char* vertexSource, const 
 }
 
 void ProgramBinaryFile::read() {
-    std::string in;
-    if (!readFile(path_, in)) return;  // none yet: the first start
-    size_t damagedAt = 0;
-    std::string fault;
-    if (in.size() > kMaxBytes)
-        fault = "larger than " + std::to_string(kMaxBytes) + " bytes";
-    else if (unpackProgramBinaries(in, driver_, binaries_, damagedAt) == ProgramPackRead::Damaged)
+    std::string in, fault;
+    const FileRead read = readWholeFile(path_, kMaxBytes, in, fault);
+    if (read == FileRead::Missing) return;  // none yet: the first start
+    if (read == FileRead::Read) {
+        size_t damagedAt = 0;
+        // Read, or another GL's file (or an older layout): started afresh without a word.
+        if (unpackProgramBinaries(in, driver_, binaries_, damagedAt) != ProgramPackRead::Damaged) return;
         fault = "damaged at byte " + std::to_string(damagedAt);
-    else
-        return;  // read, or another GL's file (or an older layout): started afresh
+    }
     log_.warning("program cache " + path_ + ": " + fault + "; the shaders are compiled afresh and the file rewritten");
     changed_ = true;
 }
@@ -92,6 +80,7 @@ void ProgramBinaryFile::save() {
     const std::string out = packProgramBinaries(driver_, binaries_);
     // A cut-short file would only cost a compile, but a rename keeps readers from seeing one.
     const std::string temp = path_ + ".new";
+    std::remove(temp.c_str());  // a leftover of any kind goes first: a FIFO would block the open
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
     if (f) ok = std::fclose(f) == 0 && ok;

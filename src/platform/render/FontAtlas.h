@@ -10,6 +10,9 @@
 
 namespace ts {
 
+// The UI's font, a content file: the renderer draws with it and the automation measures with it.
+inline constexpr const char* kUiFontMetrics = "fonts/ui-bold.json";
+
 struct Glyph {
     float x = 0, y = 0, w = 0, h = 0;   // rect in the image, rows counted from the top
     float xoff = 0, yoff = 0;           // rect top-left from the pen, y down

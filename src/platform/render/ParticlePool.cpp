@@ -1,6 +1,7 @@
 #include "platform/render/ParticlePool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <glm/gtc/constants.hpp>
 
 #include "platform/render/ParticleSystem.h"
@@ -11,6 +12,9 @@ namespace {
 constexpr float kGravity = -7.0f;
 constexpr float kDrag = 1.2f;
 constexpr float kStep = 1.0f / 30.0f;
+// Bright enough to read over a dark panel: gold, pink, sky blue, lime, white.
+constexpr glm::vec4 kParty[] = {{1.0f, 0.82f, 0.2f, 1.0f}, {1.0f, 0.4f, 0.62f, 1.0f}, {0.35f, 0.78f, 1.0f, 1.0f},
+                                {0.55f, 0.95f, 0.35f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
 }  // namespace
 
 ParticlePool::ParticlePool(size_t capacity, float unitsPerMetre) : pool_(capacity), unit_(unitsPerMetre) {}
@@ -32,7 +36,9 @@ void ParticlePool::burst(const glm::vec3& origin, const ParticleSystem& s, int c
         p.position = origin;
         p.velocity = glm::vec3(std::cos(a) * out, up, std::sin(a) * out) * s.speed * unit_ * (0.6f + 0.6f * random01());
         p.axis = glm::normalize(glm::vec3(random01() - 0.5f, random01() - 0.5f, random01() - 0.5f) + glm::vec3(1e-3f));
-        p.color = s.color * glm::vec4(glm::vec3(0.85f + 0.3f * random01()), 1.0f);
+        const glm::vec4 base = s.confetti ? kParty[static_cast<size_t>(random01() * std::size(kParty)) % std::size(kParty)]
+                                          : s.color;
+        p.color = base * glm::vec4(glm::vec3(0.85f + 0.3f * random01()), s.color.a);
         p.age = 0.0f;
         p.life = std::max(s.lifetime, 0.05f) * (0.7f + 0.6f * random01());
         p.size = s.size * unit_ * (0.7f + 0.6f * random01());

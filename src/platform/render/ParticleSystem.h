@@ -12,6 +12,7 @@ namespace ts {
 class ParticleSystem final : public Component {
 public:
     glm::vec4 color{1.0f, 0.9f, 0.3f, 1.0f};
+    bool confetti = false;      // each particle takes one of a few bright party colours instead
     int burstCount = 12;        // particles per play()
     float lifetime = 0.6f;
     float speed = 3.0f;

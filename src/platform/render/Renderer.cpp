@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/FramebufferCapture.h"
@@ -38,7 +39,6 @@ namespace ts {
 
 namespace {
 
-constexpr const char* kFontMetrics = "fonts/ui-bold.json";
 constexpr int kMaxJoints = 16;
 constexpr float kUiUnitsPerMetre = 160.0f;  // a burst on the canvas: one metre of motion is this many units
 // Warm-up work a frame takes on: a phone's frame has room for it while a loading screen is up.
@@ -48,11 +48,9 @@ constexpr int kWarmUpStates = 4;  // passes that each bring a draw state of thei
 constexpr int kPortraitSamples = 4;         // smooth edges, like the frame's
 
 // What the frame is seen with: the main camera's settings, or these when there is none.
-struct View {
-    float fov = 60, nearClip = 0.3f, farClip = 300;
+struct View : CameraView {
     glm::vec3 skyTop{0.33f, 0.62f, 0.96f}, skyHorizon{0.80f, 0.90f, 1.0f}, fogColor{0.80f, 0.90f, 1.0f};
     float fogStart = 40, fogEnd = 140;
-    glm::mat4 world = glm::inverse(glm::lookAtLH(glm::vec3(0, 6, -10), glm::vec3(0, 0, 4), glm::vec3(0, 1, 0)));
 };
 
 struct Light {
@@ -114,6 +112,14 @@ struct Renderer::Impl {
     std::vector<Caster> casters;
     std::vector<Box3> receivers;
     std::vector<GlyphQuad> glyphs;
+    // UI subtrees marked onTop, met on the way and drawn after the rest.
+    struct Deferred {
+        GameObject* go;
+        glm::mat4 parentWorld;
+        UiPlacement at;
+    };
+    std::vector<Deferred> onTop;
+    bool drawingOnTop = false;
     int warmUpPasses = 0;
     std::set<std::string> warned;
 
@@ -136,7 +142,7 @@ struct Renderer::Impl {
 
     void loadFont() {
         fontTried = true;
-        const std::string path = engine->resources().filePath(kFontMetrics);
+        const std::string path = engine->resources().filePath(kUiFontMetrics);
         std::string err;
         if (!font.load(path, err)) {
             warnOnce("UI font: " + err + "; text is not drawn");
@@ -254,8 +260,12 @@ void Renderer::Impl::shadows() {
 
 void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& at) {
     if (!go.activeSelf()) return;
-    const glm::mat4 world = parentWorld * go.transform().localMatrix();
     const UiRect* rect = go.getComponent<UiRect>();
+    if (rect && rect->onTop && !drawingOnTop) {
+        onTop.push_back({&go, parentWorld, at});  // drawn once everything else is
+        return;
+    }
+    const glm::mat4 world = parentWorld * go.transform().localMatrix();
     UiPlacement childAt = at;
     if (rect && rect->enabled()) childAt = painter.paint(ui, go, *rect, at, uiScale);
     for (const auto& c : go.components()) {
@@ -284,12 +294,7 @@ void Renderer::Impl::visit(GameObject& go, const glm::mat4& parentWorld, const U
 
 void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    const glm::vec3 fwd = glm::normalize(glm::vec3(view.world * glm::vec4(0, 0, 1, 0)));
-    const glm::vec3 up = glm::normalize(glm::vec3(view.world * glm::vec4(0, 1, 0, 0)));
-    // Left-handed like the game's transforms: +Z ahead, +Y up, +X to the right of the screen.
-    const glm::mat4 viewMatrix = glm::lookAtLH(eye, eye + fwd, up);
-    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(view.fov), aspect, view.nearClip, view.farClip);
-    const glm::mat4 viewProj = proj * viewMatrix;
+    const glm::mat4 viewProj = view.viewProjection(aspect);
 
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -513,23 +518,15 @@ bool Renderer::Impl::frame(Engine& e, int w, int h, bool onlyIfChanged) {
     uiScale = Canvas(w, h).scale();
 
     View view;
-    if (GameObject* camGo = e.scenes().findWithTag(Camera::kTag)) {
-        view.world = camGo->transform().localToWorld();
-        view.world[0] = glm::vec4(glm::normalize(glm::vec3(view.world[0])), 0);
-        view.world[1] = glm::vec4(glm::normalize(glm::vec3(view.world[1])), 0);
-        view.world[2] = glm::vec4(glm::normalize(glm::vec3(view.world[2])), 0);
-        if (const Camera* cam = camGo->getComponent<Camera>()) {
-            view.fov = cam->fieldOfView;
-            view.nearClip = cam->nearClip;
-            view.farClip = cam->farClip;
-            view.skyTop = cam->skyTop;
-            view.skyHorizon = cam->skyHorizon;
-            view.fogColor = cam->fogColor;
-            view.fogStart = cam->fogStart;
-            view.fogEnd = cam->fogEnd;
-        }
+    static_cast<CameraView&>(view) = mainCameraView(e.scenes());
+    if (const Camera* cam = view.camera) {
+        view.skyTop = cam->skyTop;
+        view.skyHorizon = cam->skyHorizon;
+        view.fogColor = cam->fogColor;
+        view.fogStart = cam->fogStart;
+        view.fogEnd = cam->fogEnd;
     }
-    eye = glm::vec3(view.world[3]);
+    eye = view.eye();
     Light light;
     if (const DirectionalLight* sun = e.scenes().findObjectOfType<DirectionalLight>()) {
         light.toLight = -glm::normalize(sun->transform().forward());
@@ -561,6 +558,10 @@ bool Renderer::Impl::frame(Engine& e, int w, int h, bool onlyIfChanged) {
     e.scenes().forEachObject([&](GameObject& go) {
         if (!go.transform().parent()) visit(go, glm::mat4(1.0f), UiPlacement{});
     });
+    drawingOnTop = true;
+    for (const Deferred& d : onTop) visit(*d.go, d.parentWorld, d.at);
+    drawingOnTop = false;
+    onTop.clear();
 
     const GpuMesh& cube = meshes.box();
     const GLuint white = textures.white();

@@ -17,6 +17,14 @@ uint32_t nextCodepoint(std::string_view s, size_t& i) {
     return cp;
 }
 
+float fitScale(const FontAtlas& font, const TextExtent& ext, float size, glm::vec2 room) {
+    float k = 1.0f;
+    if (room.x > 1.0f && ext.width > room.x) k = room.x / ext.width;
+    const float lines = static_cast<float>(std::max(ext.lines, 1)) * font.lineHeight() * size / font.em();
+    if (room.y > 1.0f && lines * k > room.y * 1.15f) k = room.y * 1.15f / lines;
+    return k;
+}
+
 TextExtent layoutText(const FontAtlas& font, std::string_view text, float size, TextAlign align,
                       std::vector<GlyphQuad>& out) {
     TextExtent ext;

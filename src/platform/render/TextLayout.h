@@ -25,6 +25,11 @@ struct TextExtent {
 TextExtent layoutText(const FontAtlas& font, std::string_view text, float size, TextAlign align,
                       std::vector<GlyphQuad>& out);
 
+// The scale text of extent `ext`, laid out at `size`, takes to sit in `room`: too wide or tall,
+// it shrinks to fit rather than spill over the neighbours; a side under one unit does not bound
+// it (a rect with no size of its own is a point to centre on, not a box to fit).
+float fitScale(const FontAtlas& font, const TextExtent& ext, float size, glm::vec2 room);
+
 // Next codepoint of UTF-8 text at `i` (advanced); malformed bytes read as U+FFFD.
 uint32_t nextCodepoint(std::string_view s, size_t& i);
 

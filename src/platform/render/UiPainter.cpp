@@ -29,13 +29,7 @@ void UiPainter::label(UiBatcher& out, const TextLabel& t, glm::vec2 lo, glm::vec
     glyphs_.clear();
     const float size = t.fontSize * pixelsPerUnit;
     const TextExtent ext = layoutText(font_, t.text, size, t.align, glyphs_);
-    // Too wide or tall for its rect: shrink to fit rather than spill over the neighbours
-    // (a rect with no size of its own is a point to centre on, not a box to fit).
-    const glm::vec2 room = hi - lo;
-    float k = 1.0f;
-    if (room.x > 1.0f && ext.width > room.x) k = room.x / ext.width;
-    const float lines = static_cast<float>(std::max(ext.lines, 1)) * font_.lineHeight() * size / font_.em();
-    if (room.y > 1.0f && lines * k > room.y * 1.15f) k = room.y * 1.15f / lines;
+    const float k = fitScale(font_, ext, size, hi - lo);
     const float x = t.align == TextAlign::Left ? lo.x : t.align == TextAlign::Right ? hi.x : (lo.x + hi.x) * 0.5f;
     const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), {x, (lo.y + hi.y) * 0.5f, 0.0f}), glm::vec3(k));
     const glm::vec4 color = t.color * tint;

@@ -1,8 +1,20 @@
 #include "platform/services/AnalyticsSdk.h"
 
+#include <sys/stat.h>
+
 #include "platform/Json.h"
+#include "platform/RegularFile.h"
 
 namespace ts {
+
+namespace {
+
+size_t fileSize(std::FILE* f) {
+    struct stat st {};
+    return ::fstat(::fileno(f), &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+}  // namespace
 
 AnalyticsSdk::~AnalyticsSdk() {
     if (file_) std::fclose(file_);
@@ -18,8 +30,11 @@ void AnalyticsSdk::record(AnalyticsEvent e) {
         j["level"] = e.level ? Json(*e.level) : Json(nullptr);
         j["name"] = e.name;
         j["time"] = e.time;
-        std::fprintf(file_, "%s\n", j.dump().c_str());
+        const std::string line = j.dump() + "\n";
+        std::fwrite(line.data(), 1, line.size(), file_);
         std::fflush(file_);
+        fileBytes_ += line.size();
+        if (fileBytes_ >= kRotateBytes) rotate();
     }
     if (events_.size() < 100000) events_.push_back(std::move(e));
 }
@@ -30,10 +45,29 @@ std::vector<AnalyticsEvent> AnalyticsSdk::take() {
     return out;
 }
 
-bool AnalyticsSdk::setFile(const std::string& path) {
+bool AnalyticsSdk::setFile(const std::string& path, std::string& error) {
     if (file_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "a");
+    path_ = path;
+    file_ = appendToRegularFile(path, error);
+    fileBytes_ = file_ ? fileSize(file_) : 0;
+    if (fileBytes_ >= kRotateBytes) rotate();
     return file_ != nullptr;
+}
+
+std::string AnalyticsSdk::olderFile(const std::string& path) {
+    const std::string ext = ".jsonl";
+    const bool jsonl = path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+    return jsonl ? path.substr(0, path.size() - ext.size()) + ".1" + ext : path + ".1";
+}
+
+void AnalyticsSdk::rotate() {
+    std::fclose(file_);
+    file_ = nullptr;
+    std::string error;
+    const std::string older = olderFile(path_);
+    if (std::rename(path_.c_str(), older.c_str()) == 0) file_ = appendToRegularFile(path_, error);
+    // Events go on in memory when the file cannot turn over; the older file is never appended to.
+    fileBytes_ = 0;
 }
 
 int AnalyticsSdk::getInt(const std::string& key, int def) const {

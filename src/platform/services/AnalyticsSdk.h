@@ -33,8 +33,12 @@ public:
     }
     void record(AnalyticsEvent e);
     std::vector<AnalyticsEvent> take();
-    // Appends to <file> from now on; false when it cannot be opened.
-    bool setFile(const std::string& path);
+    // Appends to <file> from now on; false, with `error` saying why, when it cannot be opened.
+    // At kRotateBytes the file becomes olderFile(path) (replacing the one before) and a new
+    // one starts, so the two hold the newest events and never more than twice the size.
+    bool setFile(const std::string& path, std::string& error);
+    static constexpr size_t kRotateBytes = 2 * 1024 * 1024;
+    static std::string olderFile(const std::string& path);  // analytics.jsonl -> analytics.1.jsonl
     void setClock(std::function<double()> now) { now_ = std::move(now); }
 
     // Remote configuration.
@@ -57,7 +61,11 @@ private:
     std::vector<AnalyticsEvent> events_;
     std::map<std::string, RemoteValue> remote_;
     std::function<double()> now_;
+    void rotate();
+
     std::FILE* file_ = nullptr;
+    std::string path_;
+    size_t fileBytes_ = 0;
 };
 
 }  // namespace ts

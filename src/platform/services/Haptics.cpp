@@ -9,6 +9,12 @@ const char* hapticName(HapticKind k) {
 
 void Haptics::pulse(HapticKind kind) {
     if (!enabled_) return;
+    if (clock_) {
+        const double now = clock_();
+        double& last = lastFelt_[static_cast<int>(kind)];
+        if (now - last < kCoalesce) return;
+        last = now;
+    }
     if (felt_.size() < 4096) felt_.push_back(kind);
     if (backend_) backend_(kind);
 }

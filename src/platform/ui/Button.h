@@ -25,7 +25,8 @@ public:
         for (auto& h : handlers) h();
     }
     // Held down by the pointer: the Image on this object takes pressedTint and the button
-    // shrinks a little; with interactable false it takes disabledTint.
+    // shrinks a little; with interactable false it takes disabledTint. Cleared while held
+    // (a drag that turns a page takes the press), the release clicks nothing.
     bool pressed = false;
     int pressesTaken = 0;  // presses that landed on it (tools check that a tap arrived)
 };

@@ -13,18 +13,24 @@ bool hasUiAncestor(const Transform& t) {
     return false;
 }
 
-void visit(const GameObject& go, std::vector<UiRect*>& out) {
+// The subtree of `go` in order; `onTop`: the rects marked onTop (with their subtrees) only,
+// else everything but them.
+void visit(const GameObject& go, bool onTop, bool inTop, std::vector<UiRect*>& out) {
     if (!go.activeInHierarchy()) return;
-    if (auto* r = go.getComponent<UiRect>()) out.push_back(r);
-    for (Transform* ch : go.transform().children()) visit(ch->gameObject(), out);
+    auto* r = go.getComponent<UiRect>();
+    inTop = inTop || (r && r->onTop);
+    if (r && inTop == onTop) out.push_back(r);
+    for (Transform* ch : go.transform().children()) visit(ch->gameObject(), onTop, inTop, out);
 }
 
 }  // namespace
 
 void collectUiDrawOrder(const SceneManager& scenes, std::vector<UiRect*>& out) {
     out.clear();
-    for (UiRect* r : scenes.findObjectsOfType<UiRect>())
-        if (!hasUiAncestor(r->transform())) visit(r->gameObject(), out);
+    const std::vector<UiRect*> rects = scenes.findObjectsOfType<UiRect>();
+    for (const bool onTop : {false, true})
+        for (UiRect* r : rects)
+            if (!hasUiAncestor(r->transform())) visit(r->gameObject(), onTop, false, out);
 }
 
 }  // namespace ts

@@ -1,7 +1,8 @@
 #pragma once
 // The order UI controls are drawn in, which is also the order presses see them in
 // reverse: UI roots in creation order, each parent before its children, later
-// siblings on top. Only objects active in the hierarchy take part.
+// siblings on top; a rect marked onTop and everything under it after all the rest. Only
+// objects active in the hierarchy take part.
 #include <vector>
 
 namespace ts {

@@ -17,6 +17,9 @@ public:
     // This rect and everything under it at this size, about its pivot: offsets, sizes, corners
     // and text alike, so a group keeps its own layout units whatever size it is shown at.
     float scale = 1.0f;
+    // Drawn, and pressed, after every other UI root's subtree (this one and all under it): the
+    // wallet over a panel that covers the rest of the screen.
+    bool onTop = false;
 
     // The rect in canvas units, resolved through the UI parents.
     struct Rect {

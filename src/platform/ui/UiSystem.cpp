@@ -72,9 +72,11 @@ void UiSystem::update(Engine& engine) {
         Button* b = pressed_.get();
         pressed_.reset();
         if (!b) return;
+        const bool kept = b->pressed;  // false: a drag took the press (a page turned)
         b->pressed = false;
         // The click needs the release over the same button, still live and willing.
-        if (on && b->isActiveAndEnabled() && b->interactable && hitTest(engine.scenes(), at).button == b) b->click();
+        if (kept && on && b->isActiveAndEnabled() && b->interactable && hitTest(engine.scenes(), at).button == b)
+            b->click();
     }
 }
 

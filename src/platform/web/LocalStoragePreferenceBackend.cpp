@@ -18,10 +18,17 @@ EM_JS(char*, ts_storage_get, (const char* key), {
 });
 
 // Stores `text` under `key`, the text it replaces under `previous`. Null on success, else why it
-// failed (a malloc'd string); a failure leaves `key` as it was.
-EM_JS(char*, ts_storage_set, (const char* key, const char* previous, const char* text), {
+// failed (a malloc'd string); a failure leaves `key` as it was. Another tab of the game may
+// have taken the store over (the page's hand-over, web/index.html): then this tab's saves
+// would overwrite that tab's, so nothing is written and the page lets go.
+EM_JS(char*, ts_storage_set, (const char* key, const char* previous, const char* owner, const char* text), {
     try {
         var storage = window.localStorage;
+        var me = Module["storeOwner"];
+        if (Module["storeReleased"] || (me && storage.getItem(UTF8ToString(owner)) !== me)) {
+            if (Module["onStoreLost"]) Module["onStoreLost"]();
+            return allocateUTF8("the game went on in another tab, which saves it now");
+        }
         var k = UTF8ToString(key);
         var old = storage.getItem(k);
         if (old !== null) storage.setItem(UTF8ToString(previous), old);
@@ -86,7 +93,7 @@ PreferenceBackend::ReadResult LocalStoragePreferenceBackend::read(Generation gen
 bool LocalStoragePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
     bool failed = false;
     const std::string text = PreferenceStore::serialize(values);
-    writeFault_ = adopt(ts_storage_set(key_.c_str(), previousKey_.c_str(), text.c_str()), failed);
+    writeFault_ = adopt(ts_storage_set(key_.c_str(), previousKey_.c_str(), ownerKey_.c_str(), text.c_str()), failed);
     return !failed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The preference store in the browser's localStorage: the whole store under one key, in the
 // store's text form, so each write replaces it at once and is never seen half done; the store
-// it replaced stays under the key + ".previous".
+// it replaced stays under the key + ".previous". Only the tab named under the key + ".owner"
+// saves: the newest tab takes the store over (web/index.html).
 #include <string>
 
 #include "platform/PreferenceStore.h"
@@ -11,7 +12,7 @@ namespace ts {
 class LocalStoragePreferenceBackend : public PreferenceBackend {
 public:
     explicit LocalStoragePreferenceBackend(std::string key = "tallstack.prefs")
-        : key_(std::move(key)), previousKey_(key_ + ".previous") {}
+        : key_(std::move(key)), previousKey_(key_ + ".previous"), ownerKey_(key_ + ".owner") {}
 
     ReadResult read(Generation generation, std::map<std::string, PrefValue>& out, std::string& fault) override;
     bool write(const std::map<std::string, PrefValue>& values) override;
@@ -28,6 +29,7 @@ private:
 
     std::string key_;
     std::string previousKey_;
+    std::string ownerKey_;  // the tab that plays on the store (the page writes it as it takes it)
     std::string writeFault_;
 };
 

@@ -1,4 +1,4 @@
-#include "services/OutsideText.h"
+#include "platform/OutsideText.h"
 
 std::string escapedText(std::string_view text, std::size_t maxBytes) {
     static constexpr char kHex[] = "0123456789abcdef";

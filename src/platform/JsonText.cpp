@@ -1,4 +1,4 @@
-#include "services/JsonText.h"
+#include "platform/JsonText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "content/JsonLines.h"
+#include "platform/JsonLines.h"
 
 JsonLines::JsonLines(const std::string& text) : text_(text) {
     skipSpace();
@@ -34,7 +34,7 @@ void JsonLines::skipString() {
 std::string JsonLines::readString() {
     const size_t start = pos_ + 1;
     skipString();
-    // Keys of the level format are plain; escaped keys only need to stay distinct.
+    // Keys of our formats are plain; escaped keys only need to stay distinct.
     return text_.substr(start, pos_ - 1 - start);
 }
 
