@@ -35,8 +35,12 @@ TEST(RenderSkip, AnUnchangedPictureIsNotDrawnAgainAndEveryChangeIs) {
         std::function<void(GameObject& box, TextLabel& label)> change;
     };
     const Case cases[] = {
-        {"a box moves", [](GameObject& box, TextLabel&) { box.transform().setPosition({0.1f, 0.0f, 2.0f}); }},
-        {"a box changes colour", [](GameObject& box, TextLabel&) { box.getComponent<MeshRenderer>()->material().color.r = 0.1f; }},
+        {"a box moves",
+         [](GameObject& box, TextLabel&) {
+             box.transform().setPosition({0.1f, 0.0f, 2.0f});
+         }},
+        {"a box changes colour",
+         [](GameObject& box, TextLabel&) { box.getComponent<MeshRenderer>()->material().color.r = 0.1f; }},
         {"a label's text changes", [](GameObject&, TextLabel& label) { label.text = "43"; }},
         {"a box goes", [](GameObject& box, TextLabel&) { box.setActive(false); }},
     };

@@ -151,6 +151,7 @@ TEST_F(RunFinish, WinAndLoseRunOncePerSceneAndNeverBoth) {
 TEST_F(RunFinish, OnlyTheRunAndItsEndAreDrawnAtTheDisplaysRate) {
     load();
     frame();
+    run(0.5f);
     EXPECT_EQ(engine.time().renderFrameInterval(), 2) << "the level start";
     play();
     frame();

@@ -114,7 +114,8 @@ void EX_GameManager::paceDrawing() {
     constexpr float kEndSettles = 2.0f;
     const bool ended = state == STATE::Win || state == STATE::Lose;
     endedFor_ = ended ? endedFor_ + ts::Time().unscaledDeltaTime() : 0.0f;
-    const bool waiting = state == STATE::Pause || (ended && endedFor_ > kEndSettles);
+    // The level start only once it takes taps: until then the splash stands over it.
+    const bool waiting = (state == STATE::Pause && esoffCounterStop) || (ended && endedFor_ > kEndSettles);
     ts::Time().setRenderFrameInterval(waiting ? 2 : 1);
 }
 
