@@ -58,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         options.dataDir = dataDir();
         options.seed = 1;
         App app(options, TALLSTACK_CONTENT_DIR);
-        app.setPreferenceBackend(std::make_unique<ts::MemoryPreferenceBackend>());
+        app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
+            store = std::make_unique<ts::MemoryPreferenceBackend>();
+            return std::string();
+        });
         const std::string why = app.start();
         fuzz::check(why.empty(), "the app did not start: " + why);
         app.engine().log().setEcho(false);

@@ -9,6 +9,7 @@
 #include "app/AppMain.h"
 #include "app/LevelWatch.h"
 #include "platform/audio/OpenAlOutput.h"
+#include "platform/desktop/CurlTransport.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
 
@@ -38,7 +39,7 @@ void registerScreenshot(App& app) {
 
 int main(int argc, char** argv) {
     const Clock::time_point started = Clock::now();
-    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}, {}};
+    AppBuild build{TALLSTACK_VERSION, TALLSTACK_CONTENT_DIR, {}, {}, {}, {}};
     build.runWindow = [started](App& app) {
         ts::DesktopOptions window;
         if (const auto& size = app.options().size) {
@@ -70,5 +71,6 @@ int main(int argc, char** argv) {
     build.drawOffscreen = [](ts::Engine& engine, int width, int height, ts::Pixels& out, std::string& error) {
         return ts::renderOffscreen(engine, width, height, out, &error);
     };
+    build.liveTransport = [] { return std::make_unique<ts::CurlTransport>(); };
     return runApp(argc, argv, build);
 }

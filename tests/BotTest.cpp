@@ -6,6 +6,7 @@
 
 #include "TallstackProcess.h"
 #include "bot/BotPlanner.h"
+#include "bot/HumanHand.h"
 
 namespace {
 
@@ -74,13 +75,37 @@ TEST(BotPlanner, WindowGrowsWithTheRow) {
     EXPECT_FLOAT_EQ(BotPlanner::windowEnd(v), 0.5f);
 }
 
+TEST(HumanHand, ActsOnTheWishOfAQuarterSecondAgoALittleOffAndTheSameForTheSameSeed) {
+    HumanHand a(7), b(7), other(8);
+    bool differs = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        const double now = frame / 60.0;
+        // The player wants the hand at x 0 for the first second, then at x 2.
+        const float wish = now < 1.0 ? 0.0f : 2.0f;
+        const float x = a.aim(wish, now);
+        EXPECT_EQ(x, b.aim(wish, now)) << "frame " << frame;
+        differs = differs || x != other.aim(wish, now);
+        const float seen = now < 1.0 + HumanHand::kReaction - 1e-6 ? 0.0f : 2.0f;
+        EXPECT_LE(std::fabs(x - seen), HumanHand::kAimNoise) << "frame " << frame;
+    }
+    EXPECT_TRUE(differs) << "another seed slips otherwise";
+}
+
+TEST(BotPlanner, APersonPlansOnlyWithWhatTheScreenShows) {
+    // Bills on the right beyond sight, on the left within it.
+    BotView v = shortRow();
+    v.sightZ = 8.0f;
+    BotPlanner p;
+    EXPECT_LT(p.target(v, {}, {cash(-2.0f, 7.0f), cash(2.0f, 12.0f), cash(2.0f, 12.5f), cash(2.0f, 13.0f)}), -1.0f);
+}
+
 // One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time,
-// the longest empty stretch and where it began.
+// the longest empty stretch and where it began, the human's median hand score and reward.
 struct ReportRow {
     int level = 0;
     std::string finished;
-    float hand = 0, height = 0, multiplier = 0, seconds = 0, empty = 0, emptyZ = 0;
-    int reward = 0, careless = 0;
+    float hand = 0, height = 0, multiplier = 0, seconds = 0, empty = 0, emptyZ = 0, humanHand = 0;
+    int reward = 0, careless = 0, humanReward = 0;
     bool balanced = true;
 };
 
@@ -91,8 +116,9 @@ std::vector<ReportRow> parseReport(const std::string& out) {
         char finished[8] = {};
         // The name may hold spaces: it sits in a fixed 22-character column.
         if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &r.level) != 1) continue;
-        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs %fs at z %f", finished, &r.hand, &r.height,
-                        &r.multiplier, &r.reward, &r.careless, &r.seconds, &r.empty, &r.emptyZ) != 9)
+        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs %fs at z %f %f %d", finished, &r.hand, &r.height,
+                        &r.multiplier, &r.reward, &r.careless, &r.seconds, &r.empty, &r.emptyZ, &r.humanHand,
+                        &r.humanReward) != 11)
             continue;
         r.finished = finished;
         r.balanced = line.find("out of balance") == std::string::npos;
@@ -151,6 +177,20 @@ TEST_F(DesignedLevelsByBot, SteeringEarnsClearlyMoreThanRunningStraight) {
     for (const ReportRow& r : *rows_) EXPECT_GE(r.reward, 3 * r.careless / 2) << "level " << r.level;
 }
 
+// The levels are tuned for people, not for the bot: a player who reacts late and aims a
+// little off keeps most of the money, earns more as the levels go on, and is not punished
+// hard by the first obstacle.
+TEST_F(DesignedLevelsByBot, APersonKeepsHalfTheBotsScoreEarnsMoreEachLevelAndMeetsObstaclesGently) {
+    ASSERT_GE(rows_->size(), 3u) << run_->out;
+    for (size_t i = 0; i < rows_->size(); ++i) {
+        const ReportRow& r = (*rows_)[i];
+        EXPECT_GE(2.0f * r.humanHand, r.hand) << "level " << r.level << "\n" << run_->out;
+        if (i > 0) EXPECT_GE(r.humanReward, (*rows_)[i - 1].humanReward) << "level " << r.level << "\n" << run_->out;
+    }
+    // Level 3 brings the first obstacle.
+    EXPECT_GE(3.0f * (*rows_)[2].humanHand, 2.0f * (*rows_)[1].humanHand) << run_->out;
+}
+
 // The measurement itself: a level whose bills end early leaves the rest of the run empty,
 // and the first ATM and obstacle are found wherever they come.
 TEST(BotReport, MeasuresTheEmptyStretchAndFindsTheFirstAtmAndObstacle) {
@@ -175,7 +215,8 @@ TEST(BotCommand, PlaysTheLoadedLevelToItsEnd) {
     TempFolder data;
     const TallstackRun run = runTallstack({"--headless", "--data-dir", data.path().string(), "--script", "-"},
                                           "setpref int level 0\nload 1\nbot on\nstate\nwait 45\nstate\nbot off\n"
-                                          "bot sideways\n");
+                                          "bot sideways\nbot on 3\nbot human x\nload 1\nbot human 3\nstate\nwait 45\n"
+                                          "state\n");
     std::vector<nlohmann::json> replies;
     for (const std::string& line : run.outLines()) {
         nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
@@ -186,6 +227,12 @@ TEST(BotCommand, PlaysTheLoadedLevelToItsEnd) {
     EXPECT_EQ(replies[1]["state"], "Win") << replies[1];
     EXPECT_GT(replies[1]["handScore"].get<float>(), 100.0f);
     EXPECT_NE(replies[2].value("error", ""), "") << "bot sideways is refused";
+    ASSERT_EQ(replies.size(), 7u) << run.out << run.err;
+    EXPECT_NE(replies[3].value("error", ""), "") << "only the human takes a seed";
+    EXPECT_NE(replies[4].value("error", ""), "") << "a seed is a whole number";
+    EXPECT_EQ(replies[5]["bot"], "human");
+    EXPECT_EQ(replies[6]["state"], "Win") << replies[6];
+    EXPECT_GT(replies[6]["handScore"].get<float>(), 50.0f);
 }
 
 }  // namespace

@@ -132,3 +132,23 @@ TEST(DesignedLevels, EveryDesignedLevelValidates) {
 }
 
 }  // namespace
+
+// Thousands of bills passed the checker, far more than a phone plays: refused at the line of the
+// object that passes the cap (the sixth grid of 200), in the validator and in the game.
+TEST_F(LevelFolderFixture, ALevelOfMoreBillsThanAPhonePlaysIsAFaultOnItsLineAndTheOthersStillLoad) {
+    write("a_good.json", kGood);
+    std::string objects;
+    for (int i = 0; i < 28; ++i)
+        objects += std::string(i ? ",\n" : "") +
+                   R"({ "type": "billGrid", "x": 0, "columns": 5, "rows": 40, "spacingZ": 0.5, "z": )" +
+                   std::to_string(10 + 21 * i) + " }";
+    write("b_many.json", "{ \"trackLength\": 1000, \"objects\": [\n" + objects + "\n] }");
+    std::ostringstream out;
+    EXPECT_EQ(validateLevels(dir.string(), out), 1);
+    EXPECT_NE(out.str().find((dir / "b_many.json").string() +
+                             ":7: the level has 5600 bills, more than the 1000 a phone plays smoothly"),
+              std::string::npos)
+        << out.str();
+    LevelLibrary library;
+    EXPECT_EQ(library.load(dir.string()), 1u);
+}

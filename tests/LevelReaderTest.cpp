@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "content/LevelReader.h"
 
 namespace {
@@ -30,6 +32,17 @@ TEST_P(LevelReaderFaults, NamesTheLineAndTheFault) {
 
 const std::string kBill = R"({ "type": "bill", "x": 0, "z": 20 })";
 
+// `n` objects of `type` (with `fields`), one a line from `z0` on, `dz` apart.
+std::vector<std::string> objectsAlong(int n, const std::string& type, const std::string& fields, float z0, float dz) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(R"({ "type": ")" + type + R"(", "z": )" + std::to_string(z0 + dz * static_cast<float>(i)) + ", " +
+                      fields + " }");
+    return out;
+}
+
+// One case a row.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, LevelReaderFaults,
     ::testing::Values(
@@ -52,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"missing z", levelWith({R"({ "type": "atm", "x": 0 })"}), 4, "missing \"z\""},
         BadLevel{"count not whole", levelWith({R"({ "type": "billLine", "z": 30, "count": 2.5 })"}), 4,
                  "whole number"},
+        BadLevel{"count of none", levelWith({R"({ "type": "billLine", "z": 30, "count": 0 })"}), 4,
+                 "\"count\" must be a whole number from 1 to 200, not 0"},
+        BadLevel{"count past the most", levelWith({R"({ "type": "billLine", "z": 30, "count": 201 })"}), 4,
+                 "from 1 to 200, not 201"},
+        BadLevel{"rows of none", levelWith({R"({ "type": "billGrid", "z": 30, "rows": 0 })"}), 4,
+                 "\"rows\" must be a whole number from 1 to 200, not 0"},
+        BadLevel{"columns of none", levelWith({R"({ "type": "billGrid", "z": 30, "columns": 0 })"}), 4,
+                 "\"columns\" must be a whole number from 1 to 20, not 0"},
         BadLevel{"zero spacing", levelWith({R"({ "type": "billLine", "z": 30, "count": 3, "spacing": 0 })"}), 4,
                  "\"spacing\" is 0"},
         BadLevel{"negative phase time",
@@ -93,7 +114,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"grid bills on each other", levelWith({R"({ "type": "billGrid", "z": 30, "columns": 3, "spacingX": 0.5 })"}),
                  4, "its bills overlap each other"},
         BadLevel{"stage end off the track", levelWith({kBill, R"({ "type": "stageEnd", "z": 250 })"}), 5,
-                 "not on the track"}));
+                 "not on the track"},
+        BadLevel{"stage end at the track's end", levelWith({kBill, R"({ "type": "stageEnd", "z": 200 })"}), 5,
+                 "not on the track"},
+        // 11 grids of 100: the eleventh (line 14) passes the cap of 1000.
+        BadLevel{"more bills than a phone plays", levelWith(objectsAlong(11, "billGrid", R"("columns": 5, "rows": 20)", 10, 21),
+                                                              "\"trackLength\": 400"),
+                 14, "the level has 1100 bills, more than the 1000 a phone plays smoothly"},
+        BadLevel{"more other objects than a phone plays", levelWith(objectsAlong(201, "upgradeGate", R"("x": 0)", 10, 0.5),
+                                                                      "\"trackLength\": 400"),
+                 204, "the level has 201 objects other than bills, more than the 200 a phone plays smoothly"}),
+    [](const ::testing::TestParamInfo<BadLevel>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+// clang-format on
 
 TEST(LevelReader, ReadsEveryKindOfObject) {
     const LevelReadResult r = LevelReader::read(
@@ -162,3 +198,12 @@ TEST(LevelReader, ReportsEveryFaultInLineOrder) {
 }
 
 }  // namespace
+
+// At the caps exactly, a level is read whole.
+TEST(LevelReader, ALevelAtBothCapsIsRead) {
+    std::vector<std::string> objects = objectsAlong(10, "billGrid", R"("columns": 5, "rows": 20)", 10, 21);
+    for (const std::string& gate : objectsAlong(200, "upgradeGate", R"("x": 0)", 230, 0.5)) objects.push_back(gate);
+    const LevelReadResult r = LevelReader::read(levelWith(objects, "\"trackLength\": 400"), "caps");
+    EXPECT_TRUE(r.ok()) << (r.faults.empty() ? "" : r.faults.front().text);
+    EXPECT_EQ(r.level.items.size(), 1200u);
+}

@@ -627,3 +627,21 @@ TEST(TriggerWorld, SleepingBoxesKeepTheirPairsAndWakeForEveryKindOfChange) {
         EXPECT_EQ(w.world().overlapCount(), c.then.empty() || c.then[0][4] == '+' ? 1u : 0u);
     }
 }
+
+// A body that crosses from one trigger into the next within a step hears every leave before
+// any enter, even when the pair it enters comes first in the pair order (b is made before a):
+// a game that keeps "the gate I am in" never holds two at once.
+TEST(TriggerWorld, InOneStepEveryLeaveComesBeforeAnyEnter) {
+    TestWorld w;
+    w.box("b", {{0, 0, 2}, true});
+    w.box("a", {{0, 0, 0}, true});
+    GameObject& r = w.box("r", {{0, 0, 0}, false, true});
+    w.step();
+    EXPECT_EQ(w.take(), (Events{"a+r", "r+a"}));
+    r.transform().setPosition({0, 0, 2});
+    w.step();
+    ASSERT_EQ(w.events.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(w.events[i].find(i < 2 ? '-' : '+') != std::string::npos, true) << i << ": " << w.events[i];
+    EXPECT_EQ(w.take(), (Events{"a-r", "b+r", "r+b", "r-a"}));
+}

@@ -1,7 +1,7 @@
 // What a first visit downloads, file by file: every file of the build's page folder but the
 // compressed forms beside them, each raw and as gzip -9 and brotli make it. The figures are on
 // the gzip total, the form every static host can send.
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
@@ -12,13 +12,19 @@ import { isCompressedForm } from "./precompress.mjs";
 export const goalKiB = 300;
 export const ceilingKiB = goalKiB;
 
+// The tab's favicon is asked for on the first visit too (and kept offline); the install icons
+// beside it are the browser's business.
+const firstVisitIcons = ["icons/favicon-32.png"];
+
 export function firstVisitFiles(dist) {
-  return readdirSync(dist, { withFileTypes: true })
+  const top = readdirSync(dist, { withFileTypes: true })
     .filter((e) => e.isFile() && !e.name.startsWith(".") && !isCompressedForm(e.name))
-    .map((e) => {
-      const raw = readFileSync(path.join(dist, e.name));
+    .map((e) => e.name);
+  return [...top, ...firstVisitIcons.filter((name) => existsSync(path.join(dist, name)))]
+    .map((name) => {
+      const raw = readFileSync(path.join(dist, name));
       return {
-        name: e.name,
+        name,
         raw: raw.length,
         gzip: gzipSync(raw, { level: 9 }).length,
         brotli: brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY } }).length,

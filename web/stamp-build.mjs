@@ -11,8 +11,9 @@ import { fileURLToPath } from "node:url";
 import { contentHash } from "./content-hash.mjs";
 import { isCompressedForm, precompressFolder, writeWhole } from "./precompress.mjs";
 
-// Asked for by these names (the page, its worker, the manifest the page links), so always revalidated.
-export const namedFiles = { page: "index.html", worker: "sw.js", manifest: "manifest.webmanifest" };
+// Asked for by these names (the page, its worker, the manifest and the favicon the page links), so
+// always revalidated.
+export const namedFiles = { page: "index.html", worker: "sw.js", manifest: "manifest.webmanifest", favicon: "icons/favicon-32.png" };
 
 // The template with each %TOKEN% replaced by its value; a token it lacks is a broken template.
 function fill(template, where, values) {
@@ -55,8 +56,20 @@ export async function stampBuild({ dist, pageTemplate, workerTemplate }) {
   try {
     manifest = await fs.readFile(path.join(dist, namedFiles.manifest));
   } catch {}
-  const kept = ["./", ...(manifest ? [namedFiles.manifest] : []), ...programNames.map((n) => `${n}?v=${files[n].v}`)];
-  const build = contentHash(JSON.stringify([contentHash(page), manifest && contentHash(manifest), contentHash(workerText), kept]));
+  // The tab's favicon stays with the page offline (the install icons are the browser's to keep).
+  let favicon = null;
+  try {
+    favicon = await fs.readFile(path.join(dist, namedFiles.favicon));
+  } catch {}
+  const kept = [
+    "./",
+    ...(manifest ? [namedFiles.manifest] : []),
+    ...(favicon ? [namedFiles.favicon] : []),
+    ...programNames.map((n) => `${n}?v=${files[n].v}`),
+  ];
+  const build = contentHash(
+    JSON.stringify([contentHash(page), manifest && contentHash(manifest), favicon && contentHash(favicon), contentHash(workerText), kept]),
+  );
   const worker = fill(workerText, workerTemplate, {
     TALLSTACK_CACHE: JSON.stringify(`tallstack-${build}`),
     TALLSTACK_FILES: JSON.stringify(kept),

@@ -23,6 +23,7 @@ self.addEventListener("activate", (event) => {
 });
 
 // Cache first for the build's files; a visit to the folder (or its index.html) gets the page.
+// Everything else, live.json and the live server's /v1/ answers among it, goes to the network.
 self.addEventListener("fetch", (event) => {
   const { request } = event;
   const url = new URL(request.url);

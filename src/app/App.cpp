@@ -11,6 +11,7 @@
 #include "platform/WholeFile.h"
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
+#include "services/LiveClient.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ std::string App::start() {
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
+    const std::string liveServer = services.liveServer;
     startAppServices(std::move(services), engine_, automation_, scenes);
+    if (liveTransport_) live_ = startLiveClient(engine_, automation_, std::move(liveTransport_), liveServer);
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

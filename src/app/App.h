@@ -10,7 +10,10 @@
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
+#include "platform/services/LiveTransport.h"
 #include "platform/ui/UiSystem.h"
+
+class LiveClient;
 
 class App {
 public:
@@ -24,6 +27,11 @@ public:
     using StoreOpener =
         std::function<std::string(const std::string& dataDir, std::unique_ptr<ts::PreferenceBackend>& store)>;
     void setStoreOpener(StoreOpener open) { openStore_ = std::move(open); }
+
+    // How the live client reaches its server (libcurl, fetch). With one the app starts the
+    // client, for --live URL or, without it, for the server the page's live.json names.
+    // Set before start().
+    void setLiveTransport(std::unique_ptr<ts::LiveTransport> transport) { liveTransport_ = std::move(transport); }
 
     // Everything before the first frame, defaults filled in (options() shows them).
     // "" or a one-line error (the binary exits with 2), among them another game already running
@@ -43,6 +51,8 @@ private:
     std::string builtWithContent_;
     std::FILE* logFile_ = nullptr;
     StoreOpener openStore_;
+    std::unique_ptr<ts::LiveTransport> liveTransport_;
+    std::unique_ptr<LiveClient> live_;
     ts::UiSystem ui_;
     ts::AutomationProtocol automation_{printReply};
     ts::Engine engine_;  // last member: it goes first, while the log file and the hooks' targets exist

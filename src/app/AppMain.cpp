@@ -58,6 +58,10 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     app.setStoreOpener([&store](const std::string& dataDir, std::unique_ptr<ts::PreferenceBackend>& backend) {
         return store.open(dataDir, backend);
     });
+    if (!options.live.empty()) {
+        if (!build.liveTransport) return fail("--live: this build has no network transport");
+        app.setLiveTransport(build.liveTransport());
+    }
     if (std::string why = app.start(); !why.empty()) return fail(why);
     if (!store.lockFault().empty())
         app.engine().log().warning("Data folder: " + store.lockFault() + "; a second game on it would not be stopped");

@@ -1,10 +1,14 @@
 #pragma once
 // The binary's entry: reads the command line, starts the app, picks the frame loop.
 #include <functional>
+#include <memory>
 
 #include "app/LevelMap.h"
 
 class App;
+namespace ts {
+class LiveTransport;
+}
 
 struct AppBuild {
     const char* version = "";
@@ -16,6 +20,8 @@ struct AppBuild {
     std::function<void(App&)> setup;
     // Pictures without a window (--preview-levels); empty where the build has none (the web).
     OffscreenPicture drawOffscreen;
+    // The transport to a live server, for --live (libcurl); empty where the build has none.
+    std::function<std::unique_ptr<ts::LiveTransport>()> liveTransport;
 };
 
 // Exit status: 0, 1 when a script command failed, 2 for a bad command line or start-up.

@@ -40,6 +40,8 @@ const Flag kFlags[] = {
     {"--settings", "FILE", "service keys and test-mode policies (docs/settings.md)", &AppOptions::settingsFile},
     {"--remote-config", "FILE", "remote configuration to load at start (default DIR/remote-config.json of --data-dir)",
      &AppOptions::remoteConfigFile},
+    {"--live", "URL", "send the analytics to and take the remote configuration from this live server (docs/live.md)",
+     &AppOptions::live},
     {"--events", "FILE", "print the level, rewarded and interstitial funnel of an analytics file and exit",
      &AppOptions::eventsFile},
     {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},

@@ -30,6 +30,7 @@ struct AppOptions {
     std::string levelsDir;     // designers' own level files; "" = the content's
     std::string settingsFile;  // service keys and test-mode policies; "" = none
     std::string remoteConfigFile;  // "" = <data-dir>/remote-config.json when there is one
+    std::string live;  // the live server's address (docs/live.md); "" = none
     std::string eventsFile;    // print the funnel of this analytics file and exit
     std::optional<uint64_t> seed;
     std::string validateLevelsDir;  // check the level files of this folder and exit

@@ -1,5 +1,7 @@
 #include "app/AppServices.h"
 
+#include <chrono>
+
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
 #include "platform/FolderFiles.h"
@@ -8,6 +10,8 @@
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
 #include "services/AnalyticsStartup.h"
+#include "services/LiveClient.h"
+#include "services/LiveReplies.h"
 #include "services/RemoteConfigFile.h"
 #include "services/SettingsFile.h"
 
@@ -22,6 +26,9 @@ std::string readAppServiceSetup(const AppOptions& o, AppServiceSetup& setup) {
     // be read (a FIFO, a folder) is named in the log rather than passed over.
     if (o.remoteConfigFile.empty() && ts::pathExists(o.dataDir + "/remote-config.json"))
         setup.remoteConfigFile = o.dataDir + "/remote-config.json";
+    setup.liveServer = o.live;
+    if (!o.live.empty())
+        if (std::string fault = checkLiveServer(setup.liveServer); !fault.empty()) return "--live: " + fault;
     return {};
 }
 
@@ -37,4 +44,22 @@ void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationP
     const std::string& remote = setup.remoteConfigFile;
     const bool loaded = !remote.empty() && loadRemoteConfigFile(remote, engine.services().analytics, engine.log());
     startAnalyticsSdk(engine, loaded);
+}
+
+std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, ts::AutomationProtocol& automation,
+                                            std::unique_ptr<ts::LiveTransport> transport, const std::string& server) {
+    auto live = std::make_unique<LiveClient>(engine, std::move(transport), server);
+    live->start();
+    automation.registerCommand("live", [&automation, client = live.get()](const ts::CommandArgs& a) {
+        if (a.size() == 1 && a[0] == "idle") {
+            using Clock = std::chrono::steady_clock;
+            const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+            if (client->idle()) return ts::CommandResult::ok();
+            return ts::CommandResult::until([client, end] { return client->idle() || Clock::now() >= end; });
+        }
+        if (a.size() != 0) return ts::CommandResult::fail("usage: live, or live idle");
+        automation.print(client->status());
+        return ts::CommandResult::ok();
+    });
+    return live;
 }

@@ -2,15 +2,18 @@
 // The outside services as the app sets them up: the settings file (checked), the test ad
 // network with the automation `ad` commands, the remote configuration file and the
 // analytics SDK's own start.
+#include <memory>
 #include <string>
 
 #include "services/ServiceSettings.h"
 
+class LiveClient;
 struct AppOptions;
 struct GameSceneOptions;
 namespace ts {
 class AutomationProtocol;
 class Engine;
+class LiveTransport;
 }  // namespace ts
 
 // What the services start from. Read before the app writes anything, so a start refused here
@@ -18,6 +21,7 @@ class Engine;
 struct AppServiceSetup {
     ServiceSettings settings;
     std::string remoteConfigFile;  // "" when there is none
+    std::string liveServer;  // --live, checked; "" when the page's live.json names it
 };
 
 // "" or the one-line start-up error (a bad setting is named, never shown).
@@ -25,3 +29,9 @@ std::string readAppServiceSetup(const AppOptions& options, AppServiceSetup& setu
 
 void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationProtocol& automation,
                       GameSceneOptions& scenes);
+
+// The live client on `transport`, started after the SDK's own start, and the automation
+// `live` command: `live` prints where it stands, `live idle` runs frames until nothing is on
+// its way (at most 10 s of real time).
+std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, ts::AutomationProtocol& automation,
+                                            std::unique_ptr<ts::LiveTransport> transport, const std::string& server);

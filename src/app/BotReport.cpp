@@ -1,5 +1,6 @@
 #include "app/BotReport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/EconomyChart.h"
@@ -7,6 +8,16 @@
 #include "bot/LevelRun.h"
 #include "content/LevelFolder.h"
 #include "content/LevelReader.h"
+
+namespace {
+
+template <class T>
+T median(std::vector<T> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
 
 bool BotReportRow::good() const {
     return steered.finished && steered.won && steered.reward > 0 && steered.balanceFaults == 0;
@@ -34,6 +45,18 @@ bool playBotReport(const std::string& dir, const std::string& contentDir, std::v
         row.file = playable[static_cast<size_t>(i)];
         row.steered = runLevelWithBot(dir, i, steer);
         row.carelessReward = runLevelWithBot(dir, i, straight).reward;
+        std::vector<float> hands;
+        std::vector<int> rewards;
+        for (unsigned seed = 1; seed <= kHumanSeeds; ++seed) {
+            LevelRunOptions human = steer;
+            human.mode = LevelBot::Mode::Human;
+            human.seed = seed;
+            const LevelRunResult r = runLevelWithBot(dir, i, human);
+            hands.push_back(r.handScore);
+            rewards.push_back(r.reward);
+        }
+        row.humanHandScore = median(hands);
+        row.humanReward = median(rewards);
         rows.push_back(std::move(row));
         if (onRow) onRow(rows.back());
     }
@@ -42,19 +65,20 @@ bool playBotReport(const std::string& dir, const std::string& contentDir, std::v
 
 int botReport(const std::string& dir, const std::string& contentDir, std::ostream& out, const std::string& chartFile) {
     char line[256];
-    std::snprintf(line, sizeof line, "%-5s %-22s %-8s %10s %11s %10s %8s %10s %8s %15s\n", "level", "name", "finished",
-                  "hand score", "pile height", "multiplier", "reward", "careless", "run time", "longest empty");
+    std::snprintf(line, sizeof line, "%-5s %-22s %-8s %10s %11s %10s %8s %10s %8s %-18s %s\n", "level", "name",
+                  "finished", "hand score", "pile height", "multiplier", "reward", "careless", "run time",
+                  "  longest empty", "human (hand, reward)");
     bool headed = false;
     const auto print = [&](const BotReportRow& row) {
         if (!headed) out << line;
         headed = true;
         const LevelRunResult& good = row.steered;
-        std::snprintf(line, sizeof line, "%-5d %-22.22s %-8s %10.0f %11.1f %9.1fx %8d %10d %7.1fs %4.1fs at z %-5.0f%s\n",
+        std::snprintf(line, sizeof line, "%-5d %-22.22s %-8s %10.0f %11.1f %9.1fx %8d %10d %7.1fs %4.1fs at z %-5.0f %9.0f %6d%s\n",
                       row.level, good.name.c_str(), good.finished ? "yes" : "no", static_cast<double>(good.handScore),
                       static_cast<double>(good.pileHeight), static_cast<double>(good.multiplier), good.reward,
                       row.carelessReward, static_cast<double>(good.runSeconds),
                       static_cast<double>(good.longestEmpty), static_cast<double>(good.longestEmptyZ),
-                      good.balanceFaults ? "  hand score out of balance" : "");
+                      static_cast<double>(row.humanHandScore), row.humanReward, good.balanceFaults ? "  hand score out of balance" : "");
         out << line << std::flush;
     };
     std::vector<BotReportRow> rows;

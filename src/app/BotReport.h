@@ -1,7 +1,8 @@
 #pragma once
 // `tallstack --bot-report DIR`: the level bot plays every level of DIR headless, each
 // from a fresh player with no upgrades, once steering and once careless (holding straight
-// on), and prints one row per level. Exit status 0 when the bot finished every level with
+// on), and as a person would (the human mode, over kHumanSeeds seeds: the median), and
+// prints one row per level. Exit status 0 when the bot finished every level with
 // a reward above zero, else 1. The rows are also what the level previews and the economy
 // chart show, so all three tell the same story.
 #include <functional>
@@ -11,11 +12,15 @@
 
 #include "bot/LevelRun.h"
 
+constexpr int kHumanSeeds = 9;
+
 struct BotReportRow {
     int level = 0;         // 1-based, in play order
     std::string file;      // the level file, as messages name it
     LevelRunResult steered;
     int carelessReward = 0;
+    float humanHandScore = 0.0f;  // medians over the human runs
+    int humanReward = 0;
 
     // Finished and won with a reward, the hand score matching the money all along.
     bool good() const;

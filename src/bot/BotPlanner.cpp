@@ -25,7 +25,7 @@ float BotPlanner::target(const BotView& v, const std::vector<BotZone>& zones, co
     auto xAt = [&](int i) { return -lane + step * static_cast<float>(i); };
     const float near = v.runnerZ - 1.0f;
     const float end = windowEnd(v);
-    const float far = end + kLookAhead;
+    const float far = std::min(end + kLookAhead, v.sightZ);
     // Things beyond the window count less: the hand has time to come back for them.
     auto weight = [&](float z) { return z <= end ? 1.0f : 0.5f; };
 
@@ -36,7 +36,7 @@ float BotPlanner::target(const BotView& v, const std::vector<BotZone>& zones, co
     // Money banked early misses the gates still ahead.
     float lastUpgrade = -1e9f;
     for (const BotZone& z : zones)
-        if (z.kind == BotZone::Upgrade) lastUpgrade = std::max(lastUpgrade, z.minZ);
+        if (z.kind == BotZone::Upgrade && z.minZ <= v.sightZ) lastUpgrade = std::max(lastUpgrade, z.minZ);
     // Bill i of the row crosses z at about runnerZ + 0.5 + i x spacing; an obstacle there cuts
     // the row at that bill and costs every bill beyond it, the runner's own bump costs most.
     const float spacing = v.carried > 1 ? (end - v.runnerZ - 0.5f) / static_cast<float>(v.carried - 1) : 1.0f;

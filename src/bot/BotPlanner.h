@@ -21,6 +21,7 @@ struct BotView {
     float upgradeGain = 1.0f;     // average value an upgrade gate adds to one carried bill
     float downgradeLoss = 0.0f;   // average value a downgrade gate takes from one
     float laneHalfWidth = 2.5f;   // where the hand can go
+    float sightZ = 1e9f;          // nothing beyond this is known (a person sees what the screen shows)
 };
 
 class BotPlanner {

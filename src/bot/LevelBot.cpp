@@ -1,10 +1,13 @@
 #include "bot/LevelBot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bot/BotLinks.h"
 #include "core/EX_GameManager.h"
+#include "core/Tags.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
 
@@ -17,6 +20,16 @@ constexpr float kDamping = 0.35f;     // less push while already moving that way
 constexpr float kMaxSpeed = 36.0f;    // just under the controller's own cap
 
 using STATE = EX_GameManager::STATE;
+
+// How far down the track a person can make things out: to where the fog starts to wash
+// them out, seen from the camera.
+float sightZ() {
+    const ts::GameObject* go = ts::Scenes().findWithTag(Tags::MainCamera);
+    const ts::Camera* lens = go ? go->getComponent<ts::Camera>() : nullptr;
+    if (!lens) return 1e9f;
+    const glm::vec3 eye = go->transform().position();
+    return eye.z + std::sqrt(std::max(lens->fogStart * lens->fogStart - eye.y * eye.y, 0.0f));
+}
 
 }  // namespace
 
@@ -70,7 +83,7 @@ void LevelBot::afterFrame(ts::Engine& engine) {
                 press(engine, kHoldPoint);
                 return;
             }
-            if (mode_ == Mode::Steer) steer(engine, *gm);
+            if (mode_ == Mode::Steer || mode_ == Mode::Human) steer(engine, *gm);
             return;
         }
         case STATE::Win:
@@ -104,13 +117,17 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
         v.upgradeGain = gain / static_cast<float>(counted);
         v.downgradeLoss = loss / static_cast<float>(counted);
     }
-    sight_.looseBills(v.runnerZ, BotPlanner::windowEnd(v) + BotPlanner::kLookAhead, bills_);
-    const float target = planner_.target(v, sight_.zones(), bills_);
+    const bool human = mode_ == Mode::Human;
+    if (human) v.sightZ = sightZ();
+    sight_.looseBills(v.runnerZ, std::min(BotPlanner::windowEnd(v) + BotPlanner::kLookAhead, v.sightZ), bills_);
+    float target = planner_.target(v, sight_.zones(), bills_);
+    if (human) target = human_.aim(target, engine.time().time());
+    const float maxSpeed = human ? HumanHand::kMaxSpeed : kMaxSpeed;
 
     // The controller turns a drag of d screen widths in a frame into d x speedSideways.
     const ts::Rigidbody* body = runner.rb.get();
     const float vx = body ? body->velocity().x : 0.0f;
-    const float want = std::clamp(kGain * (target - v.handX) - kDamping * vx, -kMaxSpeed, kMaxSpeed);
+    const float want = std::clamp(kGain * (target - v.handX) - kDamping * vx, -maxSpeed, maxSpeed);
     const float drag = runner.speedSideways > 0.0f ? want / runner.speedSideways : 0.0f;
     glm::vec2 next = pointer_ + glm::vec2(drag, 0.0f);
     if (next.x < 0.05f || next.x > 0.95f) {

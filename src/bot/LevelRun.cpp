@@ -40,7 +40,7 @@ LevelRunResult runLevelWithBot(const std::string& levelsDir, int index, const Le
     if (const LevelLayout* layout = engine.scenes().findObjectOfType<LevelLayout>()) r.name = layout->file->name;
 
     LevelBot bot;
-    bot.setMode(options.mode);
+    bot.setMode(options.mode, options.seed);
     RunPacing pacing;
     double started = -1.0;
     const int limit = static_cast<int>(options.timeLimit / kFrame);

@@ -38,7 +38,7 @@ struct LevelRunResult {
 struct LevelRunOptions {
     LevelBot::Mode mode = LevelBot::Mode::Steer;
     float timeLimit = 150.0f;  // game seconds
-    unsigned seed = 1;
+    unsigned seed = 1;         // the game's random numbers and the human mode's slips
     std::string contentDir;    // skins, shop and the rest of the game's content; "" = none
 };
 

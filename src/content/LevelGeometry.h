@@ -12,6 +12,11 @@ constexpr float kStartClear = 4.0f;      // nothing before this z: the character
 constexpr float kFinishClear = 2.0f;     // nothing within this of the conveyor
 constexpr float kMinTrack = 60.0f;
 constexpr float kMaxTrack = 1000.0f;
+// What a phone plays smoothly in one level (docs/levels.md has the figures): every bill and
+// every other object is a collider and a model; the designed levels hold up to 120 bills and
+// 22 other objects.
+constexpr int kMaxBills = 1000;
+constexpr int kMaxOtherObjects = 200;
 
 constexpr float kBillWidth = 0.8f, kBillDepth = 0.4f;
 constexpr float kGateDepth = 0.3f, kDefaultGateWidth = 2.8f;

@@ -56,6 +56,7 @@ public:
     Fields(const JsonLines& lines, std::vector<LevelFault>& faults) : lines_(lines), faults_(faults) {}
 
     void fault(const std::string& pointer, const std::string& text) { faults_.push_back({lines_.line(pointer), text}); }
+    void faultAt(int line, const std::string& text) { faults_.push_back({line, text}); }
     int line(const std::string& pointer) const { return lines_.line(pointer); }
 
     void onlyKnown(const json& obj, const std::string& at, std::initializer_list<const char*> known,
@@ -170,7 +171,26 @@ void readPhases(Fields& f, const json& obj, const std::string& at, TrackItem& it
     }
 }
 
-void readObject(Fields& f, const json& obj, const std::string& at, int index, LevelFile& level) {
+// Bills and other objects counted as they are read: past a cap nothing more is kept (a file of
+// a megabyte could otherwise ask for tens of millions of bills), and the fault names the
+// object that passed it.
+struct Tally {
+    struct Count {
+        int n = 0, cap = 0, passedAt = 0;  // passedAt: the line of the object past the cap
+        bool take(int line) {
+            if (++n > cap && passedAt == 0) passedAt = line;
+            return n <= cap;
+        }
+        void report(Fields& f, const char* what) const {
+            if (n <= cap) return;
+            f.faultAt(passedAt, "the level has " + std::to_string(n) + " " + what + ", more than the " +
+                                    std::to_string(cap) + " a phone plays smoothly; this object passes that");
+        }
+    };
+    Count bills{0, LevelGeometry::kMaxBills}, others{0, LevelGeometry::kMaxOtherObjects};
+};
+
+void readObject(Fields& f, const json& obj, const std::string& at, int index, LevelFile& level, Tally& tally) {
     if (!obj.is_object()) {
         f.fault(at, "an object must be a JSON object with a \"type\"");
         return;
@@ -228,6 +248,7 @@ void readObject(Fields& f, const json& obj, const std::string& at, int index, Le
         for (int r = 0; r < rows; ++r) {
             const float along = rows > 1 ? static_cast<float>(r) / static_cast<float>(rows - 1) : 0.0f;
             for (int c = 0; c < columns; ++c) {
+                if (!tally.bills.take(item.line)) continue;
                 TrackItem bill = item;
                 bill.x = x0 + stepX * static_cast<float>(c) + (toX - item.x) * along;
                 bill.z = item.z + stepZ * static_cast<float>(r);
@@ -242,7 +263,7 @@ void readObject(Fields& f, const json& obj, const std::string& at, int index, Le
         item.startDelay = f.number(obj, at, "startDelay", 0.0f, 0.0f, 60.0f);
         readPhases(f, obj, at, item);
     }
-    level.items.push_back(item);
+    if (tally.others.take(item.line)) level.items.push_back(item);
 }
 
 }  // namespace
@@ -292,8 +313,11 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
     if (objects == doc.end() || !objects->is_array()) {
         f.fault(objects == doc.end() ? "" : "/objects", "\"objects\" must be a list of track objects");
     } else {
+        Tally tally;
         for (size_t i = 0; i < objects->size(); ++i)
-            readObject(f, (*objects)[i], "/objects/" + std::to_string(i), static_cast<int>(i), level);
+            readObject(f, (*objects)[i], "/objects/" + std::to_string(i), static_cast<int>(i), level, tally);
+        tally.bills.report(f, "bills");
+        tally.others.report(f, "objects other than bills");
     }
     std::sort(level.stageEnds.begin(), level.stageEnds.end());
     // Layout checks only make sense on a complete, well-formed level.

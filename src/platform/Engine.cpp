@@ -61,6 +61,7 @@ void Engine::setFocus(bool focused) {
     time_.setPaused(!focused);
     services_.sound.setPaused(!focused);
     scenes_->broadcastFocus(focused);
+    for (auto& hook : focusHooks_) hook(focused);
     if (!focused && prefs_.dirty()) prefs_.flush();
 }
 

@@ -51,6 +51,8 @@ public:
     void addInputHook(std::function<void()> f) { inputHooks_.push_back(std::move(f)); }
     void addEndOfFrameHook(std::function<void()> f) { endHooks_.push_back(std::move(f)); }
 
+    // Called on focus changes before the preferences flush (a hidden page may not come back).
+    void addFocusHook(std::function<void(bool)> f) { focusHooks_.push_back(std::move(f)); }
     void setFocus(bool focused);
     void quit();
     bool quitRequested() const { return quit_; }
@@ -69,6 +71,7 @@ private:
     RenderWarmUp renderWarmUp_;
     std::unique_ptr<SceneManager> scenes_;  // last member: its objects use the modules above
     std::vector<std::function<void()>> inputHooks_, endHooks_;
+    std::vector<std::function<void(bool)>> focusHooks_;
     bool quit_ = false;
     bool quitting_ = false;  // a quit handler that quits again is not run twice
 };

@@ -5,6 +5,8 @@
 #include "platform/Engine.h"
 #include "scenes/FactoryParts.h"
 #include "scenes/UiKit.h"
+#include "screens/UiMotion.h"
+#include "screens/UiPulse.h"
 #include "screens/WelcomeBackPanel.h"
 
 namespace {
@@ -94,6 +96,22 @@ void welcomeBack(FactoryManager& factory, ts::Transform* parent) {
     });
 }
 
+// How to leave the factory for the run: a tap anywhere starts it (and the camera swings
+// back). It sits in the top row between the sound and shop buttons, clear of the cards,
+// the BACK button and the welcome-back card, and above that card's shade.
+void tapToPlay(ts::Transform* parent) {
+    ts::GameObject& hint = rect("factoryTapHint", parent, at(kTop, {80, -220}, {500, 110}));
+    image(hint, color::panel, 55);
+    ts::Transform* h = &hint.transform();
+    ts::GameObject& touch = rect("touch", h, at(kLeft, {55, 0}, {0, 0}));
+    ts::GameObject& ring = rect("ring", &touch.transform(), at(kCenter, {0, 0}, {84, 84}));
+    image(ring, color::white, 0, "ring");
+    ring.addComponent<UiMotion>();
+    ring.addComponent<UiPulse>();
+    image(rect("fingertip", &touch.transform(), at(kCenter, {0, 0}, {44, 44})), color::white, 0, "circle");
+    text("factoryTapHintText", h, at(kCenter, {48, 0}, {380, 90}), "TAP TO PLAY", 48);
+}
+
 }  // namespace
 
 void buildFactoryPanel(FactoryManager& factory, ts::Transform* parent) {
@@ -125,6 +143,7 @@ void buildFactoryPanel(FactoryManager& factory, ts::Transform* parent) {
                                false);
     factory.introButton = &build.gameObject();
     welcomeBack(factory, p);
+    tapToPlay(p);
 
     // Opened by the factory button: a way back, and the play screen's bottom row out of the way.
     ts::Button& close = button("CloseFactory", parent, at(kTopLeft, {40, -380}, {220, 120}), color::grey, "BACK", 52,

@@ -75,6 +75,12 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
                   "; nothing is loaded, the cached values stay");
         return false;
     }
+    loadRemoteConfigValues(doc, source, sdk, log);
+    return true;
+}
+
+void loadRemoteConfigValues(const ts::Json& doc, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    const std::string where = "remote configuration '" + source + "': ";
     for (const JsonMember* m : membersInKeyOrder(doc)) {
         const auto& [key, value] = *m;
         const Kind kind = kindOf(key);
@@ -89,7 +95,6 @@ bool loadRemoteConfigText(const std::string& text, const std::string& source, ts
             log.warning(where + quotedText(key) + " is not a key the game reads; it has no effect");
         sdk.setRemoteValue(key, std::move(served));
     }
-    return true;
 }
 
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {

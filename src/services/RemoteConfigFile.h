@@ -7,6 +7,8 @@
 // value is in its range is for the design-parameter read to tell (DesignParams.h).
 #include <string>
 
+#include "platform/Json.h"
+
 namespace ts {
 class AnalyticsSdk;
 class DebugLog;
@@ -17,3 +19,6 @@ class DebugLog;
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
 // The same for text already read; `source` names it in messages.
 bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log);
+// The same for an object already read (the live server's "values"); it must be an object.
+void loadRemoteConfigValues(const ts::Json& object, const std::string& source, ts::AnalyticsSdk& sdk,
+                            ts::DebugLog& log);

@@ -1,6 +1,7 @@
 #include "services/StoredKeys.h"
 
 #include "services/DesignParams.h"
+#include "services/LiveClient.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr std::string_view kGameKeys[] = {
     "FactoryObjbuildingLevel", "FactoryObjspawnerLevel", "FactoryObjexchangeLevel", "FactoryObjatmLevel",
     "FactoryMoneySpawnRate", "FactoryAtmMaxLimit", "factory_moneyatm", "LastTime",
     "CurrencyOfferLevels", "CurrencyOrder",
+    LiveClient::kInstallIdKey, LiveEventQueue::kPrefKey,
 };
 // clang-format on
 

@@ -7,7 +7,7 @@
 // below 0 or skips, and every won level's reward is paid exactly once (ledger.mjs).
 // docs/fuzzing.md. Usage: node tools/soak/soak.mjs [--sessions N] [--seed S] [--binary FILE]
 //   [--data-dir DIR]
-import { appendFileSync, mkdtempSync, readFileSync, existsSync, rmSync } from "node:fs";
+import { appendFileSync, mkdtempSync, readFileSync, existsSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -88,6 +88,7 @@ class Soak {
     this.coins = 0;        // the balance last seen (and flushed)
     this.level = 0;        // the stored "level" last seen
     this.analyticsSeen = 0;
+    this.analyticsInode = null;
     this.kills = 0;
     this.stores = 0;
     this.clockOffset = 0;
@@ -150,13 +151,19 @@ class Soak {
   // Wins in analytics.jsonl that the looks missed, and none the game did not report.
   // A kill inside a frame may come after the event is written and before the store is: that
   // win goes with the frame (the level is played again), so one event may be left over.
+  // At 2 MiB the file turns over into analytics.1.jsonl (a rename: the same inode), so the
+  // events after the last look may begin in that one.
   readAnalytics(session, killedInFrame) {
     const file = path.join(this.dataDir, "analytics.jsonl");
+    const older = path.join(this.dataDir, "analytics.1.jsonl");
     if (!existsSync(file)) return;
-    const lines = readFileSync(file, "utf8").split("\n").filter((l) => l.trim());
-    const fresh = lines.slice(this.analyticsSeen);
+    const eventsOf = (f) => readFileSync(f, "utf8").split("\n").filter((l) => l.trim());
+    const lines = eventsOf(file);
+    const turned = existsSync(older) && statSync(older).ino === this.analyticsInode;
+    const fresh = turned ? [...eventsOf(older).slice(this.analyticsSeen), ...lines] : lines.slice(this.analyticsSeen);
     appendFileSync(this.trace, `${session} analytics: ${fresh.length} new events\n`);
     this.analyticsSeen = lines.length;
+    this.analyticsInode = statSync(file).ino;
     const completed = fresh.map((l) => JSON.parse(l)).filter((e) => e.kind === "level_complete").length;
     const recorded = this.ledger.wins.filter((w) => w.session === session).length;
     if (completed !== recorded && !(killedInFrame && completed === recorded + 1))

@@ -384,6 +384,33 @@ describe("web build in a phone browser", () => {
     await bare.close();
   });
 
+  test("WebBuild_CanBeInstalledAndOpensFullscreenWithItsOwnIcons", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const { url: manifestUrl, errors, data } = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    // Installed, the game opens without the browser's bars; in a tab it is a page like any other.
+    assert.ok(["fullscreen", "standalone"].includes(manifest.display), manifest.display);
+    assert.ok(await page.evaluate(() => matchMedia("(display-mode: browser)").matches));
+    for (const field of ["id", "scope", "description"]) assert.ok(manifest[field], `the manifest has its ${field}`);
+    // Each icon is the size it says; one may be cropped to a launcher's shape.
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(new URL(icon.src, manifestUrl).href);
+      assert.equal(response.status(), 200, icon.src);
+      const { width, height } = decodePng(await response.body());
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+    }
+    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ["192x192", "512x512", "512x512"]);
+    assert.ok(manifest.icons.some((i) => i.purpose === "maskable"));
+    const favicon = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
+    const response = await page.request.get(favicon);
+    assert.equal(response.status(), 200);
+    assert.equal(decodePng(await response.body()).width, 32);
+    await cdp.detach();
+  });
+
   // The issue's old loss: a newer tab saved 6000 coins and closed, then the older tab's next
   // save wrote its own 1000 over them. Now the newer tab takes the store over and the older one
   // stops, says so, and takes the game back with the latest store at a tap.
@@ -457,7 +484,10 @@ describe("web build offline", () => {
     await context.setOffline(true);
     try {
       const failed = [];
-      page.on("requestfailed", (r) => failed.push(r.url()));
+      // Chromium's own install check asks for a manifest icon; the page itself needs none. The
+      // live server's files are never kept offline: without a network they fail, as meant.
+      const expected = (u) => /\/icons\/icon-/.test(u) || /\/live\.json$|\/v1\//.test(new URL(u).pathname);
+      page.on("requestfailed", (r) => expected(r.url()) || failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
       await gameScene(page);

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/web/WebAudioUnlock.h"
+#include "platform/web/FetchTransport.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/web/WebPlatform.h"
@@ -38,6 +39,8 @@ int main() {
         store = std::make_unique<ts::LocalStoragePreferenceBackend>();
         return std::string();
     });
+    // The live server, when the page's live.json beside it names one.
+    app.setLiveTransport(std::make_unique<ts::FetchTransport>());
     if (const std::string why = app.start(); !why.empty()) {
         ts::WebPlatform::showError(("The game could not start: " + why).c_str());
         return 2;

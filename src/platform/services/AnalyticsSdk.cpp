@@ -22,6 +22,7 @@ AnalyticsSdk::~AnalyticsSdk() {
 
 void AnalyticsSdk::record(AnalyticsEvent e) {
     e.time = now_ ? now_() : 0.0;
+    if (onRecorded) onRecorded(e);
     if (file_) {
         // The keys in alphabetical order, as the event files have always had them.
         Json j;

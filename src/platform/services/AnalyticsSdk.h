@@ -40,6 +40,8 @@ public:
     static constexpr size_t kRotateBytes = 2 * 1024 * 1024;
     static std::string olderFile(const std::string& path);  // analytics.jsonl -> analytics.1.jsonl
     void setClock(std::function<double()> now) { now_ = std::move(now); }
+    // Sees every event as it is recorded, time set (the live client's queue); empty: none.
+    std::function<void(const AnalyticsEvent&)> onRecorded;
 
     // Remote configuration.
     using RemoteValue = std::variant<int, float, std::string>;
