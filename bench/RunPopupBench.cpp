@@ -58,12 +58,12 @@ void momentsOfTheRow(benchmark::State& state, Moment moment) {
 }
 
 void BM_PickupStreakPopup(benchmark::State& state) {
-    momentsOfTheRow(state, [](EX_GameManager& gm, ts::GameObject& bill) { gm.moments.Picked(bill, 1.0f); });
+    momentsOfTheRow(state, [](EX_GameManager& gm, ts::GameObject& bill) { gm.moments.picked(bill, 1.0f); });
 }
 BENCHMARK(BM_PickupStreakPopup)->Unit(benchmark::kMicrosecond);
 
 void BM_GatePassTagAndFlash(benchmark::State& state) {
-    momentsOfTheRow(state, [](EX_GameManager& gm, ts::GameObject& bill) { gm.moments.Changed(bill, KindStep::Up); });
+    momentsOfTheRow(state, [](EX_GameManager& gm, ts::GameObject& bill) { gm.moments.changed(bill, KindStep::Up); });
 }
 BENCHMARK(BM_GatePassTagAndFlash)->Unit(benchmark::kMicrosecond);
 

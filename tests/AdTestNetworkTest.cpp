@@ -22,14 +22,14 @@ using Showing = ts::TestAdNetwork::Showing;
 struct TestAds : ::testing::Test {
     ts::Engine engine;
     ts::TestAdNetwork* ads = nullptr;
-    std::vector<int> results;
+    std::vector<ts::RewardedResult> results;
     int initialised = 0, loaded = 0;
 
     void make(ts::TestAdPolicy policy) {
         auto n = std::make_unique<ts::TestAdNetwork>(policy);
         ads = n.get();
         n->attach(engine);
-        n->rewardedResult = [this](int r) { results.push_back(r); };
+        n->rewardedResult = [this](ts::RewardedResult r) { results.push_back(r); };
         n->onInitialized.push_back([this](const std::string&) { ++initialised; });
         n->onAdLoaded.push_back([this](const std::string&) { ++loaded; });
         engine.services().ads = std::move(n);
@@ -94,12 +94,12 @@ TEST_F(TestAds, ANegativeDelayWaitsForTheInitCommand) {
 TEST_F(TestAds, EachScriptedAnswerGivesItsResultAtItsMoment) {
     struct Case {
         RewardedAnswer answer;
-        std::optional<int> result;  // none: no video to show
+        std::optional<ts::RewardedResult> result;  // none: no video to show
         float after;                // seconds from the show to the result
     };
-    const Case cases[] = {{RewardedAnswer::Finished, 2, 1.0f},
-                          {RewardedAnswer::Skipped, 1, 0.5f},
-                          {RewardedAnswer::Failed, 0, 0.0f},
+    const Case cases[] = {{RewardedAnswer::Finished, ts::RewardedResult::Finished, 1.0f},
+                          {RewardedAnswer::Skipped, ts::RewardedResult::Skipped, 0.5f},
+                          {RewardedAnswer::Failed, ts::RewardedResult::Failed, 0.0f},
                           {RewardedAnswer::Unavailable, std::nullopt, 0.0f}};
     up();
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST_F(TestAds, EachScriptedAnswerGivesItsResultAtItsMoment) {
             EXPECT_NE(find("TestAdScreen"), nullptr);
         }
         run(0.1f);
-        EXPECT_EQ(results, std::vector<int>{*c.result});
+        EXPECT_EQ(results, std::vector<ts::RewardedResult>{*c.result});
         run(0.1f);
         EXPECT_EQ(find("TestAdScreen"), nullptr);
     }
@@ -129,7 +129,7 @@ TEST_F(TestAds, ClosingARewardedVideoEarlyIsASkipAndThePressNeverReachesTheGame)
     pressOn("TestAdClose");
     frame();
     EXPECT_FALSE(engine.input().pressedThisFrame());
-    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_EQ(results, std::vector<ts::RewardedResult>{ts::RewardedResult::Skipped});
     EXPECT_EQ(ads->showing(), Showing::None);
     engine.input().queueRelease();
     frame();
@@ -225,5 +225,5 @@ TEST_F(TestAds, TheAutomationAdCommandsSetTheAnswers) {
     protocol.execute("ad rewarded skipped");
     ads->showRewarded();
     run(0.6f * ads->policy().rewardedSeconds);
-    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_EQ(results, std::vector<ts::RewardedResult>{ts::RewardedResult::Skipped});
 }

@@ -2,8 +2,11 @@
 
 #include <climits>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "scenes/GameScenes.h"
+#include "platform/NumberText.h"
 #include "services/DesignParams.h"
 #include "services/VantorSdk.h"
 #include "services/WholeNumbers.h"
@@ -190,6 +193,86 @@ TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {
             EXPECT_TRUE(parseWholeNumbers(dp.*std::get<std::string DPManager::*>(p.field), static_cast<int64_t>(p.lo),
                                           static_cast<int64_t>(p.hi), list, fault))
                 << fault;
+        }
+    }
+}
+
+namespace {
+
+// The fault of a design default against its own range, or "".
+std::string defaultFault(const DesignParam& row, const DPManager& defaults) {
+    return std::visit(
+        [&](auto field) {
+            if constexpr (std::is_same_v<decltype(field), std::string DPManager::*>)
+                return designListFault(row, defaults.*field);
+            else return designRangeFault(row, defaults.*field);
+        },
+        row.field);
+}
+
+std::string settingsPage() {
+    std::ifstream in(TALLSTACK_SOURCE_DIR "/docs/settings.md");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The cells of the docs table row that names the cached key `key` first, or none.
+std::vector<std::string> docsRow(const std::string& page, const std::string& key) {
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| \"", 0) != 0) continue;
+        std::vector<std::string> cells;
+        for (size_t from = 1, bar; (bar = line.find('|', from)) != std::string::npos; from = bar + 1) {
+            std::string cell = line.substr(from, bar - from);
+            cell.erase(0, cell.find_first_not_of(' '));
+            cell.erase(cell.find_last_not_of(' ') + 1);
+            cells.push_back(cell);
+        }
+        if (!cells.empty() && cells[0].find("\"" + key + "\"") != std::string::npos) return cells;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A default its own read would refuse: one line names the parameter and where it is written.
+TEST(DesignParams, EveryDefaultLiesInItsOwnRange) {
+    ts::Engine engine;
+    const DPManager defaults;
+    for (const DesignParam& row : kDesignParams)
+        if (const std::string why = defaultFault(row, defaults); !why.empty())
+            ADD_FAILURE() << "the default of \"" << row.prefKey << "\" in src/services/DPManager.h " << why;
+}
+
+// The defaults are written once, in DPManager; the docs table of ranges says the same.
+TEST(DesignParams, TheDocsTableShowsEachDefaultAndRangeAsTheCodeHasThem) {
+    ts::Engine engine;
+    const DPManager defaults;
+    const std::string page = settingsPage();
+    for (const DesignParam& row : kDesignParams) {
+        const std::vector<std::string> cells = docsRow(page, row.prefKey);
+        ASSERT_GE(cells.size(), 3u) << "docs/settings.md has no row for \"" << row.prefKey << "\"";
+        const std::string& shown = cells[1];
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), std::string DPManager::*>) {
+                    // Lists are shown by their first and last pieces.
+                    const std::string& list = defaults.*field;
+                    if (!isDesignList(row)) return;
+                    EXPECT_EQ(shown.substr(0, shown.find(',')), list.substr(0, list.find(','))) << row.prefKey;
+                    EXPECT_EQ(shown.substr(shown.rfind(',') + 1), list.substr(list.rfind(',') + 1)) << row.prefKey;
+                } else if constexpr (std::is_same_v<decltype(field), float DPManager::*>) {
+                    EXPECT_EQ(shown, ts::formatNumber(defaults.*field)) << row.prefKey;
+                } else {
+                    EXPECT_EQ(shown, ts::formatNumber(static_cast<double>(defaults.*field))) << row.prefKey;
+                }
+            },
+            row.field);
+        const std::string& range = cells[2];
+        if (row.lo == INT_MIN && row.hi == INT_MAX) {
+            EXPECT_EQ(range.rfind("any", 0), 0u) << row.prefKey << " takes any value: " << range;
+        } else if (row.hi > 0) {
+            EXPECT_NE(range.find(ts::formatNumber(row.lo)), std::string::npos) << row.prefKey << ": " << range;
+            EXPECT_NE(range.find(ts::formatNumber(row.hi)), std::string::npos) << row.prefKey << ": " << range;
         }
     }
 }

@@ -32,6 +32,22 @@ TEST(ObjectModel, RefReadsEmptyOnceTheObjectIsDestroyedAtEndOfFrame) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+// A debug build stops at the read, naming the handle's type, instead of crashing later.
+TEST(ObjectModel, ReadingThroughADeadOrEmptyRefStopsADebugBuildWithItsType) {
+    if (!kStopOnEmptyHandles) GTEST_SKIP() << "release builds read the null as before";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            Engine engine;
+            GameObject& go = GameObject::create("bill");
+            Ref<GameObject> ref(&go);
+            Scenes().destroyImmediate(go);
+            ref->name();
+        },
+        "debug stop: .*T = ts::GameObject.*its object \\(slot [0-9]+, generation [0-9]+\\) is gone");
+    EXPECT_DEATH((void)*Ref<Transform>(), "debug stop: .*T = ts::Transform.*the handle was never set");
+}
+
 TEST(ObjectModel, MomentsRunInOrderAndInactiveObjectsSleep) {
     Engine engine;
     std::vector<std::string> ev;

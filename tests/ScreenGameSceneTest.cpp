@@ -166,7 +166,8 @@ TEST_F(GameSceneUi, WinningLevelOneAndTakingThePlainRewardReachesLevelTwoWithThe
     EX_GameManager::Instance()->Win();
     run(3.1f);  // 1 s of skin progress, then the plain claim after 2 s
     EXPECT_EQ(find("claim3xtext")->getComponent<ts::TextLabel>()->text, "126");
-    EXPECT_EQ(find("claim1xtext")->getComponent<ts::TextLabel>()->text, "42") << "the plain claim names what it pays";
+    EXPECT_EQ(find("plainClaimText")->getComponent<ts::TextLabel>()->text, "42")
+        << "the plain claim names what it pays";
     tap("GetCoinNoThanksButton");
     // The panel hides the play screen, but the wallet is up, over it, for the coins to land in,
     // and its count goes up as they do.

@@ -60,7 +60,7 @@ TEST_P(BadPart, IsSkippedWithAMessageNamingTheFileAndThePlaceAndTheOtherPartsSta
     const std::string json = std::string(kSkinHead) + kGoodPart + "," + GetParam().part + "," + kGoodPart + kSkinTail;
     const auto errors = loadText(json, content);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind(path + ": skins[0]." + GetParam().place, 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind(path + ":3: skins[0]." + GetParam().place, 0), 0u) << errors[0];
     ASSERT_EQ(content.skins().size(), 1u);
     EXPECT_EQ(content.skins()[0].parts.size(), 2u);
     EXPECT_FLOAT_EQ(content.skins()[0].parts[0].color.r, 0xab / 255.0f);
@@ -117,7 +117,7 @@ TEST_F(ShopFile, TheShippedCatalogueLoadsWithoutAComplaint) {
 namespace {
 struct TypeCase {
     std::string skin;     // the one skin entry
-    std::string fault;    // the one error, after "catalogue.json: "
+    std::string fault;    // the one fault, after "catalogue.json:1: "
     size_t skins, parts;  // what still plays
 };
 const std::string kColors =
@@ -157,7 +157,7 @@ TEST(ShopCatalogueText, AValueOfTheWrongTypeIsReportedWithItsPlaceAndOnlyItsPiec
         EXPECT_TRUE(content.read(R"({"skins": [)" + c.skin + R"(], "currencies": []})", "catalogue.json"));
         const auto lines = engine.log().take();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].text, "catalogue.json: " + c.fault);
+        EXPECT_EQ(lines[0].text, "catalogue.json:1: " + c.fault);
         ASSERT_EQ(content.skins().size(), c.skins);
         if (c.skins) {
             EXPECT_EQ(content.skins()[0].parts.size(), c.parts);
@@ -174,15 +174,16 @@ TEST(ShopCatalogueText, ACatalogueNestedFiftyThousandDeepIsRefusedWithItsPlace) 
     EXPECT_FALSE(content.read(deep, "catalogue.json"));
     const auto lines = engine.log().take();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "catalogue.json: the shop catalogue is not a JSON object (nested deeper than 64 at line 1, "
-                             "column 97); the shop offers nothing");
+    EXPECT_EQ(lines[0].text,
+              "catalogue.json:1: the shop catalogue is not a JSON object (nested deeper than 64 at line 1, "
+              "column 97); the shop offers nothing");
     EXPECT_TRUE(content.skins().empty());
 }
 
 namespace {
 struct LookCase {
     std::string catalogue;            // after {"skins": [],
-    std::vector<std::string> faults;  // after "catalogue.json: "
+    std::vector<std::string> faults;  // after "catalogue.json:LINE: "
     size_t looks;
     std::string standard;
 };
@@ -200,6 +201,7 @@ const std::string kSkipped = "; the look is skipped";
 
 TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBackToItsDefault) {
     ts::Engine engine;
+    // clang-format off
     const LookCase cases[] = {
         {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": "gem")"), {}, 1, "gem"},
         {looks(R"({"id": "gem"})"),
@@ -218,6 +220,8 @@ TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBack
          1, ""},
         {partKind(R"(, "faceted": "yes")"), {"currencies[0].kinds.cash[0].faceted: needs true or false; false is used"}, 1,
          ""},
+        {partKind(R"(, "on": "head")"), {"currencies[0].kinds.cash[0].on: a bill's part moves with no figure piece; ignored"},
+         1, ""},
         {partKind(R"(, "roundness": 0.9)"),
          {"currencies[0].kinds.cash[0].roundness: needs a number from 0 to 0.5; 0.35 is used"}, 1, ""},
         {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": "cash")"),
@@ -225,17 +229,54 @@ TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBack
         {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": 5)"),
          {"standardCurrency: needs a look's id; the money page offers the looks of the order alone"}, 1, ""},
     };
+    // clang-format on
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.catalogue);
         ShopContent content;
         engine.log().take();
         EXPECT_TRUE(content.read(R"({"skins": [], )" + c.catalogue, "catalogue.json"));
         std::vector<std::string> faults;
-        for (const auto& line : engine.log().take()) faults.push_back(line.text.substr(std::string("catalogue.json: ").size()));
+        for (const FileFault& f : content.faults()) faults.push_back(f.text);
         EXPECT_EQ(faults, c.faults);
+        EXPECT_EQ(engine.log().take().size(), c.faults.size());
         EXPECT_EQ(content.currencies().size(), c.looks);
         EXPECT_EQ(content.standardCurrency(), c.standard);
     }
+}
+
+// A misspelt key is refused as a level file refuses one: named with its line, and ignored.
+TEST(ShopCatalogueText, UnknownKeysAreNamedWithTheirLineAndTheEntryStillPlays) {
+    ts::Engine engine;
+    ShopContent content;
+    engine.log().take();
+    EXPECT_TRUE(
+        content.read("{\"skins\": [\n"
+                     "  {\"id\": \"ch_a\", \"nmae\": \"A\",\n" +
+                         kColors.substr(0, kColors.size() - 1) +
+                         ", \"hat\": \"#000000\"},\n"
+                         "   \"parts\": [{\"shape\": \"box\", \"at\": [0, 0, 0], \"size\": [1, 1, 1],\n"
+                         "              \"color\": \"#000000\", \"colour\": 1}]}],\n"
+                         " \"currencies\": [{\"id\": \"gem\", \"kinds\": {" +
+                         kBuiltIn +
+                         ", \"ruby\": \"gem\"},\n"
+                         "   \"note\": \"a designer's comment\"}],\n"
+                         " \"standardcurrency\": \"gem\"}",
+                     "catalogue.json"));
+    std::vector<std::string> faults;
+    for (const FileFault& f : content.faults()) faults.push_back(f.format("catalogue.json"));
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "catalogue.json:8: standardcurrency: unknown field \"standardcurrency\"; ignored",
+                          "catalogue.json:2: skins[0].nmae: unknown field \"nmae\"; ignored",
+                          "catalogue.json:3: skins[0].colors.hat: unknown field \"hat\"; ignored",
+                          "catalogue.json:5: skins[0].parts[0].colour: unknown field \"colour\"; ignored",
+                          "catalogue.json:6: currencies[0].kinds.ruby: unknown field \"ruby\"; ignored",
+                      }));
+    ASSERT_EQ(content.skins().size(), 1u);
+    EXPECT_EQ(content.skins()[0].parts.size(), 1u);
+    EXPECT_EQ(content.currencies().size(), 1u);
+    const auto logged = engine.log().take();
+    ASSERT_EQ(logged.size(), faults.size());
+    EXPECT_EQ(logged[0].text, faults[0]);
 }
 
 TEST(ShopCatalogueText, AnEntryWithoutAnIconIsShownByAPortraitOfItsOwnModels) {

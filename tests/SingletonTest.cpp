@@ -52,6 +52,22 @@ TEST_F(SingletonFixture, AfterQuitInstanceWarnsAndReturnsNothing) {
     EXPECT_EQ(lines[0].text, "[Singleton] Instance 'QuittingManager' already destroyed. Returning null.");
 }
 
+// Testing the answer is fine; reading through the null stops a debug build with the name.
+TEST(Singleton, ReadingThroughANullInstanceAfterQuitStopsADebugBuild) {
+    if (!ts::kStopOnEmptyHandles) GTEST_SKIP() << "release builds read the null as before";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ts::Engine engine;
+            QuittingManager::Instance();
+            engine.frame(1.0f / 60);
+            engine.quit();
+            if (QuittingManager* tested = QuittingManager::Instance()) tested->gameObject();
+            QuittingManager::Instance()->gameObject();
+        },
+        "debug stop: QuittingManager::Instance\\(\\) is null \\(the app is quitting\\)");
+}
+
 TEST_F(SingletonFixture, ExistingFindsTheSceneObjectButNeverCreatesOne) {
     EXPECT_EQ(SceneManagerA::Existing(), SceneManagerA::Instance());
     class Absent final : public Singleton<Absent> {};

@@ -200,7 +200,7 @@ TEST_F(TweenTest, CompleteWithCallbacksRunsOnCompleteButNotTheChainItStarts) {
 
 TEST_F(TweenTest, CompleteDuringDelayTakesTheStartThenLandsOnTheRelativeEnd) {
     Transform& t = object({0, 0, 3});
-    TweenDef d = TweenDef::moveAxis(t, 2, -5.0f, 0.2f);
+    TweenDef d = TweenDef::moveAxis(t, Axis::Z, -5.0f, 0.2f);
     d.relative = true;
     d.delay = 1.0f;
     Tweens().start(d).setId("multiplier");
@@ -381,8 +381,8 @@ TEST_F(TweenTest, CountTweensSharingOneIntValueEndAtTheLatestBalance) {
 TEST_F(TweenTest, TimersRunOnScaledTimeAndEachEndsAfterItsOwnDuration) {
     Transform& timeManager = object({3, 0, 0});
     std::vector<int> done;
-    Tweens().start(TweenDef::moveAxis(timeManager, 0, 0.0f, 0.25f)).onComplete([&] { done.push_back(1); });
-    Tweens().start(TweenDef::moveAxis(timeManager, 0, 0.0f, 0.5f)).onComplete([&] { done.push_back(2); });
+    Tweens().start(TweenDef::moveAxis(timeManager, Axis::X, 0.0f, 0.25f)).onComplete([&] { done.push_back(1); });
+    Tweens().start(TweenDef::moveAxis(timeManager, Axis::X, 0.0f, 0.5f)).onComplete([&] { done.push_back(2); });
     Tweens().start(TweenDef::timer(0.125f)).onComplete([&] { done.push_back(0); });
     engine.time().setTimeScale(0.5f);
     frames(3);

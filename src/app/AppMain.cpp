@@ -10,6 +10,7 @@
 #include "app/EventsCommand.h"
 #include "app/FolderStore.h"
 #include "app/BotReport.h"
+#include "app/ContentCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelPreview.h"
 #include "app/ValidateLevels.h"
@@ -43,6 +44,11 @@ int runApp(int argc, char** argv, const AppBuild& build) {
     }
     if (!options.eventsFile.empty()) return runEventsCommand(options.eventsFile);
     if (!options.validateLevelsDir.empty()) return validateLevels(options.validateLevelsDir, std::cout);
+    if (!options.checkContentDir.empty()) {
+        if (!ts::isFolder(options.checkContentDir))
+            return fail("--check-content: '" + options.checkContentDir + "' is not a folder");
+        return checkContent(options.checkContentDir, options.remoteConfigFile, std::cout);
+    }
     if (!options.botReportDir.empty()) return botReport(options.botReportDir, content, std::cout, options.chartFile);
     if (!options.previewLevels.first.empty())
         return previewLevels(options.previewLevels.first, options.previewLevels.second, content, build.drawOffscreen,

@@ -45,6 +45,10 @@ const Flag kFlags[] = {
     {"--events", "FILE", "print the level, rewarded and interstitial funnel of an analytics file and exit",
      &AppOptions::eventsFile},
     {"--seed", "N", "seed of the game's random numbers (a whole number)", &AppOptions::seed},
+    {"--check-content", "DIR",
+     "check the levels, the shop catalogue and its orders, and a remote configuration of DIR, print file:line: fault, "
+     "exit (docs/contributing.md)",
+     &AppOptions::checkContentDir},
     {"--validate-levels", "DIR", "check every level file of DIR (docs/levels.md), print file:line: fault, exit",
      &AppOptions::validateLevelsDir},
     {"--bot-report", "DIR", "let the level bot play every level of DIR headless and print the results",

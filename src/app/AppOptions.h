@@ -34,6 +34,7 @@ struct AppOptions {
     std::string eventsFile;    // print the funnel of this analytics file and exit
     std::optional<uint64_t> seed;
     std::string validateLevelsDir;  // check the level files of this folder and exit
+    std::string checkContentDir;    // check every designed file of this content folder and exit
     std::string botReportDir;       // let the level bot play this folder's levels and print a table
     std::string chartFile;          // with botReportDir: also draw the economy as an SVG chart here
     TwoPaths previewLevels;         // level files of `first` drawn as maps into the folder `second`

@@ -5,7 +5,9 @@
 #include "content/LevelFolder.h"
 #include "content/LevelReader.h"
 
-int validateLevels(const std::string& dir, std::ostream& out) {
+int validateLevels(const std::string& dir, std::ostream& out) { return checkLevelFiles(dir, out) == 0 ? 0 : 1; }
+
+size_t checkLevelFiles(const std::string& dir, std::ostream& out) {
     std::vector<LevelSource> sources;
     std::string error;
     if (!readLevelFolder(dir, sources, error)) {
@@ -24,5 +26,5 @@ int validateLevels(const std::string& dir, std::ostream& out) {
         bad += read.ok() ? 0 : 1;
     }
     out << sources.size() << " level files checked, " << bad << " with faults (" << faults << " faults)\n";
-    return faults == 0 ? 0 : 1;
+    return faults;
 }

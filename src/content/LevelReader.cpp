@@ -61,12 +61,8 @@ public:
 
     void onlyKnown(const json& obj, const std::string& at, std::initializer_list<const char*> known,
                    const std::string& what) {
-        for (const JsonMember* m : membersInKeyOrder(obj)) {
-            const std::string& key = m->first;
-            if (key == "note" || key == "type") continue;
-            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
-                fault(at + "/" + key, "unknown field " + quotedText(key) + " in " + what);
-        }
+        for (const std::string& key : unknownKeys(obj, known))
+            if (key != "type") fault(at + "/" + key, "unknown field " + quotedText(key) + " in " + what);
     }
 
     // A finite number in [lo, hi]; `fallback` when absent (or a fault when required).

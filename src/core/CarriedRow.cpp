@@ -79,7 +79,7 @@ void CarriedRow::take(ts::GameObject& bill) {
     if (auto* c = bill.getComponent<ts::Collider>()) c->setTrigger(true);
     gm_.moneys.push_back(&bill);
     gm_.SnakeEffect();
-    gm_.moments.Picked(bill, EX_GameManager::BillValue(bill));
+    gm_.moments.picked(bill, EX_GameManager::BillValue(bill));
 }
 
 void CarriedRow::pulse() {
@@ -182,13 +182,13 @@ void CarriedRow::depositAtTrackAtm(ts::GameObject& cash, ts::GameObject& target,
     gm_.atmCollectedMoney += value;
     ts::Sound().play(SoundId::AtmDeposit);
     gm_.atmCollectedObjCount += 1.0f;
-    gm_.moments.Deposited(target, value);
+    gm_.moments.deposited(target, value);
 }
 
 void CarriedRow::lost(float value) {
     if (value <= 0.0f) return;
     ts::GameObject* end = gm_.moneys.empty() ? gm_.cashBase.get() : gm_.moneys.back().get();
-    if (end) gm_.moments.Lost(*end, value);
+    if (end) gm_.moments.lost(*end, value);
 }
 
 void CarriedRow::slice(int index, glm::vec3 pos) {

@@ -32,7 +32,7 @@ public:
     void UpdateCoinTextsInstant();
 
     // After every AddCoin: the upgrades above re-check what the balance now affords.
-    static inline Hook<> coinAdded;
+    static inline Hook<void()> coinAdded;
 
 private:
     bool reportedFull_ = false;

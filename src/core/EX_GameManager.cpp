@@ -24,11 +24,6 @@ int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat(&DPManager::IncomeValue); }
 ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
 
-template <class... Args>
-void call(const std::function<void(Args...)>& hook, Args... args) {
-    if (hook) hook(args...);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- scene start and first tap
@@ -38,12 +33,12 @@ void EX_GameManager::onStart() {
 
     const int L = shownLevel();
     const int intro = designInt(&DPManager::Factory_Intro_Level);
-    if (intro == L) call(hooks.openFactory, true);
+    if (intro == L) hooks.openFactory(true);
     if (AbVariants::factoryButton()) {
         if (intro < L)
             if (auto* button = factory_Button.get()) button->setActive(true);
     } else if (intro < L) {
-        call(hooks.openFactory, false);
+        hooks.openFactory(false);
     }
 
     SetHaptics(designInt(&DPManager::HapticsActive) == 1);
@@ -69,7 +64,7 @@ void EX_GameManager::FirstTap() {
     // The camera glides in from the factory view, which opens before the level in variant 0.
     const bool glide = !AbVariants::factoryButton() &&
                        L >= designInt(&DPManager::Factory_Intro_Level);
-    call(hooks.startCamera, glide);
+    hooks.startCamera(glide);
     state = STATE::Play;
 }
 
@@ -85,7 +80,7 @@ void EX_GameManager::onUpdate() {
         esoffCounter += ts::Time().deltaTime();
         if (esoffCounter >= 0.4f) {
             esoffCounterStop = true;
-            call(hooks.uiInput, true);
+            hooks.uiInput(true);
         }
     }
 
@@ -139,7 +134,7 @@ void EX_GameManager::CashCollision(ts::GameObject& cash, ts::GameObject& target,
 }
 void EX_GameManager::Slice(int index, glm::vec3 pos) { row_.slice(index, pos); }
 void EX_GameManager::DestroyMoneys() { row_.destroyAll(); }
-void EX_GameManager::DestroyGroundMoney() { call(hooks.sweepGround); }
+void EX_GameManager::DestroyGroundMoney() { hooks.sweepGround(); }
 
 // ---------------------------------------------------------------- bill values and the hand score
 
@@ -179,10 +174,10 @@ void EX_GameManager::keepOnHandOver(ts::GameObject& bill, float valueBefore) {
 // ---------------------------------------------------------------- skins and the character
 
 void EX_GameManager::InitCharacter(const ts::Prefab* _characterPrefab) {
-    call(hooks.uiInput, false);
+    hooks.uiInput(false);
     esoffCounter = 0.0f;
     esoffCounterStop = false;
-    call(hooks.dressCharacter, _characterPrefab);
+    hooks.dressCharacter(_characterPrefab);
 }
 
 namespace {
@@ -258,7 +253,7 @@ void EX_GameManager::ReachFinishLine(ts::Transform& finish, ts::Transform& playe
 void EX_GameManager::Multiplier(ts::GameObject& multiplier) {
     ts::Transform* parent = multiplier.transform().parent();
     if (!parent) return;
-    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, 2, -5.0f, 0.2f);
+    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, 0.2f);
     back.relative = true;
     ts::Tweens().start(back);
 }

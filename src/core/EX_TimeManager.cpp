@@ -3,7 +3,7 @@
 void EX_TimeManager::onCreate() { ts::Time().setTargetFrameRate(60); }
 
 ts::TweenHandle EX_TimeManager::Delay(float seconds, ts::Ease ease) {
-    ts::TweenDef def = ts::TweenDef::moveAxis(Instance()->transform(), 0, 0.0f, seconds);
+    ts::TweenDef def = ts::TweenDef::moveAxis(Instance()->transform(), ts::Axis::X, 0.0f, seconds);
     def.ease = ease;
     return ts::Tweens().start(def);
 }

@@ -61,7 +61,7 @@ void FinishSequence::deposit(ts::GameObject& cash, ts::GameObject& target) {
     const float value = EX_GameManager::BillValue(cash);
     gm_.balance_.depositedAtFinish(value);
     gm_.moneys.erase(it);
-    gm_.moments.Deposited(target, value);
+    gm_.moments.deposited(target, value);
 }
 
 // ---------------------------------------------------------------- 2. the finish line
@@ -146,7 +146,8 @@ void FinishSequence::buildColumn(ts::Transform& finish, ts::Transform& player) {
 }
 
 void FinishSequence::columnDone() {
-    if (ts::Transform* cam = mainCamera()) ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, 2, -9.0f, 1.0f));
+    if (ts::Transform* cam = mainCamera())
+        ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, ts::Axis::Z, -9.0f, 1.0f));
     after(0.55f, &FinishSequence::rise);
 }
 
@@ -164,7 +165,7 @@ void FinishSequence::placeNext(ts::Transform& finish, ts::Transform& player) {
         above->transform().setParent(&b->transform(), true);
     ++gm_.counter;
     gm_.PileMoneys(finish, player);
-    if (index == 0 && gm_.hooks.cameraTarget) gm_.hooks.cameraTarget(b->transform());
+    if (index == 0) gm_.hooks.cameraTarget(b->transform());
     if (ts::TextLabel* label = gm_.moneyText.get()) label->text = std::to_string(gm_.counter);
 }
 
@@ -173,7 +174,7 @@ void FinishSequence::seat(ts::Transform& player, ts::GameObject& top) {
     if (ts::Transform* wad = slotIn(player, ChildSlots::HandMoney)) wad->gameObject().setActive(false);
     ts::Tweens().start(ts::TweenDef::move(player, top.transform().position() + glm::vec3(0.0f, 0.5f, -0.6f), 0.5f));
     ts::Tweens().start(ts::TweenDef::rotate(player, {0.0f, 180.0f, 0.0f}, 0.5f));
-    if (gm_.hooks.sit) gm_.hooks.sit();
+    gm_.hooks.sit();
     player.setParent(&top.transform(), true);
 }
 
@@ -207,7 +208,7 @@ void FinishSequence::countUp() {
 
 // A light pulse and a tick for every bill's height the character climbs.
 void FinishSequence::tickWhileRising() {
-    ts::Transform* player = gm_.hooks.character ? gm_.hooks.character() : nullptr;
+    ts::Transform* player = gm_.hooks.character();
     ts::Ref<ts::Transform> playerTr = player;
     playerLastY_ = player ? player->position().y : 0.0f;
     ts::Ref<EX_GameManager> self(&gm_);
@@ -226,7 +227,7 @@ void FinishSequence::tickWhileRising() {
 void FinishSequence::liftColumn() {
     ts::GameObject* root = gm_.moneyAtm.back().get();
     if (!root) return;
-    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), 1, kPileTop, 3.0f);
+    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), ts::Axis::Y, kPileTop, 3.0f);
     lift.ease = ts::Ease::OutQuad;
     ts::Ref<EX_GameManager> self(&gm_);
     ts::Tweens()
@@ -241,7 +242,7 @@ void FinishSequence::liftColumn() {
 
 // The best-pile marker is pushed up under the character and never moves down.
 void FinishSequence::pushMarker() {
-    ts::Transform* p = gm_.hooks.character ? gm_.hooks.character() : nullptr;
+    ts::Transform* p = gm_.hooks.character();
     ts::Transform* marker = gm_.highScoreObject.get();
     if (!p || !marker) return;
     const glm::vec3 m = marker->position();
@@ -274,7 +275,7 @@ void FinishSequence::pulseBadge() {
 // ---------------------------------------------------------------- 5. the multiplier, 6. the win
 
 void FinishSequence::multiplierStep() {
-    ts::Transform* player = gm_.hooks.character ? gm_.hooks.character() : nullptr;
+    ts::Transform* player = gm_.hooks.character();
     const float y = player ? player->position().y : 0.0f;
     // A tenth per 2.5 units of height. Counted in whole tenths so that the reward is the
     // amount a player works out (6000 x 10.1 pays 60600, not 60599.99).

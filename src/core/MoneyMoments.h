@@ -4,7 +4,7 @@
 // bills leave the row at an obstacle.
 // The scene wires listeners (pop-ups, tags, sounds); a moment nobody listens to costs one
 // test. Listeners only show: they never change the row, the score or the bill.
-#include <functional>
+#include "services/Hook.h"
 
 namespace ts {
 class GameObject;
@@ -15,26 +15,13 @@ enum class KindStep : signed char { Up, Down };
 class MoneyMoments {
 public:
     // A loose bill joined the row, worth `value`.
-    std::function<void(ts::GameObject& bill, float value)> onPicked;
+    Hook<void(ts::GameObject& bill, float value)> picked;
     // A gate moved a carried bill one kind up (cash -> gold -> gem) or down.
-    std::function<void(ts::GameObject& bill, KindStep step)> onChanged;
+    Hook<void(ts::GameObject& bill, KindStep step)> changed;
     // A carried bill went into `atm` (on the track or at the finish), worth `value`.
-    std::function<void(ts::GameObject& atm, float value)> onDeposited;
+    Hook<void(ts::GameObject& atm, float value)> deposited;
     // Bills worth `value` left the row at once: knocked off or cut away (an obstacle, or an
     // ATM the row brushes past mid-way). `end` is where the row now ends: its outermost bill,
     // or the hand when none is left.
-    std::function<void(ts::GameObject& end, float value)> onLost;
-
-    void Picked(ts::GameObject& bill, float value) const {
-        if (onPicked) onPicked(bill, value);
-    }
-    void Changed(ts::GameObject& bill, KindStep step) const {
-        if (onChanged) onChanged(bill, step);
-    }
-    void Deposited(ts::GameObject& atm, float value) const {
-        if (onDeposited) onDeposited(atm, value);
-    }
-    void Lost(ts::GameObject& end, float value) const {
-        if (onLost) onLost(end, value);
-    }
+    Hook<void(ts::GameObject& end, float value)> lost;
 };

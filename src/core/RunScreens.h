@@ -4,8 +4,8 @@
 #include "services/Hook.h"
 
 struct RunScreens {
-    static inline Hook<> levelNumber;     // the level's number on the play screen
-    static inline Hook<> confetti;
-    static inline Hook<int> levelComplete;  // the level-complete panel, with its star count
-    static inline Hook<> gameOver;
+    static inline Hook<void()> levelNumber;  // the level's number on the play screen
+    static inline Hook<void()> confetti;
+    static inline Hook<void(int stars)> levelComplete;  // the level-complete panel, with its star count
+    static inline Hook<void()> gameOver;
 };

@@ -105,7 +105,7 @@ void FactoryManager::onFocus(bool focused) {
     if (!focused || spawnerLevel() > 0) storeAtm(true);
     spanLive_ = lineLive();
     // Back to the factory on screen: its welcome-back panel may greet the player.
-    if (focused && viewOpen_ && atmMoney > before && onOfflineEarnings) onOfflineEarnings();
+    if (focused && viewOpen_ && atmMoney > before) offlineEarnings();
 }
 
 void FactoryManager::OpenFactory(bool /*isintroduce*/) {
@@ -148,7 +148,7 @@ void FactoryManager::OpenFactory(bool /*isintroduce*/) {
     spanLive_ = lineLive();
     UpdateMaxLimit();
     UpdateAtmText();
-    if (earnedAway && onOfflineEarnings) onOfflineEarnings();
+    if (earnedAway) offlineEarnings();
 }
 
 void FactoryManager::CloseFactory(bool isDataClose) {

@@ -36,9 +36,9 @@ public:
     std::vector<ts::Ref<ts::Transform>> moneyStacks;  // bill models per ATM level
     // Runs at the end of an opening whose time away added money to the ATM; the scene's
     // welcome-back panel listens.
-    std::function<void()> onOfflineEarnings;
+    Hook<void()> offlineEarnings;
     // After a collection: the screens above show their coin burst.
-    static inline Hook<> coinBurst;
+    static inline Hook<void()> coinBurst;
 
     void onUpdate() override;
     void onFocus(bool focused) override;

@@ -55,17 +55,34 @@ std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object) {
     return members;
 }
 
-bool readJsonText(const std::string& text, ts::Json& out, std::string& fault) {
+bool readJsonText(const std::string& text, ts::Json& out, std::string& fault, int* line) {
+    TextPlace place;
     if (const size_t deep = findTooDeepJson(text); deep != std::string::npos) {
         out = ts::Json(ts::Json::value_t::discarded);
-        fault = "nested deeper than " + std::to_string(kMaxJsonDepth) + " at " + placeText(placeIn(text, deep));
-        return false;
+        place = placeIn(text, deep);
+        fault = "nested deeper than " + std::to_string(kMaxJsonDepth) + " at " + placeText(place);
+    } else {
+        out = ts::Json::parse(text, nullptr, false);
+        if (!out.is_discarded()) {
+            if (line) *line = 1;
+            return true;
+        }
+        // Where it stopped, never the parser's message: that may quote the text around it.
+        const size_t byte = ts::findJsonSyntaxFault(text).position;
+        // The parser counts the byte it stopped at from 1.
+        place = placeIn(text, byte > 0 ? byte - 1 : 0);
+        fault = "not valid JSON at " + placeText(place);
     }
-    out = ts::Json::parse(text, nullptr, false);
-    if (!out.is_discarded()) return true;
-    // Where it stopped, never the parser's message: that may quote the text around it.
-    const size_t byte = ts::findJsonSyntaxFault(text).position;
-    // The parser counts the byte it stopped at from 1.
-    fault = "not valid JSON at " + placeText(placeIn(text, byte > 0 ? byte - 1 : 0));
+    if (line) *line = static_cast<int>(place.line);
     return false;
+}
+
+std::vector<std::string> unknownKeys(const ts::Json& object, std::initializer_list<const char*> known) {
+    std::vector<std::string> unknown;
+    for (const JsonMember* m : membersInKeyOrder(object)) {
+        const std::string& key = m->first;
+        if (key != "note" && std::none_of(known.begin(), known.end(), [&key](const char* k) { return key == k; }))
+            unknown.push_back(key);
+    }
+    return unknown;
 }

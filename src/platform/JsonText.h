@@ -4,6 +4,7 @@
 // a fault in a file of secrets shows none of them. A text nested deeper than
 // kMaxJsonDepth is refused before anything is built, so code that walks a document
 // recursively (copies, dumps, the level file's line map) stays well within the stack.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ size_t findTooDeepJson(const std::string& text);
 
 // False with `fault` set when `text` is not one valid JSON value within the depth:
 // "not valid JSON at line 2, column 16", "nested deeper than 64 at line 1, column 65".
-bool readJsonText(const std::string& text, ts::Json& out, std::string& fault);
+// `line`, when given, gets the fault's line (1 when the text is valid).
+bool readJsonText(const std::string& text, ts::Json& out, std::string& fault, int* line = nullptr);
 
 // The members of a JSON object in key order, byte by byte, whatever order the text wrote them
 // in (a key written twice is there once, with its last value; none when the value is not an
@@ -31,3 +33,7 @@ bool readJsonText(const std::string& text, ts::Json& out, std::string& fault);
 // same of a file however it is laid out.
 using JsonMember = ts::Json::object_t::value_type;
 std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object);
+
+// The keys of `object`, in key order, that are not in `known`. "note" is always known: a
+// designer's comment, in any object of any file.
+std::vector<std::string> unknownKeys(const ts::Json& object, std::initializer_list<const char*> known);

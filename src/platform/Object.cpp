@@ -2,6 +2,14 @@
 
 namespace ts {
 
+void stopAtEmptyRef(const char* reader, ObjectId id) {
+    debugStop(std::string(reader) + ": " +
+              (id.slot == 0 ? std::string("the handle was never set")
+                            : "its object (slot " + std::to_string(id.slot) + ", generation " +
+                                  std::to_string(id.generation) + ") is gone") +
+              "; test the handle before reading through it");
+}
+
 struct ObjectRegistry::Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 reserved for "empty"
     std::vector<uint32_t> freeSlots;

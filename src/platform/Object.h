@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DebugStop.h"
+
 namespace ts {
 
 struct ObjectId {
@@ -60,7 +62,12 @@ private:
     uint64_t serial_;
 };
 
-// Weak handle: get() returns nullptr once the object is gone.
+// The stop of a read through a handle with no object: `reader` is the compiler's name of the
+// read (it names the type), `id` the handle's (0 for a handle never set).
+[[noreturn]] void stopAtEmptyRef(const char* reader, ObjectId id);
+
+// Weak handle: get() returns nullptr once the object is gone; test it (or bool) where the
+// object may be gone. A read through -> or * of an empty handle stops a debug build.
 template <class T>
 class Ref {
 public:
@@ -72,8 +79,8 @@ public:
     Ref(const Ref<U>& o) : id_(o.id()) {}
 
     T* get() const { return static_cast<T*>(ObjectRegistry::find(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return read(__PRETTY_FUNCTION__); }
+    T& operator*() const { return *read(__PRETTY_FUNCTION__); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator==(const T* p) const { return get() == p; }
@@ -81,6 +88,12 @@ public:
     void reset() { id_ = {}; }
 
 private:
+    T* read(const char* reader) const {
+        T* p = get();
+        if (kStopOnEmptyHandles && !p) stopAtEmptyRef(reader, id_);
+        return p;
+    }
+
     ObjectId id_;
 };
 

@@ -17,12 +17,12 @@ TweenDef transformDef(TweenKind k, Transform& t, glm::vec3 to, float d) {
 
 TweenDef TweenDef::move(Transform& t, glm::vec3 to, float d) { return transformDef(TweenKind::Position, t, to, d); }
 TweenDef TweenDef::moveLocal(Transform& t, glm::vec3 to, float d) { return transformDef(TweenKind::LocalPosition, t, to, d); }
-TweenDef TweenDef::moveAxis(Transform& t, int axis, float to, float d) {
+TweenDef TweenDef::moveAxis(Transform& t, Axis axis, float to, float d) {
     TweenDef def = transformDef(TweenKind::PositionAxis, t, glm::vec3(to), d);
     def.axis = axis;
     return def;
 }
-TweenDef TweenDef::moveLocalAxis(Transform& t, int axis, float to, float d) {
+TweenDef TweenDef::moveLocalAxis(Transform& t, Axis axis, float to, float d) {
     TweenDef def = transformDef(TweenKind::LocalPositionAxis, t, glm::vec3(to), d);
     def.axis = axis;
     return def;

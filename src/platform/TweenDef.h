@@ -14,6 +14,9 @@ namespace ts {
 
 class Transform;
 
+// One axis of a position; its value is the vector component's index.
+enum class Axis : uint8_t { X, Y, Z };
+
 enum class TweenKind : uint8_t {
     Position,        // world position
     LocalPosition,
@@ -38,7 +41,7 @@ struct TweenDef {
     Ease ease = Ease::OutQuad;
     float delay = 0.0f;
     bool relative = false;           // `to` is an offset from the value at start
-    int axis = 0;                    // 0 x, 1 y, 2 z for the axis kinds
+    Axis axis = Axis::X;             // for the axis kinds
     float jumpPower = 0.0f;
     int jumps = 1;
     bool hasFrom = false;            // value kinds: start from `from` instead of the getter
@@ -48,8 +51,8 @@ struct TweenDef {
 
     static TweenDef move(Transform& t, glm::vec3 to, float duration);
     static TweenDef moveLocal(Transform& t, glm::vec3 to, float duration);
-    static TweenDef moveAxis(Transform& t, int axis, float to, float duration);
-    static TweenDef moveLocalAxis(Transform& t, int axis, float to, float duration);
+    static TweenDef moveAxis(Transform& t, Axis axis, float to, float duration);
+    static TweenDef moveLocalAxis(Transform& t, Axis axis, float to, float duration);
     static TweenDef rotate(Transform& t, glm::vec3 euler, float duration);
     static TweenDef rotateLocal(Transform& t, glm::vec3 euler, float duration);
     static TweenDef rotateWorldAdd(Transform& t, glm::vec3 euler, float duration);

@@ -49,7 +49,7 @@ TweenMotion TweenMotion::fromDef(const TweenDef& def) {
     TweenMotion m;
     m.kind = def.kind;
     m.relative = def.relative;
-    m.axis = static_cast<uint8_t>(std::clamp(def.axis, 0, 2));
+    m.axis = static_cast<uint8_t>(def.axis);
     m.to = glm::vec4(def.to, 0.0f);
     if (def.kind == TweenKind::Jump) {
         m.from.w = def.jumpPower;

@@ -72,10 +72,10 @@ void wireMoneyFeedback(EX_GameManager& gm, RunPopups& popups) {
     ts::Ref<RunPopups> shown(&popups);
     // Every pickup lands on the row: they count together however the row's front moves.
     const ts::ObjectId row = gm.cashParent ? gm.cashParent->id() : ts::ObjectId{};
-    gm.moments.onPicked = [shown, row](ts::GameObject& bill, float value) {
+    gm.moments.picked.set([shown, row](ts::GameObject& bill, float value) {
         if (RunPopups* p = shown.get(); p && playing()) p->Count(row, bill.transform(), value, kPickup);
-    };
-    gm.moments.onChanged = [shown, row](ts::GameObject& bill, KindStep step) {
+    });
+    gm.moments.changed.set([shown, row](ts::GameObject& bill, KindStep step) {
         RunPopups* p = shown.get();
         if (!p || !playing()) return;
         // Every changed bill flashes; the row passing a gate carries one tag, by the bill that
@@ -86,13 +86,13 @@ void wireMoneyFeedback(EX_GameManager& gm, RunPopups& popups) {
         p->Flash(bill.transform(), look);
         if (bill.transform().localPosition().z >= kNearHand || !p->Holding(row, look))
             p->Tag(row, bill.transform(), up ? "x2" : "/2", look);
-    };
+    });
     // Where the row now ends: bill after bill knocked off counts up there in one pop-up.
-    gm.moments.onLost = [shown, row](ts::GameObject& end, float value) {
+    gm.moments.lost.set([shown, row](ts::GameObject& end, float value) {
         if (RunPopups* p = shown.get(); p && playing()) p->Count(row, end.transform(), value, kLoss);
-    };
-    gm.moments.onDeposited = [shown](ts::GameObject& atm, float value) {
+    });
+    gm.moments.deposited.set([shown](ts::GameObject& atm, float value) {
         if (RunPopups* p = shown.get(); p && playing())
             p->Count(atm.id(), atm.transform(), value, atm.compareTag(Tags::FinishAtm) ? kFinishAtm : kAtm);
-    };
+    });
 }

@@ -88,10 +88,10 @@ void wireAds() {
     AdHooks& ads = ADManager::hooks;
     ads.routes = kRoutes;
     ads.routeCount = kReasons;
-    ads.shownLevel = [] {
+    ads.shownLevel.set([] {
         auto* levels = EX_LevelManager::Existing();
         return (levels ? levels->currentLevelNumber : EX_LevelManager::StoredLevel()) + 1;
-    };
+    });
     ads.inputOn.set([] {
         if (auto* shop = ShopManager::Existing()) shop->ESON();
     });

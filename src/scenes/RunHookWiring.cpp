@@ -38,28 +38,28 @@ void dress(const EX_GameManager& gm, const ts::Prefab* skin) {
 
 void wireRunHooks(EX_GameManager& gm) {
     RunHooks& h = gm.hooks;
-    h.openFactory = [](bool firstVisit) { FactoryManager::Instance()->OpenFactory(firstVisit); };
-    h.uiInput = [](bool on) { on ? ShopManager::Instance()->ESON() : ShopManager::Instance()->ESOFF(); };
-    h.startCamera = [](bool glide) {
+    h.openFactory.set([](bool firstVisit) { FactoryManager::Instance()->OpenFactory(firstVisit); });
+    h.uiInput.set([](bool on) { on ? ShopManager::Instance()->ESON() : ShopManager::Instance()->ESOFF(); });
+    h.startCamera.set([](bool glide) {
         CameraFollow* rig = CameraFollow::Rig();
         if (!rig) return;
         rig->follow = true;
         glide ? rig->PlayCam() : rig->PlayCamInstant();
-    };
-    h.cameraTarget = [](ts::Transform& target) {
+    });
+    h.cameraTarget.set([](ts::Transform& target) {
         if (CameraFollow* rig = CameraFollow::Rig()) rig->target = &target;
-    };
-    h.sweepGround = groundSweep();
+    });
+    h.sweepGround.set(groundSweep());
     ts::Ref<EX_GameManager> self(&gm);
-    h.dressCharacter = [self](const ts::Prefab* skin) {
+    h.dressCharacter.set([self](const ts::Prefab* skin) {
         if (self) dress(*self, skin);
-    };
-    h.sit = [self] {
+    });
+    h.sit.set([self] {
         PlayerRunnerController* runner = self ? self->playerRunnerController.get() : nullptr;
         if (ts::Animator* anim = runner ? runner->anim.get() : nullptr) anim->setTrigger("sit");
-    };
-    h.character = [self]() -> ts::Transform* {
+    });
+    h.character.set([self]() -> ts::Transform* {
         PlayerRunnerController* runner = self ? self->playerRunnerController.get() : nullptr;
         return runner ? &runner->transform() : nullptr;
-    };
+    });
 }

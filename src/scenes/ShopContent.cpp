@@ -13,9 +13,10 @@
 #include "platform/render/ModelRegistry.h"
 #include "scenes/UiShopModels.h"
 #include "screens/DataManager.h"
-#include "services/StoredKeys.h"
+#include "platform/JsonLines.h"
 #include "platform/JsonText.h"
 #include "platform/OutsideText.h"
+#include "services/StoredKeys.h"
 
 namespace {
 
@@ -24,10 +25,30 @@ using json = ts::Json;
 // The catalogue of a few dozen looks is some ten kilobytes; this leaves room to grow a lot.
 constexpr size_t kMaxCatalogueBytes = 4 << 20;
 
+// The JSON pointer of a place as the messages write it: skins[2].parts[4] is /skins/2/parts/4.
+std::string pointerOf(const std::string& place) {
+    std::string pointer = place.empty() ? "" : "/";
+    for (char c : place) {
+        if (c == '.' || c == '[') pointer += '/';
+        else if (c != ']') pointer += c;
+    }
+    return pointer;
+}
+
+// Each fault goes to the log and to the list, with the line of the value it is about.
 struct Reader {
     std::string file;
+    const JsonLines& lines;
+    std::vector<FileFault>& faults;
     void fault(const std::string& place, const std::string& what) const {
-        ts::Log().error(file + ": " + place + ": " + what);
+        faults.push_back({lines.line(pointerOf(place)), place + ": " + what});
+        ts::Log().error(faults.back().format(file));
+    }
+    // Keys the reader does not know are refused, as in level files: a misspelt "nmae" would
+    // otherwise leave the name empty without a word.
+    void onlyKnown(const json& obj, const std::string& place, std::initializer_list<const char*> known) const {
+        for (const std::string& key : unknownKeys(obj, known))
+            fault(place.empty() ? key : place + "." + key, "unknown field " + quotedText(key) + "; ignored");
     }
 };
 
@@ -130,6 +151,10 @@ bool readPart(const Reader& r, const json& p, const std::string& place, bool onF
         r.fault(place, "a part is an object; skipped");
         return false;
     }
+    r.onlyKnown(
+        p, place,
+        {"name", "on", "shape", "at", "size", "rotation", "color", "segments", "topRatio", "faceted", "roundness"});
+    if (!onFigure && member(p, "on")) r.fault(place + ".on", "a bill's part moves with no figure piece; ignored");
     part.name = text(r, p, place, "name");
     if (const json* on = member(p, "on"); on && onFigure)
         part.on = on->is_string() ? on->get<std::string>() : std::string();
@@ -166,6 +191,7 @@ void readFigure(const Reader& r, const json& e, const std::string& place, ShopEn
     const json* colors = member(e, "colors");
     if (colors && colors->is_object()) {
         const std::string at = place + ".colors";
+        r.onlyKnown(*colors, at, {"skin", "top", "bottom", "shoes", "hair"});
         color(r, *colors, at, "skin", entry.colors.skin);
         color(r, *colors, at, "top", entry.colors.top);
         color(r, *colors, at, "bottom", entry.colors.bottom);
@@ -218,6 +244,7 @@ bool readKinds(const Reader& r, const json& e, const std::string& place, ShopEnt
         r.fault(place + ".kinds", "needs an object of the kinds cash, gold and gem; the look is skipped");
         return false;
     }
+    r.onlyKnown(*kinds, place + ".kinds", {"cash", "gold", "gem"});
     bool whole = true;
     for (size_t k = 0; k < entry.kinds.size(); ++k)
         whole = readKind(r, *kinds, place, kBillKindNames[k], entry.kinds[k]) && whole;
@@ -241,6 +268,8 @@ std::vector<ShopEntry> readEntries(const Reader& r, const json& doc, const char*
             r.fault(place, "an entry is an object; skipped");
             continue;
         }
+        if (skins) r.onlyKnown(e, place, {"id", "name", "icon", "falseImage", "colors", "parts"});
+        else r.onlyKnown(e, place, {"id", "name", "icon", "falseImage", "kinds"});
         ShopEntry entry;
         const json* id = member(e, "id");
         entry.id = id && id->is_string() ? id->get<std::string>() : std::string();
@@ -280,30 +309,38 @@ std::string readStandard(const Reader& r, const json& doc, const std::vector<Sho
 
 }  // namespace
 
+void ShopContent::clear() {
+    skins_.clear();
+    currencies_.clear();
+    standardCurrency_.clear();
+    faults_.clear();
+}
+
 bool ShopContent::load(const std::string& file) {
     std::string text, error;
     if (ts::readWholeFile(file, kMaxCatalogueBytes, text, error) != ts::FileRead::Read) {
-        skins_.clear();
-        currencies_.clear();
-        standardCurrency_.clear();
-        ts::Log().error(file + ": the shop catalogue cannot be read (" + error + "); the shop offers nothing");
+        clear();
+        faults_.push_back({0, "the shop catalogue cannot be read (" + error + "); the shop offers nothing"});
+        ts::Log().error(faults_.back().format(file));
         return false;
     }
     return read(text, file);
 }
 
 bool ShopContent::read(const std::string& text, const std::string& file) {
-    skins_.clear();
-    currencies_.clear();
-    standardCurrency_.clear();
+    clear();
     json doc;
     std::string fault;
-    if (!readJsonText(text, doc, fault) || !doc.is_object()) {
-        ts::Log().error(file + ": the shop catalogue is not a JSON object" + (fault.empty() ? "" : " (" + fault + ")") +
-                        "; the shop offers nothing");
+    int line = 1;
+    if (!readJsonText(text, doc, fault, &line) || !doc.is_object()) {
+        faults_.push_back({line, "the shop catalogue is not a JSON object" + (fault.empty() ? "" : " (" + fault + ")") +
+                                     "; the shop offers nothing"});
+        ts::Log().error(faults_.back().format(file));
         return false;
     }
-    const Reader r{file};
+    const JsonLines lines(text);
+    const Reader r{file, lines, faults_};
+    r.onlyKnown(doc, "", {"skins", "currencies", "standardCurrency"});
     std::set<std::string> ids;
     skins_ = readEntries(r, doc, "skins", true, ids);
     currencies_ = readEntries(r, doc, "currencies", false, ids);

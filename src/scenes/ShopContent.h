@@ -1,14 +1,16 @@
 #pragma once
 // The shop's content: the skins and currency looks of content/Shop/catalogue.json
-// (format in docs/shop.md). Every value's type is checked: a bad entry or part is reported
-// with the file and the place, and skipped; the rest of the catalogue still plays. The
-// models and templates it describes are registered by UiShopModels.
+// (format in docs/shop.md). Every value's type is checked and every key known: a bad entry
+// or part is reported with the file, its line and the place, and skipped; an unknown key is
+// reported and ignored; the rest of the catalogue still plays. The models and templates it
+// describes are registered by UiShopModels.
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/render/ModelDef.h"
+#include "services/FileFault.h"
 
 namespace ts {
 class Resources;
@@ -63,10 +65,15 @@ public:
     const std::vector<ShopEntry>& currencies() const { return currencies_; }
     // The look the levels' bills are built with ("" when the catalogue names none).
     const std::string& standardCurrency() const { return standardCurrency_; }
+    // What the last read found wrong, each also logged as "file:line: place: fault".
+    const std::vector<FileFault>& faults() const { return faults_; }
 
 private:
+    void clear();
+
     std::vector<ShopEntry> skins_, currencies_;
     std::string standardCurrency_;
+    std::vector<FileFault> faults_;
 };
 
 // The catalogue of the content folder, read once per file.

@@ -99,6 +99,6 @@ void buildLevelCompletePanel(GameUi& g) {
     ts::GameObject& pays = rect("pays", n, at(kBottom, {0, 12}, {440, 66}));
     // The coin ends at the middle and the amount starts there: the pair stays about centred.
     image(rect("coin", &pays.transform(), at(kCenter, {-34, 0}, {56, 56})), color::white, 0, "coin");
-    ui.claim1xtext = &text("claim1xtext", &pays.transform(), at(kCenter, {94, 0}, {180, 66}), "0", 54, color::gold,
-                           ts::TextAlign::Left);
+    ui.plainClaimText = &text("plainClaimText", &pays.transform(), at(kCenter, {94, 0}, {180, 66}), "0", 54,
+                              color::gold, ts::TextAlign::Left);
 }

@@ -8,17 +8,6 @@
 
 namespace {
 
-std::vector<std::string> splitAtCommas(const std::string& s) {
-    std::vector<std::string> pieces;
-    size_t from = 0;
-    for (size_t comma = s.find(','); comma != std::string::npos; comma = s.find(',', from)) {
-        pieces.push_back(s.substr(from, comma - from));
-        from = comma + 1;
-    }
-    pieces.push_back(s.substr(from));
-    return pieces;
-}
-
 // Offer levels after the leading 0: displayed levels, read whole or replaced whole by the
 // default list, so each level stays with its skin.
 void appendOfferLevels(const std::vector<int64_t>& list, std::vector<int>& levels) {
@@ -29,7 +18,7 @@ template <class Entry>
 std::vector<std::shared_ptr<Entry>> ordered(const std::vector<std::shared_ptr<Entry>>& catalogue,
                                             const std::string& order) {
     std::vector<std::shared_ptr<Entry>> out;
-    for (const std::string& piece : splitAtCommas(order))
+    for (const std::string& piece : orderPieces(order))
         for (const auto& entry : catalogue)
             if (entry && entry->ID == piece) {
                 out.push_back(entry);
@@ -39,6 +28,17 @@ std::vector<std::shared_ptr<Entry>> ordered(const std::vector<std::shared_ptr<En
 }
 
 }  // namespace
+
+std::vector<std::string> orderPieces(const std::string& order) {
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    for (size_t comma = order.find(','); comma != std::string::npos; comma = order.find(',', from)) {
+        pieces.push_back(order.substr(from, comma - from));
+        from = comma + 1;
+    }
+    pieces.push_back(order.substr(from));
+    return pieces;
+}
 
 void DataManager::onCreate() {
     CurrencyOfferLevels.push_back(0);
@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<SkinsData>> DataManager::GetOrderedSkinsDatas() cons
 }
 
 std::vector<std::shared_ptr<CurrencyData>> DataManager::GetOrderedCurrencyList() const {
-    return ordered(CurrencyDatas, ts::Prefs().getString("CurrencyOrder", "gem,abc"));
+    return ordered(CurrencyDatas, ts::Prefs().getString("CurrencyOrder", kDefaultCurrencyOrder));
 }
 
 std::vector<std::shared_ptr<CurrencyData>> DataManager::GetShopCurrencyList() const {

@@ -9,6 +9,14 @@
 #include "screens/SkinsData.h"
 #include "services/Singleton.h"
 
+// The stored "CurrencyOrder" when none is stored: the looks the money page offers after the
+// standard one.
+inline constexpr const char* kDefaultCurrencyOrder = "gem,abc";
+
+// The ids an order names ("ch_banker,ch_lady"), as the shop reads them: the pieces between
+// commas, as written.
+std::vector<std::string> orderPieces(const std::string& order);
+
 class DataManager final : public Singleton<DataManager> {
 public:
     std::string CurrencyUrl = "Shop/CurrencyPacks/";

@@ -283,7 +283,7 @@ void UIManager<T>::ActivateNextLevelButton() {
     const float score = EX_GameManager::Instance()->handScore;
     if (ts::TextLabel* label = claim3xtext.get())
         label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 3), "$");
-    if (ts::TextLabel* label = claim1xtext.get())
+    if (ts::TextLabel* label = plainClaimText.get())
         label->text = EX_GameManager::prettyCurrency(LevelReward::Of(score, 1), "$");
     ts::Ref<T> self(static_cast<T*>(this));
     EX_TimeManager::Delay(continueButtonDelay()).onComplete([self] {

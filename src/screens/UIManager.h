@@ -28,7 +28,7 @@ public:
     ts::Ref<ts::GameObject> nextLevelButton;  // continue group: the tripled claim
     ts::Ref<ts::GameObject> playUi;
     ts::Ref<ts::TextLabel> claim3xtext;
-    ts::Ref<ts::TextLabel> claim1xtext;  // the plain reward, on the decline control: what the video adds to
+    ts::Ref<ts::TextLabel> plainClaimText;  // the plain reward, on the decline control: what the video adds to
     ts::Ref<ts::GameObject> CoinNoThanksButton;
     ts::Ref<ts::GameObject> CoinParticle;
     ts::Ref<ts::GameObject> newSkinFill;

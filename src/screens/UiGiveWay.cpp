@@ -33,14 +33,14 @@ void UiGiveWay::onAfterFrame() {
             t.setLocalPosition(up);
             go->setActive(false);
         } else if (out) {
-            ts::TweenDef up = ts::TweenDef::moveLocalAxis(t, 1, kLift, kSlide);
+            ts::TweenDef up = ts::TweenDef::moveLocalAxis(t, ts::Axis::Y, kLift, kSlide);
             up.ease = ts::Ease::InBack;
             ts::Tweens().start(up).onComplete([ref] {
                 if (ts::GameObject* g = ref.get()) g->setActive(false);
             });
         } else {
             go->setActive(true);
-            ts::TweenDef down = ts::TweenDef::moveLocalAxis(t, 1, 0.0f, kSlide);
+            ts::TweenDef down = ts::TweenDef::moveLocalAxis(t, ts::Axis::Y, 0.0f, kSlide);
             down.ease = ts::Ease::OutBack;
             ts::Tweens().start(down);
         }

@@ -6,9 +6,9 @@ void WelcomeBackPanel::Watch(FactoryManager& f) {
     factory_ = &f;
     builtAtStart_ = ts::Prefs().getInt("FactoryObjspawnerLevel", 0) > 0;
     ts::Ref<WelcomeBackPanel> self(this);
-    f.onOfflineEarnings = [self] {
+    f.offlineEarnings.set([self] {
         if (WelcomeBackPanel* panel = self.get()) panel->Offer();
-    };
+    });
 }
 
 void WelcomeBackPanel::Offer() {

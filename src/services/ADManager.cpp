@@ -7,7 +7,7 @@ namespace {
 
 ts::AdNetwork* network() { return ts::Engine::get().services().ads.get(); }
 
-int shownLevel() { return ADManager::hooks.shownLevel ? ADManager::hooks.shownLevel() : 1; }
+int shownLevel() { return ADManager::hooks.shownLevel(); }
 
 void inputOn() { ADManager::hooks.inputOn(); }
 
@@ -45,8 +45,8 @@ void ADManager::onCreate() {
     ads->initialize(sdkKey, _rewardedVideoAdUnits, _bannerAdUnits, _interstitialAdUnits, false);
     // The network outlives this object: each handler checks it is still there.
     ts::Ref<ADManager> self(this);
-    ads->rewardedResult = [self](int result) {
-        if (auto* m = self.get()) m->RewardedAdResultCallback(result);
+    ads->rewardedResult = [self](ts::RewardedResult result) {
+        if (auto* m = self.get()) m->RewardedAdResultCallback(static_cast<int>(result));
     };
     ads->onInitialized.push_back([self](const std::string& adId) {
         if (auto* m = self.get()) m->OnSDKInitialized(adId);

@@ -81,16 +81,38 @@ bool firstTelling(const std::string& fault) {
 
 // Compared in the value's own type: the float 0.01 is 0.0099999998, below the double 0.01.
 template <class T>
+std::string rangeFault(const DesignParam& row, T value) {
+    if (!row.remoteKey || (value >= static_cast<T>(row.lo) && value <= static_cast<T>(row.hi))) return {};
+    return "is " + numberText(value) + ", outside " + numberText(row.lo) + " to " + numberText(row.hi);
+}
+
+template <class T>
 T inRangeOr(const DesignParam& row, T value, T fallback) {
-    if (!row.remoteKey || (value >= static_cast<T>(row.lo) && value <= static_cast<T>(row.hi))) return value;
-    const std::string fault = "Design parameter " + quotedText(row.prefKey) + " is " + numberText(value) + ", outside " +
-                              numberText(row.lo) + " to " + numberText(row.hi) + "; the default " +
+    const std::string why = rangeFault(row, value);
+    if (why.empty()) return value;
+    const std::string fault = "Design parameter " + quotedText(row.prefKey) + " " + why + "; the default " +
                               numberText(fallback) + " is used";
     if (firstTelling(fault)) ts::Log().warning(fault);
     return fallback;
 }
 
 }  // namespace
+
+std::string designRangeFault(const DesignParam& row, int value) { return rangeFault(row, value); }
+std::string designRangeFault(const DesignParam& row, float value) { return rangeFault(row, value); }
+
+bool isDesignList(const DesignParam& row) {
+    return std::holds_alternative<std::string DPManager::*>(row.field) && row.hi > 0;
+}
+
+std::string designListFault(const DesignParam& row, const std::string& text) {
+    std::vector<int64_t> list;
+    std::string fault;
+    if (!isDesignList(row) ||
+        parseWholeNumbers(text, static_cast<int64_t>(row.lo), static_cast<int64_t>(row.hi), list, fault))
+        return {};
+    return fault;
+}
 
 const DesignParam& designParam(int DPManager::*field) { return rowOf(field); }
 const DesignParam& designParam(float DPManager::*field) { return rowOf(field); }

@@ -34,6 +34,16 @@ const DesignParam& designParam(int DPManager::*field);
 const DesignParam& designParam(float DPManager::*field);
 const DesignParam& designParam(std::string DPManager::*field);
 
+// What is wrong with `value` as the parameter of `row`: "" when it lies in the row's range
+// (or the row has none), else "is 0, outside 2 to 30". A list parameter's text is checked
+// piece by piece: "piece 2 "8x" is not a whole number". The read, the content check and
+// the test of the defaults all ask these.
+std::string designRangeFault(const DesignParam& row, int value);
+std::string designRangeFault(const DesignParam& row, float value);
+std::string designListFault(const DesignParam& row, const std::string& text);
+// True for the parameters that hold a list of whole numbers (prices, offer levels).
+bool isDesignList(const DesignParam& row);
+
 int designInt(int DPManager::*field);
 float designFloat(float DPManager::*field);
 std::string designString(std::string DPManager::*field);

@@ -8,6 +8,7 @@
 #include "platform/WholeFile.h"
 #include "platform/services/AnalyticsSdk.h"
 #include "services/DesignParams.h"
+#include "platform/JsonLines.h"
 #include "platform/JsonText.h"
 #include "platform/OutsideText.h"
 
@@ -63,38 +64,66 @@ ts::AnalyticsSdk::RemoteValue convert(const json& v, Kind kind, std::string& why
     return 0;
 }
 
-}  // namespace
-
-bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
-                          ts::DebugLog& log) {
-    const std::string where = "remote configuration '" + source + "': ";
-    json doc;
-    std::string fault;
-    if (!readJsonText(text, doc, fault) || !doc.is_object()) {
-        log.error(where + (fault.empty() ? "must be a JSON object" : fault) +
-                  "; nothing is loaded, the cached values stay");
-        return false;
-    }
-    loadRemoteConfigValues(doc, source, sdk, log);
-    return true;
-}
-
-void loadRemoteConfigValues(const ts::Json& doc, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
-    const std::string where = "remote configuration '" + source + "': ";
+// The values of an object and what is wrong with them; `lines`, when the text is there, gives
+// each its line.
+void readValues(const json& doc, const JsonLines* lines, RemoteConfigRead& read) {
     for (const JsonMember* m : membersInKeyOrder(doc)) {
         const auto& [key, value] = *m;
+        const int line = lines ? lines->line("/" + key) : 1;
         const Kind kind = kindOf(key);
         std::string why;
         ts::AnalyticsSdk::RemoteValue served = convert(value, kind, why);
         if (!why.empty()) {
-            log.warning(where + quotedText(key) + " " + why + "; it is left out" +
-                        (kind == Kind::Unknown ? "" : " and its default is cached"));
+            read.faults.push_back({line, quotedText(key) + " " + why + "; it is left out" +
+                                             (kind == Kind::Unknown ? "" : " and its default is cached")});
             continue;
         }
         if (kind == Kind::Unknown)
-            log.warning(where + quotedText(key) + " is not a key the game reads; it has no effect");
-        sdk.setRemoteValue(key, std::move(served));
+            read.faults.push_back({line, quotedText(key) + " is not a key the game reads; it has no effect"});
+        read.values.push_back({key, std::move(served), line});
     }
+}
+
+// Each fault once in the log, then every good value served.
+void serve(RemoteConfigRead& read, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    for (const FileFault& f : read.faults) log.warning("remote configuration '" + source + "': " + f.text);
+    for (RemoteConfigValue& v : read.values) sdk.setRemoteValue(v.key, std::move(v.value));
+}
+
+}  // namespace
+
+RemoteConfigRead readRemoteConfig(const std::string& text) {
+    RemoteConfigRead read;
+    json doc;
+    std::string fault;
+    int line = 1;
+    if (!readJsonText(text, doc, fault, &line) || !doc.is_object()) {
+        read.faults.push_back({line, fault.empty() ? "must be a JSON object" : fault});
+        return read;
+    }
+    read.ok = true;
+    const JsonLines lines(text);
+    readValues(doc, &lines, read);
+    return read;
+}
+
+bool loadRemoteConfigText(const std::string& text, const std::string& source, ts::AnalyticsSdk& sdk,
+                          ts::DebugLog& log) {
+    RemoteConfigRead read = readRemoteConfig(text);
+    if (!read.ok) {
+        log.error("remote configuration '" + source + "': " + read.faults.front().text +
+                  "; nothing is loaded, the cached values stay");
+        return false;
+    }
+    serve(read, source, sdk, log);
+    return true;
+}
+
+void loadRemoteConfigValues(const ts::Json& doc, const std::string& source, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {
+    RemoteConfigRead read;
+    read.ok = true;
+    readValues(doc, nullptr, read);
+    serve(read, source, sdk, log);
 }
 
 bool loadRemoteConfigFile(const std::string& path, ts::AnalyticsSdk& sdk, ts::DebugLog& log) {

@@ -6,13 +6,30 @@
 // designer who writes the cache key "Interval" learns that it has no effect. Whether a
 // value is in its range is for the design-parameter read to tell (DesignParams.h).
 #include <string>
+#include <vector>
+
+#include "platform/services/AnalyticsSdk.h"
+#include "services/FileFault.h"
 
 #include "platform/Json.h"
 
 namespace ts {
-class AnalyticsSdk;
 class DebugLog;
 }  // namespace ts
+
+// What a remote configuration text holds: the values to serve, in key order, each with its
+// line, and what is wrong with it. Not `ok` (not a JSON object): one fault, nothing to serve.
+struct RemoteConfigValue {
+    std::string key;
+    ts::AnalyticsSdk::RemoteValue value;
+    int line = 1;
+};
+struct RemoteConfigRead {
+    bool ok = false;
+    std::vector<RemoteConfigValue> values;
+    std::vector<FileFault> faults;
+};
+RemoteConfigRead readRemoteConfig(const std::string& text);
 
 // Serves the file's values through `sdk`. False, with the reason logged, when the file
 // cannot be read or is not a JSON object; nothing is served then.

@@ -1,16 +1,39 @@
 #pragma once
 // The single-instance accessor of every scene manager: finds the manager in the scene,
 // or creates one named "<Type> (Singleton)" that survives loads. After the app has
-// begun to quit it refuses, with a warning.
+// begun to quit it refuses, with a warning, and answers null.
 #include <mutex>
 
+#include "platform/DebugStop.h"
 #include "platform/Engine.h"
 #include "services/TypeName.h"
+
+// What Instance() answers: the manager, to test or keep as a T*. A read through it (-> or *)
+// while it is null, after quit, stops a debug build with the manager's name; release builds
+// read the null as before.
+template <class T>
+class InstancePtr {
+public:
+    InstancePtr(T* p) : p_(p) {}
+    operator T*() const { return p_; }
+    T* operator->() const { return read(); }
+    T& operator*() const { return *read(); }
+
+private:
+    T* read() const {
+        if (ts::kStopOnEmptyHandles && !p_)
+            ts::debugStop(typeName<T>() +
+                          "::Instance() is null (the app is quitting); test it before reading through it");
+        return p_;
+    }
+
+    T* p_;
+};
 
 template <class T>
 class Singleton : public ts::Behaviour {
 public:
-    static T* Instance() {
+    static InstancePtr<T> Instance() {
         if (m_ShuttingDown) {
             ts::Log().warning("[Singleton] Instance '" + typeName<T>() + "' already destroyed. Returning null.");
             return nullptr;

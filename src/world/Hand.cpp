@@ -19,7 +19,7 @@ void Hand::repeat() {
 
 void Hand::MoveHand() {
     const float outward = right ? -range : range;
-    ts::TweenDef out = ts::TweenDef::moveLocalAxis(transform(), 0, outward, duration * 0.5f);
+    ts::TweenDef out = ts::TweenDef::moveLocalAxis(transform(), ts::Axis::X, outward, duration * 0.5f);
     out.relative = true;
     out.delay = delay;
     ts::Ref<Hand> self(this);
@@ -30,7 +30,8 @@ void Hand::MoveHand() {
         EX_TimeManager::Delay(1.0f).onComplete([self, outward] {
             Hand* hand = self.get();
             if (!hand) return;
-            ts::TweenDef back = ts::TweenDef::moveLocalAxis(hand->transform(), 0, -outward, hand->duration * 0.5f);
+            ts::TweenDef back =
+                ts::TweenDef::moveLocalAxis(hand->transform(), ts::Axis::X, -outward, hand->duration * 0.5f);
             back.relative = true;
             ts::Tweens().start(back);
         });

@@ -90,7 +90,7 @@ void HitCheck::handOverAtConveyer() {
             if (HitCheck* bill = ref.get()) bill->ChangeToMoney();
         });
     } else {
-        ts::Tweens().start(ts::TweenDef::moveAxis(tr, 0, -5.0f, 1.0f));
+        ts::Tweens().start(ts::TweenDef::moveAxis(tr, ts::Axis::X, -5.0f, 1.0f));
     }
 }
 
@@ -113,7 +113,7 @@ void HitCheck::ChangeToGold() {
     show(cash, false);
     show(gold, true);
     pop(gold.get());
-    game().moments.Changed(gameObject(), KindStep::Up);
+    game().moments.changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeToGem() {
@@ -124,7 +124,7 @@ void HitCheck::ChangeToGem() {
     show(gold, false);
     show(gem, true);
     pop(gem.get());
-    game().moments.Changed(gameObject(), KindStep::Up);
+    game().moments.changed(gameObject(), KindStep::Up);
 }
 
 void HitCheck::ChangeGoldToCash() {
@@ -135,7 +135,7 @@ void HitCheck::ChangeGoldToCash() {
     show(gold, false);
     pop(cash.get());
     burst(goldParticle);
-    game().moments.Changed(gameObject(), KindStep::Down);
+    game().moments.changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeGemToGold() {
@@ -147,7 +147,7 @@ void HitCheck::ChangeGemToGold() {
     show(gem, false);
     pop(gold.get());
     burst(gemParticle);
-    game().moments.Changed(gameObject(), KindStep::Down);
+    game().moments.changed(gameObject(), KindStep::Down);
 }
 
 void HitCheck::ChangeToMoney() {

@@ -127,7 +127,7 @@ void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
     const ::Multiplier* step = go.getComponent<::Multiplier>();
     ts::Transform* parent = go.transform().parent();
     if (!step || !step->hit || !parent) return;
-    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, 2, 2.0f, 0.2f);
+    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, 2.0f, 0.2f);
     forward.relative = true;
     ts::Tweens().start(forward);
 }
@@ -135,7 +135,7 @@ void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
 void PlayerRunnerController::knockDown(ts::Collider& atmCollider) {
     ts::Engine::get().services().analytics.customEvent("Atm_Pushed_Down",
                                                        EX_LevelManager::Instance()->currentLevelNumber + 1);
-    ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), 1, -3.0f, 0.2f);
+    ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), ts::Axis::Y, -3.0f, 0.2f);
     sink.relative = true;
     ts::Tweens().start(sink);
     atmCollider.setEnabled(false);  // the same ATM never triggers again
@@ -154,7 +154,7 @@ void PlayerRunnerController::PushBack(ts::Transform& atm) {
 void PlayerRunnerController::reachFinish(ts::Collider& other) {
     ts::GameObject& finish = other.gameObject();
     if (finishLine) return;  // the finish runs once per scene
-    ts::Tweens().start(ts::TweenDef::moveAxis(transform(), 0, 0.0f, 0.2f));
+    ts::Tweens().start(ts::TweenDef::moveAxis(transform(), ts::Axis::X, 0.0f, 0.2f));
     finishLine = true;
     if (ts::Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);

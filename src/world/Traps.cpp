@@ -47,7 +47,7 @@ void Traps::hold(float seconds) {
         return;
     }
     // A tween of the world x to itself, used only for its completion.
-    ts::TweenDef wait = ts::TweenDef::moveAxis(transform(), 0, 0.0f, seconds);
+    ts::TweenDef wait = ts::TweenDef::moveAxis(transform(), ts::Axis::X, 0.0f, seconds);
     wait.relative = true;
     ts::Ref<Traps> self(this);
     ts::Tweens().start(wait).onComplete([self] {

@@ -1,11 +1,15 @@
 #pragma once
 // The ad mediation SDK as the game calls it: initialise, banner, interstitial and
-// rewarded video with a result callback (0 failed, 1 skipped, 2 finished).
+// rewarded video with a result callback.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace ts {
+
+// How a rewarded video ended; the values are the SDK's result numbers, which the game's
+// callback takes as they are.
+enum class RewardedResult : int { Failed = 0, Skipped = 1, Finished = 2 };
 
 class AdNetwork {
 public:
@@ -21,7 +25,7 @@ public:
     virtual void showInterstitial() = 0;
     virtual void update(float unscaledDt) = 0;  // the SDK's own clock (init delay, video length)
 
-    std::function<void(int result)> rewardedResult;
+    std::function<void(RewardedResult result)> rewardedResult;
     std::vector<std::function<void(const std::string& adId)>> onInitialized;
     std::vector<std::function<void(const std::string& adUnitId)>> onAdLoaded;
 };

@@ -105,7 +105,7 @@ void TestAdNetwork::update(float dt) {
     }
     if (failPending_) {
         failPending_ = false;
-        if (rewardedResult) rewardedResult(0);
+        if (rewardedResult) rewardedResult(RewardedResult::Failed);
     }
     if (showing_ == Showing::None) return;
 
@@ -126,7 +126,7 @@ void TestAdNetwork::finishShowing(bool watchedThrough) {
     showing_ = Showing::None;
     left_ = 0.0f;
     if (was == Showing::Rewarded) {
-        if (rewardedResult) rewardedResult(watchedThrough ? 2 : 1);
+        if (rewardedResult) rewardedResult(watchedThrough ? RewardedResult::Finished : RewardedResult::Skipped);
         fire(onAdLoaded, rewardedUnit_);  // the next video is ready
     } else {
         fire(onAdLoaded, interstitialUnit_);
