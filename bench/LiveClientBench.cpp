@@ -6,6 +6,7 @@
 #include "AllocationCount.h"
 #include "platform/Engine.h"
 #include "services/LiveClient.h"
+#include "platform/services/Services.h"
 
 namespace {
 

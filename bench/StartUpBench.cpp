@@ -18,6 +18,7 @@
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
 #include "services/ServiceSettings.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "services/LiveReplies.h"
 #include "services/RemoteConfigFile.h"
+#include "platform/services/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ts::Engine& engine = fuzz::engine();

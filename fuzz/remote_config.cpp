@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "services/RemoteConfigFile.h"
 #include "services/DesignParams.h"
+#include "platform/services/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ts::Engine& engine = fuzz::engine();

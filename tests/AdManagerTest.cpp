@@ -9,6 +9,7 @@
 #include "platform/ui/UiSystem.h"
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
+#include "platform/services/Services.h"
 
 using adtest::AdScene;
 using Buttons = ADManager::Buttons;

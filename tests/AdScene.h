@@ -12,6 +12,7 @@
 #include "scenes/GameScenes.h"
 #include "services/ADManager.h"
 #include "services/ServiceSettings.h"
+#include "platform/services/Services.h"
 
 namespace adtest {
 

@@ -11,6 +11,7 @@
 #include "screens/EX_UIManager.h"
 #include "services/AdTimerManager.h"
 #include "services/Facebook_Manager.h"
+#include "platform/services/Services.h"
 
 using adtest::AdScene;
 

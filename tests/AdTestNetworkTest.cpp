@@ -13,6 +13,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/UiRect.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "AdScene.h"
 #include "core/EX_GameManager.h"
+#include "platform/services/Services.h"
 
 using adtest::AdScene;
 

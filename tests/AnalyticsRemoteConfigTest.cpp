@@ -10,6 +10,7 @@
 #include "TallstackProcess.h"
 #include "services/AnalyticsStartup.h"
 #include "services/RemoteConfigFile.h"
+#include "platform/services/Services.h"
 
 using adtest::AdScene;
 

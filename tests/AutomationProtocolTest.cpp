@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInputDispatcher.h"
+#include "platform/services/Services.h"
 
 using namespace ts;
 using nlohmann::json;

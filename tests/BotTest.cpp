@@ -147,7 +147,7 @@ std::vector<ReportRow>* DesignedLevelsByBot::rows_ = nullptr;
 
 TEST_F(DesignedLevelsByBot, EveryLevelIsFinishedWithARewardAndTheMoneyBalanced) {
     EXPECT_EQ(run_->status, 0) << run_->out << run_->err;
-    ASSERT_GE(rows_->size(), 15u) << run_->out;
+    ASSERT_EQ(rows_->size(), 30u) << run_->out;
     for (const ReportRow& r : *rows_) {
         EXPECT_EQ(r.finished, "yes") << "level " << r.level;
         EXPECT_GT(r.reward, 0) << "level " << r.level;

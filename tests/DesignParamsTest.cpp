@@ -10,6 +10,7 @@
 #include "services/DesignParams.h"
 #include "services/VantorSdk.h"
 #include "services/WholeNumbers.h"
+#include "platform/services/Services.h"
 
 namespace {
 struct RemoteFixture : ::testing::Test {

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "screens/EX_UIManager.h"
 #include "services/DPManager.h"
 #include "world/HitCheck.h"
+#include "platform/services/Services.h"
 
 namespace metatest {
 

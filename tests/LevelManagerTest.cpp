@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/EX_LevelManager.h"
+#include "platform/services/Services.h"
 
 namespace {
 

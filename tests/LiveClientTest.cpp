@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "services/LiveClient.h"
+#include "platform/services/Services.h"
 
 namespace {
 

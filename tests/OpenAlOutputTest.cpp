@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 #include "services/ServiceSettings.h"
+#include "platform/services/Services.h"
 
 using namespace ts;
 

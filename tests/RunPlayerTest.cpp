@@ -6,6 +6,7 @@
 #include "RunScene.h"
 #include "world/AtmEventCheck.h"
 #include "world/AtmGetInsideABActivate.h"
+#include "platform/services/Services.h"
 
 using namespace runtest;
 using STATE = EX_GameManager::STATE;

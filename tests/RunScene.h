@@ -30,6 +30,7 @@
 #include "world/CameraFollow.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"
+#include "platform/services/Services.h"
 
 namespace runtest {
 

@@ -3,6 +3,7 @@
 
 #include "RunScene.h"
 #include "world/DestroyGroundMoneys.h"
+#include "platform/services/Services.h"
 
 using namespace runtest;
 using STATE = EX_GameManager::STATE;

@@ -1,5 +1,6 @@
 #include "ScreenScene.h"
 #include "services/AdTimerManager.h"
+#include "platform/services/Services.h"
 
 using screentest::ScreenScene;
 using STATE = EX_GameManager::STATE;

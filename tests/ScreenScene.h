@@ -23,6 +23,7 @@
 #include "services/ADManager.h"
 #include "services/DPManager.h"
 #include "world/CoinParticleController.h"
+#include "platform/services/Services.h"
 
 namespace screentest {
 

@@ -12,6 +12,7 @@
 #include "app/GameAutomation.h"
 #include "bot/BotCommands.h"
 #include "scenes/GameScenes.h"
+#include "platform/services/Services.h"
 
 using nlohmann::json;
 

@@ -8,6 +8,7 @@
 
 #include "EngineTest.h"
 #include "GameSound.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
 #include "services/LiveClient.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "services/LiveReplies.h"
 #include "services/RemoteConfigFile.h"
 #include "services/SettingsFile.h"
+#include "platform/services/Services.h"
 
 std::string readAppServiceSetup(const AppOptions& o, AppServiceSetup& setup) {
     if (!o.settingsFile.empty())

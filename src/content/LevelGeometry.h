@@ -13,8 +13,8 @@ constexpr float kFinishClear = 2.0f;     // nothing within this of the conveyor
 constexpr float kMinTrack = 60.0f;
 constexpr float kMaxTrack = 1000.0f;
 // What a phone plays smoothly in one level (docs/levels.md has the figures): every bill and
-// every other object is a collider and a model; the designed levels hold up to 120 bills and
-// 22 other objects.
+// every other object is a collider and a model; the designed levels hold up to 184 bills and
+// 24 other objects.
 constexpr int kMaxBills = 1000;
 constexpr int kMaxOtherObjects = 200;
 

@@ -10,6 +10,7 @@
 #include "platform/Collider.h"
 #include "platform/Ease.h"
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/render/Animator.h"
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "core/EX_LevelManager.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <climits>

@@ -12,6 +12,7 @@
 #include "core/Tags.h"
 #include "platform/SaturatingTruncate.h"
 #include "services/AbVariants.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/RunScreens.h"
 #include "core/SoundId.h"
 #include "core/Tags.h"
+#include "platform/services/Services.h"
 
 template <class T>
 void GameManager<T>::onStart() {

@@ -15,6 +15,7 @@
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
+#include "platform/services/Services.h"
 
 namespace {
 

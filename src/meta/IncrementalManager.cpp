@@ -14,6 +14,7 @@
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/HitCheck.h"
+#include "platform/services/Services.h"
 
 namespace {
 

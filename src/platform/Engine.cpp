@@ -2,17 +2,19 @@
 
 #include <cassert>
 
+#include "platform/services/Services.h"
+
 namespace ts {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine() {
+Engine::Engine() : services_(std::make_unique<Services>()) {
     assert(!current_ && "one engine at a time");
     current_ = this;
     scenes_ = std::make_unique<SceneManager>();
-    services_.analytics.setClock([this] { return time_.time(); });
-    services_.sound.setClock([this] { return time_.unscaledTime(); });
-    services_.haptics.setClock([this] { return time_.unscaledTime(); });
+    services_->analytics.setClock([this] { return time_.time(); });
+    services_->sound.setClock([this] { return time_.unscaledTime(); });
+    services_->haptics.setClock([this] { return time_.unscaledTime(); });
 }
 
 Engine::~Engine() {
@@ -22,6 +24,8 @@ Engine::~Engine() {
     tweens_.clear();
     current_ = nullptr;
 }
+
+SoundPlayer& Sound() { return Engine::get().services().sound; }
 
 Engine& Engine::get() {
     assert(current_);
@@ -33,7 +37,7 @@ bool Engine::exists() { return current_ != nullptr; }
 void Engine::frame(float dt) {
     input_.beginFrame();
     time_.beginFrame(dt);
-    if (services_.ads) services_.ads->update(time_.unscaledDeltaTime());
+    if (services_->ads) services_->ads->update(time_.unscaledDeltaTime());
     for (auto& h : inputHooks_) h();
     scenes_->runStarts();
 
@@ -59,7 +63,7 @@ void Engine::setFocus(bool focused) {
     // The run waits for the player: the web page stops its frames in the background, and the
     // desktop window, which keeps drawing, pauses game time and sound instead.
     time_.setPaused(!focused);
-    services_.sound.setPaused(!focused);
+    services_->sound.setPaused(!focused);
     scenes_->broadcastFocus(focused);
     for (auto& hook : focusHooks_) hook(focused);
     if (!focused && prefs_.dirty()) prefs_.flush();

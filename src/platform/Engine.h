@@ -16,9 +16,13 @@
 #include "platform/TriggerWorld.h"
 #include "platform/TweenEngine.h"
 #include "platform/render/RenderWarmUp.h"
-#include "platform/services/Services.h"
 
 namespace ts {
+
+// The outside SDKs and the sound service (platform/services/Services.h): only the files that
+// use them see their headers.
+struct Services;
+class SoundPlayer;
 
 class Engine {
 public:
@@ -40,7 +44,7 @@ public:
     DebugLog& log() { return log_; }
     Random& random() { return random_; }
     Resources& resources() { return resources_; }
-    Services& services() { return services_; }
+    Services& services() { return *services_; }
     RenderWarmUp& renderWarmUp() { return renderWarmUp_; }
 
     // One frame of `dt` real seconds.
@@ -64,7 +68,7 @@ private:
     DebugLog log_;
     Random random_;
     Resources resources_;
-    Services services_;
+    std::unique_ptr<Services> services_;
     PreferenceStore prefs_;
     TweenEngine tweens_;
     TriggerWorld physics_;
@@ -82,6 +86,5 @@ inline TweenEngine& Tweens() { return Engine::get().tweens(); }
 inline PreferenceStore& Prefs() { return Engine::get().prefs(); }
 inline DebugLog& Log() { return Engine::get().log(); }
 inline SceneManager& Scenes() { return Engine::get().scenes(); }
-inline SoundPlayer& Sound() { return Engine::get().services().sound; }
 
 }  // namespace ts

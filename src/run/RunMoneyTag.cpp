@@ -18,6 +18,6 @@ void RunMoneyTag::onAfterFrame() {
     ts::Transform& t = transform();
     t.setLocalPosition(glm::vec3(0.0f));
     const glm::vec3 edge = t.position() - glm::vec3(0.0f, kHalfTag, 0.0f);
-    const glm::vec3 raised = RunPicture::now(bottomSpace).aboveBottom(edge, kStep, kTries);
+    const glm::vec3 raised = RunPicture::now(bottomSpace, camera_).aboveBottom(edge, kStep, kTries);
     if (raised != edge) t.setPosition(t.position() + (raised - edge));
 }

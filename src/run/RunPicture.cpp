@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Canvas.h"
 
-RunPicture RunPicture::now(float bottomSpace) {
+RunPicture RunPicture::now(float bottomSpace, ts::Ref<ts::GameObject>& camera) {
     RunPicture p;
     const ts::PointerInput& in = ts::Engine::get().input();
     p.screen = {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
-    p.viewProj = ts::mainCameraView(ts::Scenes()).viewProjection(p.screen.x / std::max(p.screen.y, 1.0f));
+    if (!camera || !camera->activeInHierarchy()) camera = ts::Scenes().findWithTag(ts::Camera::kTag);
+    p.viewProj = ts::cameraViewOf(camera.get()).viewProjection(p.screen.x / std::max(p.screen.y, 1.0f));
     p.bottom = p.screen.y - bottomSpace * ts::Canvas::current().scale();
     return p;
 }

@@ -90,7 +90,7 @@ void RunPopups::onAfterFrame() {
         if (e.flight < 0.0f) {
             root->transform().setPosition(over->position() + e.offset + e.nudge);
         } else {
-            const glm::vec3 to = RunPicture::now(bottomSpace).aboveBottom(over->position() + e.offset, kStep, kTries);
+            const glm::vec3 to = RunPicture::now(bottomSpace, camera_).aboveBottom(over->position() + e.offset, kStep, kTries);
             root->transform().setPosition(glm::mix(e.flightFrom, to, e.flight));
         }
     }
@@ -99,7 +99,7 @@ void RunPopups::onAfterFrame() {
 
 
 void RunPopups::keepClear() {
-    const RunPicture p = RunPicture::now(bottomSpace);
+    const RunPicture p = RunPicture::now(bottomSpace, camera_);
     const glm::vec2 screen = p.screen;
     const glm::mat4& viewProj = p.viewProj;
     const float bottom = p.bottom - kMargin;

@@ -82,5 +82,6 @@ private:
     void keepClear();
 
     std::array<Entry, kSize> entries_;
+    ts::Ref<ts::GameObject> camera_;  // the main camera's object, kept between frames
     std::array<std::string, kSize> ids_;  // every tween of entry i carries ids_[i]
 };

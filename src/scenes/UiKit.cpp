@@ -5,6 +5,7 @@
 #include "core/SoundId.h"
 #include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/services/Services.h"
 
 namespace ui {
 

@@ -2,6 +2,7 @@
 
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
+#include "platform/services/Services.h"
 
 bool ScreenAds::IntervalOver() {
     AdTimerManager* timer = AdTimerManager::Instance.get();

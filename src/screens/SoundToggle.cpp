@@ -1,6 +1,7 @@
 #include "screens/SoundToggle.h"
 
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
 
 bool SoundToggle::stored() { return ts::Prefs().getInt(kKey, 1) != 0; }
 

@@ -16,6 +16,7 @@
 #include "screens/SkinOfferProgress.h"
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "services/AnalyticsStartup.h"
 
 #include "platform/Engine.h"
+#include "platform/services/Services.h"
 
 void startAnalyticsSdk(ts::Engine& engine, bool remoteConfigLoaded) {
     engine.addEndOfFrameHook([&engine, remoteConfigLoaded, done = false]() mutable {

@@ -1,4 +1,5 @@
 #include "services/Facebook_Manager.h"
+#include "platform/services/Services.h"
 
 void Facebook_Manager::onCreate() {
     if (Instance && Instance.get() != this) {

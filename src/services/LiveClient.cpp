@@ -8,6 +8,7 @@
 #include "platform/RandomId.h"
 #include "platform/OutsideText.h"
 #include "services/RemoteConfigFile.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "services/DesignParams.h"
+#include "platform/services/Services.h"
 
 void VantorSdk::onStart() {
     if (subscribed_) return;

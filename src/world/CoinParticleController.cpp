@@ -2,6 +2,7 @@
 
 #include "core/SoundId.h"
 #include "platform/Prefab.h"
+#include "platform/services/Services.h"
 
 namespace {
 constexpr float kWaitBeforeFlight = 0.8f;

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "services/AbVariants.h"
 #include "world/AtmEventCheck.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "services/DesignParams.h"
 #include "world/AtmEventCheck.h"
 #include "world/CameraFollow.h"
+#include "platform/services/Services.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/SoundRegistry.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/services/Services.h"
 
 namespace ts {
 

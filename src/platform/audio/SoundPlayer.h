@@ -25,6 +25,10 @@
 
 namespace ts {
 
+class SoundPlayer;
+// The engine's sound player (defined with the engine): `ts::Sound().play(id)`.
+SoundPlayer& Sound();
+
 class SoundPlayer {
 public:
     // A registered sound by its index; any other index is ignored.

@@ -5,6 +5,7 @@
 #include "platform/audio/SoundRegistry.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
+#include "platform/services/Services.h"
 
 namespace ts {
 

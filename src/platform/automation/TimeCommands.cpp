@@ -2,6 +2,7 @@
 #include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
+#include "platform/services/Services.h"
 
 namespace ts {
 

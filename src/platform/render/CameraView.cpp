@@ -19,9 +19,10 @@ glm::mat4 CameraView::viewProjection(float aspect) const {
     return glm::perspectiveLH_NO(glm::radians(fov), aspect, nearClip, farClip) * view;
 }
 
-CameraView mainCameraView(const SceneManager& scenes) {
+CameraView mainCameraView(const SceneManager& scenes) { return cameraViewOf(scenes.findWithTag(Camera::kTag)); }
+
+CameraView cameraViewOf(const GameObject* go) {
     CameraView v;
-    GameObject* go = scenes.findWithTag(Camera::kTag);
     if (!go) return v;
     v.world = go->transform().localToWorld();
     for (int axis = 0; axis < 3; ++axis) v.world[axis] = glm::vec4(glm::normalize(glm::vec3(v.world[axis])), 0);

@@ -7,6 +7,7 @@
 namespace ts {
 
 class Camera;
+class GameObject;
 class SceneManager;
 
 struct CameraView {
@@ -23,5 +24,7 @@ struct CameraView {
 
 // The object tagged Camera::kTag, or the default view.
 CameraView mainCameraView(const SceneManager& scenes);
+// From `camera` (the main camera's object, found before), or the default view when null.
+CameraView cameraViewOf(const GameObject* camera);
 
 }  // namespace ts

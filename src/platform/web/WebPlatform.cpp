@@ -9,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/web/WebPointerEvents.h"
 #include "platform/web/WebVibration.h"
+#include "platform/services/Services.h"
 
 // The shell page hides its loading screen here and notes the time for the load figure.
 EM_JS(void, ts_first_frame_shown, (), {

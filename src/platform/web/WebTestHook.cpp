@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/web/WebAutomationBridge.h"
+#include "platform/services/Services.h"
 
 // run() resolves once its line and every line before it are done; replies are JSON lines.
 // A line that cannot cross into the game as it is (too long for the call's stack copy, or with
