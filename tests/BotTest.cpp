@@ -185,7 +185,9 @@ TEST_F(DesignedLevelsByBot, APersonKeepsHalfTheBotsScoreEarnsMoreEachLevelAndMee
     for (size_t i = 0; i < rows_->size(); ++i) {
         const ReportRow& r = (*rows_)[i];
         EXPECT_GE(2.0f * r.humanHand, r.hand) << "level " << r.level << "\n" << run_->out;
-        if (i > 0) EXPECT_GE(r.humanReward, (*rows_)[i - 1].humanReward) << "level " << r.level << "\n" << run_->out;
+        if (i > 0) {
+            EXPECT_GE(r.humanReward, (*rows_)[i - 1].humanReward) << "level " << r.level << "\n" << run_->out;
+        }
     }
     // Level 3 brings the first obstacle.
     EXPECT_GE(3.0f * (*rows_)[2].humanHand, 2.0f * (*rows_)[1].humanHand) << run_->out;

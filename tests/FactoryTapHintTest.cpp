@@ -53,7 +53,9 @@ TEST_P(FactoryTapHint, ShowsClearOfTheFactorysControlsAndGoesWithTheTapThatStart
     for (const char* other : {"canvas:building", "canvas:spawner", "canvas:exchange", "canvas:atm", "CollectMoney",
                               "IntroBuildButton", "HapticButton", "SoundButton", "OpenShop", "levelTxts0",
                               "coinCounter", "CloseFactory", "card"})
-        if (shown(other)) EXPECT_FALSE(overlap(hint, rectOf(other))) << c.what << ": the hint covers " << other;
+        if (shown(other)) {
+            EXPECT_FALSE(overlap(hint, rectOf(other))) << c.what << ": the hint covers " << other;
+        }
 
     // Any tap starts the run; the hint goes with the factory view.
     engine.input().queuePress({c.width * 0.5f, c.height * 0.5f});
