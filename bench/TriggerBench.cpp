@@ -14,8 +14,8 @@ constexpr float kTrackLength = 300.0f;
 
 Collider& addBox(GameObject& go, const glm::vec3& size, bool trigger, bool body) {
     auto& c = go.addComponent<Collider>();
-    c.size = size;
-    c.isTrigger = trigger;
+    c.setSize(size);
+    c.setTrigger(trigger);
     if (body) go.addComponent<Rigidbody>();
     return c;
 }
@@ -30,7 +30,7 @@ void layBills(int count, float gap, bool trigger, std::vector<Ref<Rigidbody>>* m
         // Every tenth bill slides along the track, as a bill knocked off and jumping back.
         if (movers && i % 10 == 0) {
             auto* rb = bill.getComponent<Rigidbody>();
-            rb->velocity = {0, 0, 3};
+            rb->setVelocity({0, 0, 3});
             movers->emplace_back(rb);
         }
     }
@@ -64,7 +64,7 @@ static void BM_TriggerFrame_1000BillsOnTheTrack(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         if (++frames % 50 == 0)  // one second each way
-            for (auto& rb : movers) rb->velocity = -rb->velocity;
+            for (auto& rb : movers) rb->setVelocity(-rb->velocity());
         engine.frame(GameTime::kFixedStep);
     }
     state.counters["colliders"] = double(engine.physics().colliderCount());

@@ -162,7 +162,7 @@ TEST_F(FactoryObjects, ExchangeTriggersGiveAPassingItemItsNextLooks) {
     auto exchangeAt = [](float z, int tier) {
         ts::GameObject& go = ts::GameObject::create("exchangeTrigger" + std::to_string(tier));
         go.transform().setPosition({0.0f, 0.0f, z});
-        go.addComponent<ts::Collider>().isTrigger = true;
+        go.addComponent<ts::Collider>().setTrigger(true);
         go.addComponent<FactoryExchange>().tier = tier;
     };
     exchangeAt(3.0f, 1);
@@ -171,8 +171,8 @@ TEST_F(FactoryObjects, ExchangeTriggersGiveAPassingItemItsNextLooks) {
         ts::GameObject& go = ts::GameObject::create("item:" + tag);
         go.setTag(tag);
         go.addComponent<ts::MeshRenderer>();
-        go.addComponent<ts::Collider>().size = glm::vec3(0.5f);
-        go.addComponent<ts::Rigidbody>().velocity = {0.0f, 0.0f, 6.0f};
+        go.addComponent<ts::Collider>().setSize(glm::vec3(0.5f));
+        go.addComponent<ts::Rigidbody>().setVelocity({0.0f, 0.0f, 6.0f});
         for (int i = 0; i < 2; ++i) ts::GameObject::create("look" + std::to_string(i), &go.transform()).setActive(false);
         return go;
     };

@@ -11,7 +11,7 @@ namespace {
 ts::GameObject& lookBill(ts::Transform* parent) {
     ts::GameObject& go = ts::GameObject::create("lookBill", parent);
     go.setTag("Cash");
-    go.addComponent<ts::Collider>().size = {3.0f, 3.0f, 3.0f};
+    go.addComponent<ts::Collider>().setSize({3.0f, 3.0f, 3.0f});
     go.addComponent<ts::Rigidbody>();
     auto& h = go.addComponent<HitCheck>();
     const char* names[] = {"lookCash", "lookGold", "lookGem"};
@@ -81,8 +81,8 @@ TEST_F(RunLook, EveryBillTakesTheLookAndKeepsItsKindPlaceColliderAndPlaceInTheRo
         EXPECT_EQ(kind(b), kinds[i]);
         EXPECT_EQ(shownModel(b), models[i]);
         EXPECT_LT(glm::distance(b.transform().position(), placesBefore[i]), 1e-5f);
-        EXPECT_TRUE(b.getComponent<ts::Collider>()->size == glm::vec3(0.8f, 0.2f, 0.4f)) << "the bill's own collider";
-        EXPECT_EQ(b.getComponent<ts::Collider>()->isTrigger, i >= 3) << "carried bills are triggers";
+        EXPECT_TRUE(b.getComponent<ts::Collider>()->size() == glm::vec3(0.8f, 0.2f, 0.4f)) << "the bill's own collider";
+        EXPECT_EQ(b.getComponent<ts::Collider>()->isTrigger(), i >= 3) << "carried bills are triggers";
         EXPECT_EQ(b.getComponent<HitCheck>()->hit, i >= 3);
     }
     ASSERT_EQ(game().moneys.size(), 3u);

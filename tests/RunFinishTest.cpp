@@ -146,6 +146,23 @@ TEST_F(RunFinish, WinAndLoseRunOncePerSceneAndNeverBoth) {
     EXPECT_FALSE(shown("gameOverPanel"));
 }
 
+// The level start waiting for its tap is drawn every other frame, the run every frame, and
+// the end panel every other frame again once it has come in.
+TEST_F(RunFinish, OnlyTheRunAndItsEndAreDrawnAtTheDisplaysRate) {
+    load();
+    frame();
+    run(0.5f);
+    EXPECT_EQ(engine.time().renderFrameInterval(), 2) << "the level start";
+    play();
+    frame();
+    EXPECT_EQ(engine.time().renderFrameInterval(), 1) << "the run";
+    game().Win();
+    run(1.5f);
+    EXPECT_EQ(engine.time().renderFrameInterval(), 1) << "the panel coming in";
+    run(1.0f);
+    EXPECT_EQ(engine.time().renderFrameInterval(), 2) << "the panel standing";
+}
+
 struct NoPileCase {
     float income;
     int bills;

@@ -15,7 +15,7 @@ namespace {
 
 struct RunPlayer : RunScene {
     ts::Rigidbody& body() { return *player().rb; }
-    float vx() { return body().velocity.x; }
+    float vx() { return body().velocity().x; }
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST_F(RunPlayer, HoldingStillRunsStraightAndTheSidewaysSpeedDecaysByAFifthPerFr
     play();
     press(0.5f);
     frame();
-    EXPECT_FLOAT_EQ(body().velocity.z, 8.0f) << "forward at once on the press frame";
+    EXPECT_FLOAT_EQ(body().velocity().z, 8.0f) << "forward at once on the press frame";
     moveTo(0.45f);
     frame();
     const float v0 = vx();
@@ -70,7 +70,7 @@ TEST_P(RunKeepWalking, LiftingTheFingerKeepsRunningOnlyWithKeepWalking) {
     load();
     play();
     frame();
-    EXPECT_FLOAT_EQ(body().velocity.z, 0.0f) << "never before the first press";
+    EXPECT_FLOAT_EQ(body().velocity().z, 0.0f) << "never before the first press";
     press(0.5f);
     frame();
     release();
@@ -78,7 +78,7 @@ TEST_P(RunKeepWalking, LiftingTheFingerKeepsRunningOnlyWithKeepWalking) {
     EXPECT_FALSE(player().holding);
     EXPECT_EQ(player().anim->getBool("run"), c.runsOn);
     frame();
-    EXPECT_NEAR(body().velocity.z, c.runsOn ? 8.0f : 8.0f * 0.8f * 0.8f, 1e-4f);
+    EXPECT_NEAR(body().velocity().z, c.runsOn ? 8.0f : 8.0f * 0.8f * 0.8f, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RunKeepWalking, ::testing::Values(WalkCase{1, true}, WalkCase{0, false}));
@@ -255,6 +255,6 @@ TEST_F(RunPlayer, NothingMovesOutsidePlay) {
     frame();
     moveTo(0.6f);
     frame();
-    EXPECT_EQ(body().velocity, glm::vec3(0.0f));
+    EXPECT_EQ(body().velocity(), glm::vec3(0.0f));
     EXPECT_FALSE(player().initWalk);
 }

@@ -89,8 +89,8 @@ struct RunScene : EngineTest {
         ts::GameObject& go = ts::GameObject::create("bill");
         go.setTag("Cash");
         go.transform().setPosition(at);
-        go.addComponent<ts::Collider>().size = {0.8f, 0.2f, 0.4f};
-        go.addComponent<ts::Rigidbody>().isKinematic = true;
+        go.addComponent<ts::Collider>().setSize({0.8f, 0.2f, 0.4f});
+        go.addComponent<ts::Rigidbody>().setKinematic(true);
         auto& h = go.addComponent<HitCheck>();
         const char* names[] = {"cash", "gold", "gem"};
         ts::Ref<ts::GameObject>* models[] = {&h.cash, &h.gold, &h.gem};
@@ -120,8 +120,8 @@ struct RunScene : EngineTest {
         go.setTag(tag);
         go.transform().setPosition(at);
         auto& c = go.addComponent<ts::Collider>();
-        c.size = size;
-        c.isTrigger = true;
+        c.setSize(size);
+        c.setTrigger(true);
         return go;
     }
     // A track ATM with its drop point, screen and glow.
@@ -180,9 +180,9 @@ private:
         hero.setTag("Player");
         hero.addComponent<ts::Rigidbody>();
         auto& heroBox = hero.addComponent<ts::Collider>();
-        heroBox.size = {1.0f, 2.0f, 1.0f};
-        heroBox.center = {0.0f, 1.0f, 0.0f};
-        heroBox.isTrigger = true;
+        heroBox.setSize({1.0f, 2.0f, 1.0f});
+        heroBox.setCenter({0.0f, 1.0f, 0.0f});
+        heroBox.setTrigger(true);
         ts::GameObject& skin = make("skin", &hero.transform());
         skin.addComponent<ts::Animator>();
         skin.addComponent<ts::MeshRenderer>();
@@ -196,9 +196,9 @@ private:
 
         // The bill in the hand collects; it is not part of the row.
         ts::GameObject& collector = make("collector", &hand.transform());
-        collector.addComponent<ts::Collider>().isTrigger = true;
-        collector.getComponent<ts::Collider>()->size = {0.8f, 0.2f, 0.4f};
-        collector.addComponent<ts::Rigidbody>().isKinematic = true;
+        collector.addComponent<ts::Collider>().setTrigger(true);
+        collector.getComponent<ts::Collider>()->setSize({0.8f, 0.2f, 0.4f});
+        collector.addComponent<ts::Rigidbody>().setKinematic(true);
         auto& mainBill = collector.addComponent<HitCheck>();
         mainBill.main = true;
         mainBill.hit = true;

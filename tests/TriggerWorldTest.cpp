@@ -57,8 +57,8 @@ struct TestWorld {
             go.transform().setPosition(d.position);
         go.addComponent<Recorder>(&events);
         auto& c = go.addComponent<Collider>();
-        c.isTrigger = d.trigger;
-        c.size = d.size;
+        c.setTrigger(d.trigger);
+        c.setSize(d.size);
         if (d.body) go.addComponent<Rigidbody>();
         return go;
     }
@@ -81,7 +81,7 @@ TEST(TriggerWorld, EntersOnceStaysSilentWhileOverlappingAndLeavesWhenApart) {
     TestWorld w;
     GameObject& bill = w.box("bill", {.trigger = true, .body = true});
     w.box("gate", {.position = {0, 0, 3}});
-    bill.getComponent<Rigidbody>()->velocity = {0, 0, 5};  // 0.1 per step; overlaps while 2 < z < 4
+    bill.getComponent<Rigidbody>()->setVelocity({0, 0, 5});  // 0.1 per step; overlaps while 2 < z < 4
 
     w.step(15);
     EXPECT_EQ(w.take(), Events{});
@@ -308,7 +308,7 @@ TEST(TriggerWorld, RotatedAndScaledBoxesUseTheirWorldBounds) {
         GameObject& plank = w.box("plank", {.size = {4, 1, 1}});
         plank.transform().setEulerAngles({0, c.yaw, 0});
         plank.transform().setLocalScale(c.scale);
-        plank.getComponent<Collider>()->center = c.center;
+        plank.getComponent<Collider>()->setCenter(c.center);
         w.box("probe", {.position = c.probe, .trigger = true, .body = true});
         w.step();
         EXPECT_EQ(w.world().overlapCount(), c.overlaps ? 1u : 0u);
@@ -337,8 +337,8 @@ TEST(TriggerWorld, BodiesMoveByVelocityEachFixedStep) {
         if (c.turnedParent) parent.transform().setEulerAngles({0, 90, 0});
         GameObject& go = GameObject::create("body", &parent.transform());
         auto& rb = go.addComponent<Rigidbody>();
-        rb.velocity = v;
-        rb.isKinematic = c.kinematic;
+        rb.setVelocity(v);
+        rb.setKinematic(c.kinematic);
         rb.setEnabled(c.enabled);
         go.setActive(c.active);
         const glm::vec3 start = go.transform().position();
@@ -389,7 +389,7 @@ TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
                                      .trigger = chance(0.5f),
                                      .body = chance(0.5f),
                                      .size = {uniform(0.2f, 2), uniform(0.2f, 2), uniform(0.2f, 3)}});
-        if (auto* rb = go.getComponent<Rigidbody>()) rb->velocity = {0, 0, uniform(-20, 20)};
+        if (auto* rb = go.getComponent<Rigidbody>()) rb->setVelocity({0, 0, uniform(-20, 20)});
         objects.emplace_back(&go);
     };
     for (int i = 0; i < 200; ++i) spawn();
@@ -406,8 +406,7 @@ TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
             if (chance(0.01f)) {
                 if (auto* rb = go->getComponent<Rigidbody>())
                     Scenes().destroyImmediate(*rb);
-                else
-                    go->addComponent<Rigidbody>().velocity = {0, 0, uniform(-20, 20)};
+                else go->addComponent<Rigidbody>().setVelocity({0, 0, uniform(-20, 20)});
             }
             if (chance(0.01f)) {
                 // Roots only, under roots only: no cycles.
@@ -431,7 +430,7 @@ TEST(TriggerWorld, SweepFindsTheSamePairsAsCheckingEveryPair) {
             for (size_t j = i + 1; j < acting.size(); ++j) {
                 Collider& a = *acting[i];
                 Collider& b = *acting[j];
-                if (!a.isTrigger && !b.isTrigger) continue;
+                if (!a.isTrigger() && !b.isTrigger()) continue;
                 if (a.attachedRigidbody() == b.attachedRigidbody()) continue;
                 glm::vec3 amin, amax, bmin, bmax;
                 a.worldBounds(amin, amax);
@@ -450,14 +449,30 @@ TEST(TriggerWorld, FixedBoxIsPlacedAgainWhenItOrAnythingAboveItChanges) {
         std::function<void(GameObject& top, GameObject& mid, GameObject& box)> change;
     };
     const Case cases[] = {
-        {"the box grows", [](GameObject&, GameObject&, GameObject& box) { box.getComponent<Collider>()->size = {1, 1, 9}; }},
+        {"the box grows",
+         [](GameObject&, GameObject&, GameObject& box) {
+             box.getComponent<Collider>()->setSize({1, 1, 9});
+         }},
         {"its centre moves",
-         [](GameObject&, GameObject&, GameObject& box) { box.getComponent<Collider>()->center = {0, 0, 4}; }},
-        {"it moves", [](GameObject&, GameObject&, GameObject& box) { box.transform().setLocalPosition({0, 0, 5}); }},
-        {"its parent moves", [](GameObject&, GameObject& mid, GameObject&) { mid.transform().setLocalPosition({0, 0, 1}); }},
+         [](GameObject&, GameObject&, GameObject& box) {
+             box.getComponent<Collider>()->setCenter({0, 0, 4});
+         }},
+        {"it moves",
+         [](GameObject&, GameObject&, GameObject& box) {
+             box.transform().setLocalPosition({0, 0, 5});
+         }},
+        {"its parent moves",
+         [](GameObject&, GameObject& mid, GameObject&) {
+             mid.transform().setLocalPosition({0, 0, 1});
+         }},
         {"its parent stretches",
-         [](GameObject&, GameObject& mid, GameObject&) { mid.transform().setLocalScale({1, 1, 7}); }},
-        {"the top turns", [](GameObject& top, GameObject&, GameObject&) { top.transform().setEulerAngles({0, 180, 0}); }},
+         [](GameObject&, GameObject& mid, GameObject&) {
+             mid.transform().setLocalScale({1, 1, 7});
+         }},
+        {"the top turns",
+         [](GameObject& top, GameObject&, GameObject&) {
+             top.transform().setEulerAngles({0, 180, 0});
+         }},
         {"its parent moves under another",
          [](GameObject&, GameObject& mid, GameObject&) {
              GameObject& ahead = GameObject::create("ahead");
@@ -549,6 +564,67 @@ TEST(TriggerWorld, FixedBoxDropsOutWhenItsTreeIsSwitchedOffOrDoomed) {
         c.back(parent);
         w.step();
         EXPECT_EQ(w.take(), (Events{"body+box", "box+body"}));
+    }
+}
+
+// Boxes lying still sleep, and their pairs stand without events; any change through the
+// collider, its transform, its switch, its body or clear() is seen at the next step.
+TEST(TriggerWorld, SleepingBoxesKeepTheirPairsAndWakeForEveryKindOfChange) {
+    struct Case {
+        const char* what;
+        std::function<void(TestWorld&, GameObject& gate, GameObject& bill)> change;
+        Events then;
+    };
+    const Case cases[] = {
+        {"nothing", [](TestWorld&, GameObject&, GameObject&) {}, {}},
+        {"the gate shrinks away",
+         [](TestWorld&, GameObject& g, GameObject&) {
+             g.getComponent<Collider>()->setSize({0.1f, 0.1f, 0.1f});
+         },
+         {"bill-gate", "gate-bill"}},
+        {"the gate's box moves off",
+         [](TestWorld&, GameObject& g, GameObject&) {
+             g.getComponent<Collider>()->setCenter({0, 0, 5});
+         },
+         {"bill-gate", "gate-bill"}},
+        {"the gate stops being a trigger",
+         [](TestWorld&, GameObject& g, GameObject&) { g.getComponent<Collider>()->setTrigger(false); },
+         {"bill-gate", "gate-bill"}},
+        {"the bill's parent moves",
+         [](TestWorld&, GameObject&, GameObject& b) {
+             b.transform().parent()->setPosition({0, 0, 9});
+         },
+         {"bill-gate", "gate-bill"}},
+        {"the bill is given a speed",
+         [](TestWorld&, GameObject&, GameObject& b) {
+             b.getComponent<Rigidbody>()->setVelocity({0, 0, 100});
+         },
+         {"bill-gate", "gate-bill"}},
+        {"the gate is switched off and on",
+         [](TestWorld&, GameObject& g, GameObject&) {
+             g.getComponent<Collider>()->setEnabled(false);
+             g.getComponent<Collider>()->setEnabled(true);
+         },
+         {}},
+        {"the world forgets its pairs",
+         [](TestWorld& w, GameObject&, GameObject&) { w.world().clear(); },
+         {"bill+gate", "gate+bill"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& holder = GameObject::create("holder");
+        GameObject& bill = w.box("bill", {.body = true, .parent = &holder.transform()});
+        GameObject& gate = w.box("gate", {.position = {0, 0, 0.8f}, .trigger = true});
+        w.box("far", {.position = {0, 0, 40}, .trigger = true});
+        w.step();
+        EXPECT_EQ(w.take(), (Events{"bill+gate", "gate+bill"}));
+        w.step(20);  // long asleep
+        EXPECT_EQ(w.take(), Events{});
+        c.change(w, gate, bill);
+        w.step();
+        EXPECT_EQ(w.take(), c.then);
+        EXPECT_EQ(w.world().overlapCount(), c.then.empty() || c.then[0][4] == '+' ? 1u : 0u);
     }
 }
 

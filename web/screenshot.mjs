@@ -1,9 +1,9 @@
 #!/usr/bin/env node
-// The web build's screenshot: level 2 played by the level bot in headless Chromium as a phone
-// (the browser test's 390 x 844 at pixel ratio 2), early in the run as the row of bills swings
-// after the hand toward the next line. The page runs in real time (about 10 frames a second on
-// the software path), so the bot's path and the moment differ a little from run to run: look at
-// the picture before keeping it.
+// The web build's screenshot: level 2 run with the finger held in the middle, in headless
+// Chromium as a phone (the browser test's 390 x 844 at pixel ratio 2), early in the run with
+// the row of bills behind the hand. The page runs in real time (about 10 frames a second on
+// the software path), so the moment differs a little from run to run: look at the picture
+// before keeping it. (The page has no level bot: players do not download it.)
 // Usage: node web/screenshot.mjs [OUT.png]   (after scripts/build-web; default
 // docs/screenshots/web-chromium.png)
 import { writeFileSync } from "node:fs";
@@ -16,7 +16,7 @@ import { launchPhone } from "./test/phone.mjs";
 
 const repo = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 const out = process.argv[2] || path.join(repo, "docs/screenshots/web-chromium.png");
-const lines = ["setpref int level 1", "load 1", "wait 1", "bot on", "wait 6.5"];
+const lines = ["setpref int level 1", "load 1", "wait 1", "press 0.5 0.6", "wait 6.5"];
 
 const { server, url } = await startServer({ root: defaultRoot, port: 0 });
 const browser = await launchPhone();

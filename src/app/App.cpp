@@ -61,7 +61,11 @@ std::string App::start() {
     ui_.install(engine_);
     ts::registerPlatformCommands(automation_, engine_);
     registerGameAutomation(automation_);
+#ifndef __EMSCRIPTEN__
+    // The level bot plays for tests and tools on the desktop; the page's players have no use
+    // for it and no browser test drives it, so no phone downloads it.
     registerBotCommands(automation_, engine_);
+#endif
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;

@@ -126,7 +126,7 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
 
     // The controller turns a drag of d screen widths in a frame into d x speedSideways.
     const ts::Rigidbody* body = runner.rb.get();
-    const float vx = body ? body->velocity.x : 0.0f;
+    const float vx = body ? body->velocity().x : 0.0f;
     const float want = std::clamp(kGain * (target - v.handX) - kDamping * vx, -maxSpeed, maxSpeed);
     const float drag = runner.speedSideways > 0.0f ? want / runner.speedSideways : 0.0f;
     glm::vec2 next = pointer_ + glm::vec2(drag, 0.0f);

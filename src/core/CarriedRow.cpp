@@ -77,7 +77,7 @@ void CarriedRow::take(ts::GameObject& bill) {
     ts::GameObject* parent = gm_.cashParent.get();
     bill.transform().setParent(parent ? &parent->transform() : nullptr, true);
     bill.transform().setLocalPosition({base ? base->transform().position().x : 0.0f, 0.0f, kSlot * (n + 1.0f)});
-    if (auto* c = bill.getComponent<ts::Collider>()) c->isTrigger = true;
+    if (auto* c = bill.getComponent<ts::Collider>()) c->setTrigger(true);
     gm_.moneys.push_back(&bill);
     gm_.SnakeEffect();
     gm_.moments.picked(bill, EX_GameManager::BillValue(bill));

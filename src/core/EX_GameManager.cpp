@@ -86,6 +86,7 @@ void EX_GameManager::onUpdate() {
     }
 
     SetBalance();
+    paceDrawing();
 
     const int64_t shown = ts::saturatingTruncate<int64_t>(handScore);
     if (auto* label = handscoreText.get(); label && shown != shownHandScore_) {
@@ -101,6 +102,20 @@ void EX_GameManager::onUpdate() {
     if (input.pressedThisFrame()) haptics().pulse(ts::HapticKind::Light);
     if (input.releasedThisFrame()) haptics().pulse(ts::HapticKind::Selection);
 }
+
+// The run moves at the display's rate, and so do the first seconds after it ends (the camera
+// move, the confetti, the panel coming in). The screens that wait for a tap, the level start
+// and the end panels once they stand, are drawn every other frame.
+void EX_GameManager::paceDrawing() {
+    constexpr float kEndSettles = 2.0f;
+    const bool ended = state == STATE::Win || state == STATE::Lose;
+    endedFor_ = ended ? endedFor_ + ts::Time().unscaledDeltaTime() : 0.0f;
+    // The level start only once it takes taps: until then the splash stands over it.
+    const bool waiting = (state == STATE::Pause && esoffCounterStop) || (ended && endedFor_ > kEndSettles);
+    ts::Time().setRenderFrameInterval(waiting ? 2 : 1);
+}
+
+void EX_GameManager::onDestroy() { ts::Time().setRenderFrameInterval(1); }
 
 void EX_GameManager::onAfterFrame() {
 #ifndef NDEBUG
@@ -179,16 +194,16 @@ bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
     bill.setTag(old.tag());
     if (const auto* from = old.getComponent<MoneyItem>()) to->takeOver(*from);
     if (const auto* from = old.getComponent<ts::Collider>()) {
-        box->center = from->center;
-        box->size = from->size;
-        box->isTrigger = from->isTrigger;
+        box->setCenter(from->center());
+        box->setSize(from->size());
+        box->setTrigger(from->isTrigger());
         box->setEnabled(from->enabled());
     }
     auto* body = bill.getComponent<ts::Rigidbody>();
     const auto* was = old.getComponent<ts::Rigidbody>();
     if (body && was) {
-        body->isKinematic = was->isKinematic;
-        body->velocity = was->velocity;
+        body->setKinematic(was->isKinematic());
+        body->setVelocity(was->velocity());
     }
     return true;
 }
@@ -196,9 +211,9 @@ bool takeOverBill(ts::GameObject& bill, const ts::GameObject& old) {
 void setRagdoll(ts::Transform& characterParent, bool ragdoll) {
     std::vector<ts::Rigidbody*> bodies;
     characterParent.gameObject().getComponentsInChildren(bodies);
-    for (ts::Rigidbody* b : bodies) b->isKinematic = !ragdoll;
+    for (ts::Rigidbody* b : bodies) b->setKinematic(!ragdoll);
     if (auto* anim = characterParent.gameObject().getComponent<ts::Animator>()) anim->setEnabled(!ragdoll);
-    if (auto* own = characterParent.gameObject().getComponent<ts::Rigidbody>()) own->isKinematic = ragdoll;
+    if (auto* own = characterParent.gameObject().getComponent<ts::Rigidbody>()) own->setKinematic(ragdoll);
 }
 
 }  // namespace

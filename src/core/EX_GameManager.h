@@ -67,6 +67,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onAfterFrame() override;
+    void onDestroy() override;
 
     // Run start and the carried row.
     void FirstTap();
@@ -127,9 +128,11 @@ private:
 
     void Slice(int index, glm::vec3 pos);
     void SnakeEffect();
+    void paceDrawing();
 
     CarriedRow row_{*this};
     FinishSequence finish_{*this};
     HandScoreBalance balance_;
     int64_t shownHandScore_ = INT64_MIN;  // what handscoreText shows, to skip unchanged frames
+    float endedFor_ = 0.0f;  // real seconds since the run was won or lost
 };

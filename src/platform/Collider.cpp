@@ -12,6 +12,27 @@ Collider::~Collider() {
     if (Engine::exists()) Engine::get().physics().remove(*this);
 }
 
+void Collider::setCenter(const glm::vec3& c) {
+    center_ = c;
+    changed();
+}
+
+void Collider::setSize(const glm::vec3& s) {
+    size_ = s;
+    changed();
+}
+
+void Collider::setTrigger(bool on) {
+    isTrigger_ = on;
+    changed();
+}
+
+void Collider::onEnabledChanged() { changed(); }
+
+void Collider::changed() {
+    if (Engine::exists()) Engine::get().physics().colliderChanged(*this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         if (auto* rb = t->gameObject().getComponent<Rigidbody>()) return rb;
@@ -20,7 +41,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void Collider::worldBounds(glm::vec3& mn, glm::vec3& mx) const {
     const glm::mat4 m = transform().localToWorld();
-    boxBounds(glm::mat3(m), glm::vec3(m[3]), center, size, mn, mx);
+    boxBounds(glm::mat3(m), glm::vec3(m[3]), center_, size_, mn, mx);
 }
 
 }  // namespace ts

@@ -17,9 +17,13 @@ public:
     Collider();
     ~Collider() override;
 
-    glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};
-    bool isTrigger = false;
+    // Set through these, so the trigger world looks at a box again only when it changed.
+    const glm::vec3& center() const { return center_; }
+    const glm::vec3& size() const { return size_; }
+    bool isTrigger() const { return isTrigger_; }
+    void setCenter(const glm::vec3& c);
+    void setSize(const glm::vec3& s);
+    void setTrigger(bool on);
 
     // Nearest rigid body on this object or an ancestor, or nullptr.
     Rigidbody* attachedRigidbody() const;
@@ -28,7 +32,13 @@ public:
 
 private:
     friend class TriggerWorld;
-    uint32_t proxy_ = UINT32_MAX;  // its place in the world's sorted list, for O(1) removal
+    void onEnabledChanged() override;
+    void changed();
+
+    glm::vec3 center_{0.0f};
+    glm::vec3 size_{1.0f};
+    bool isTrigger_ = false;
+    uint32_t proxy_ = UINT32_MAX;  // its place in the world's list of boxes
 };
 
 }  // namespace ts

@@ -24,6 +24,12 @@ public:
     bool paused() const { return paused_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // The window and the page draw a picture every this many frames (1: each one); the game
+    // itself, its sounds and haptics still run every frame. A screen that mostly holds still
+    // asks for 2, to spare the battery.
+    int renderFrameInterval() const { return renderInterval_; }
+    void setRenderFrameInterval(int frames) { renderInterval_ = frames < 1 ? 1 : frames; }
+    bool drawsThisFrame() const { return frame_ % static_cast<uint64_t>(renderInterval_) == 0; }
 
     // Physics steps due this frame, by a scaled-time accumulator.
     int takeFixedSteps();
@@ -36,6 +42,7 @@ private:
     float timeScale_ = 1.0f;
     bool paused_ = false;
     int targetFrameRate_ = -1;
+    int renderInterval_ = 1;
 };
 
 }  // namespace ts

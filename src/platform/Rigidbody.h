@@ -11,12 +11,19 @@ class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;
-    glm::vec3 velocity{0.0f};
-    bool isKinematic = false;
+    // Set through these, so the trigger world moves only the bodies that move.
+    const glm::vec3& velocity() const { return velocity_; }
+    bool isKinematic() const { return isKinematic_; }
+    void setVelocity(const glm::vec3& v);
+    void setKinematic(bool on);
 
 private:
     friend class TriggerWorld;
-    uint32_t slot_ = UINT32_MAX;  // its place in the world's body list, for O(1) removal
+    void changed();
+
+    glm::vec3 velocity_{0.0f};
+    bool isKinematic_ = false;
+    uint32_t moving_ = UINT32_MAX;  // its place in the world's list of moving bodies, if there
 };
 
 }  // namespace ts

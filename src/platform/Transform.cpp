@@ -1,6 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/Transform.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 #include <algorithm>
@@ -36,7 +37,12 @@ void Transform::markStale() {
     stale_ = true;
     inverseKept_ = false;
     ++version_;
+    if (watchers_) tellWatchers();
     for (Transform* c : children_) c->moved();
+}
+
+void Transform::tellWatchers() {
+    if (Engine::exists()) Engine::get().physics().transformChanged(*this);
 }
 
 void Transform::refreshWorld() const {

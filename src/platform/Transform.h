@@ -73,7 +73,13 @@ public:
 private:
     friend class GameObject;
     friend class SceneManager;
-    void standingChanged() { ++version_; }
+    friend class TriggerWorld;
+    void standingChanged() {
+        ++version_;
+        if (watchers_) tellWatchers();
+    }
+    // The trigger world watches the transforms of colliders: it hears of every version.
+    void tellWatchers();
     // A stale transform's subtree is stale too, so marking stops at the first stale one.
     void moved() {
         if (!stale_) markStale();
@@ -85,6 +91,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint32_t version_ = 0;
+    uint16_t watchers_ = 0;  // colliders on this object
+    uint32_t watchProxy_ = UINT32_MAX;  // the trigger world's box for the only one, if known
     mutable bool stale_ = true;
     mutable bool inverseKept_ = false;
     glm::vec3 localPosition_{0.0f};

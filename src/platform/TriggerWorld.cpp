@@ -15,9 +15,12 @@ namespace ts {
 namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
-// More new colliders than this since the last step (a scene load) get a full sort:
-// insertion sort is only cheap on a nearly sorted list.
-constexpr size_t kBulkAdded = 32;
+// Sleepers longer than this along z are searched by every moving box, the others within a
+// window of twice this behind a box's start (the margin covers rounding).
+constexpr float kLongBox = 8.0f;
+// A box awake this many steps without a change falls asleep: a box moved every frame
+// stays awake through a frame with two steps.
+constexpr uint8_t kQuietStepsToSleep = 3;
 
 // Enabled, active in the hierarchy, and nothing up the tree is about to be destroyed.
 bool takesPart(const Component& c) {
@@ -29,8 +32,8 @@ bool overlaps(float aMin, float aMax, float bMin, float bMax) { return aMin < bM
 
 bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-// Bit for bit, in two compares: the step asks it of every box. (A NaN equals itself here, so
-// a broken box is not placed again every step for nothing.)
+// Bit for bit, in two compares. (A NaN equals itself here, so a broken box is not placed
+// again for nothing.)
 bool same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The collider behind an id, if it still exists and takes part.
@@ -39,40 +42,107 @@ Collider* actingCollider(ObjectId id) {
     return c && takesPart(*c) ? c : nullptr;
 }
 
+template <class B>
+bool byMinZ(const B& a, const B& b) {
+    return a.minZ < b.minZ;
+}
+
+// Nearly sorted lists (the moving boxes from step to step) by insertion; a list far from
+// sorted (everything woken at once) by a full sort once the insertion has moved too much.
+template <class B>
+void sortByMinZ(std::vector<B>& list) {
+    size_t moves = 0;
+    const size_t budget = 8 * list.size() + 64;
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (!byMinZ(list[i], list[i - 1])) continue;
+        const B moving = list[i];
+        size_t j = i;
+        for (; j > 0 && byMinZ(moving, list[j - 1]); --j) list[j] = list[j - 1];
+        list[j] = moving;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(list.begin(), list.end(), byMinZ<B>);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void TriggerWorld::add(Collider& c) {
     // Called from the collider's constructor: it has no object yet, so no bounds either.
-    c.proxy_ = static_cast<uint32_t>(proxies_.size());
-    proxies_.push_back(Proxy{.collider = &c});
-    ++added_;
+    uint32_t i;
+    if (!free_.empty()) {
+        i = free_.back();
+        free_.pop_back();
+        proxies_[i] = Proxy{};
+    } else {
+        i = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    proxies_[i].collider = &c;
+    c.proxy_ = i;
+    tell(i);
 }
 
 void TriggerWorld::remove(Collider& c) {
     if (c.proxy_ == kNone) return;
-    assert(proxies_[c.proxy_].collider == &c);
-    // Marked, not erased: a scene load removes hundreds at once, and the next step
-    // compacts them in one pass that keeps the sorted order.
-    proxies_[c.proxy_].collider = nullptr;
+    const uint32_t i = c.proxy_;
+    Proxy& p = proxies_[i];
+    assert(p.collider == &c);
+    if (p.transform) {
+        --p.transform->watchers_;
+        p.transform->watchProxy_ = kNone;  // any other collider there is found by looking
+    }
+    wake(p);
+    p.collider = nullptr;
     c.proxy_ = kNone;
-    ++removed_;
+    // An awake one is freed by the step that finds it gone: its index is in awake_.
+    if (p.awake) ++gone_;
+    else free_.push_back(i);
 }
 
 void TriggerWorld::addBody(Rigidbody& b) {
-    b.slot_ = static_cast<uint32_t>(bodies_.size());
-    bodies_.push_back(&b);
     ++bodyEpoch_;
+    bodyChanged(b);
 }
 
 void TriggerWorld::removeBody(Rigidbody& b) {
-    if (b.slot_ == kNone) return;
-    assert(bodies_[b.slot_] == &b);
-    Rigidbody* last = bodies_.back();
-    bodies_[b.slot_] = last;
-    last->slot_ = b.slot_;
-    bodies_.pop_back();
-    b.slot_ = kNone;
     ++bodyEpoch_;
+    if (b.moving_ == kNone) return;
+    assert(movingBodies_[b.moving_] == &b);
+    Rigidbody* last = movingBodies_.back();
+    movingBodies_[b.moving_] = last;
+    last->moving_ = b.moving_;
+    movingBodies_.pop_back();
+    b.moving_ = kNone;
+}
+
+void TriggerWorld::colliderChanged(Collider& c) {
+    if (c.proxy_ != kNone) tell(c.proxy_);
+}
+
+void TriggerWorld::transformChanged(Transform& t) {
+    if (t.watchProxy_ != kNone) {
+        tell(t.watchProxy_);
+        return;
+    }
+    for (const auto& comp : t.gameObject().components())
+        if (auto* c = comp->as<Collider>(); c && c->proxy_ != kNone) tell(c->proxy_);
+}
+
+void TriggerWorld::bodyChanged(Rigidbody& b) {
+    if (b.moving_ != kNone || b.isKinematic_ || b.velocity_ == glm::vec3(0.0f)) return;
+    b.moving_ = static_cast<uint32_t>(movingBodies_.size());
+    movingBodies_.push_back(&b);
+}
+
+void TriggerWorld::tell(uint32_t i) {
+    Proxy& p = proxies_[i];
+    p.told = true;
+    if (p.awake) return;
+    p.awake = true;
+    awake_.push_back(i);
 }
 
 void TriggerWorld::clear() {
@@ -80,17 +150,22 @@ void TriggerWorld::clear() {
     previous_.clear();
     entered_.clear();
     left_.clear();
+    allTold_ = true;
 }
 
 void TriggerWorld::step(float dt) {
+    ++step_;
     integrate(dt);
-    updateProxies();
-    sortProxies();
+    hearChanges();
+    lookAtAwake();
 
     previous_.swap(pairs_);
-    pairs_.clear();
     findPairs();
-    std::sort(pairs_.begin(), pairs_.end());
+    settle();
+    // The pairs that stood keep their order; only the ones found need sorting.
+    std::sort(found_.begin(), found_.end());
+    pairs_.clear();
+    std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(), std::back_inserter(pairs_));
     entered_.clear();
     left_.clear();
     std::set_difference(pairs_.begin(), pairs_.end(), previous_.begin(), previous_.end(),
@@ -104,84 +179,105 @@ void TriggerWorld::step(float dt) {
 }
 
 void TriggerWorld::integrate(float dt) {
-    for (Rigidbody* b : bodies_) {
-        // A body at rest is not written: under a parent every write is a matrix inverse.
-        if (b->isKinematic || b->velocity == glm::vec3(0.0f) || !takesPart(*b)) continue;
+    for (size_t i = 0; i < movingBodies_.size();) {
+        Rigidbody* b = movingBodies_[i];
+        if (b->isKinematic_ || b->velocity_ == glm::vec3(0.0f)) {
+            Rigidbody* last = movingBodies_.back();
+            movingBodies_[i] = last;
+            last->moving_ = static_cast<uint32_t>(i);
+            movingBodies_.pop_back();
+            b->moving_ = kNone;
+            continue;
+        }
+        ++i;
+        if (!takesPart(*b)) continue;
         Transform& t = b->transform();
-        t.setPosition(t.position() + b->velocity * dt);
+        t.setPosition(t.position() + b->velocity_ * dt);
     }
 }
 
-void TriggerWorld::updateProxies() {
-    size_t kept = 0;
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        if (!proxies_[i].collider) continue;
-        if (kept != i) {
-            proxies_[kept] = proxies_[i];
-            proxies_[kept].collider->proxy_ = static_cast<uint32_t>(kept);
-        }
-        Proxy& p = proxies_[kept++];
-        const Collider& c = *p.collider;
-        if (!p.object) {
-            p.object = &c.gameObject();
-            p.transform = &p.object->transform();
-        }
-        p.trigger = c.isTrigger;
-        const Transform& t = *p.transform;
-        if (!p.seen || t.version() != p.seenVersion || !same(c.center, p.center) || !same(c.size, p.size)) {
-            p.seen = true;
-            p.center = c.center;
-            p.size = c.size;
-            p.standing = p.object->activeInHierarchy() && !p.object->pendingDestroyInHierarchy();
-            // Off the tree, it keeps its last key, so the order stays nearly sorted; coming
-            // back moves the version, and it is placed then.
-            if (p.standing) {
-                const glm::mat4& m = t.localToWorld();
-                glm::vec3 mn, mx;
-                boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center, c.size, mn, mx);
-                // A NaN key would break the sort's ordering; a box off to infinity touches nothing.
-                p.finiteBox = finite(mn) && finite(mx);
-                if (p.finiteBox) {
-                    p.minX = mn.x;
-                    p.maxX = mx.x;
-                    p.minY = mn.y;
-                    p.maxY = mx.y;
-                    p.minZ = mn.z;
-                    p.maxZ = mx.z;
-                }
-            }
-            p.seenVersion = t.version();
-        }
-        // Disabled boxes are placed all the same: switched on, it needs no change to be right.
-        p.acting = c.enabled() && p.standing && p.finiteBox;
+void TriggerWorld::hearChanges() {
+    // A body that came or went may be any box's attached one.
+    if (allTold_ || heardEpoch_ != bodyEpoch_) {
+        for (uint32_t i = 0; i < proxies_.size(); ++i)
+            if (proxies_[i].collider) tell(i);
+        allTold_ = false;
+        heardEpoch_ = bodyEpoch_;
     }
-    proxies_.erase(proxies_.begin() + static_cast<std::ptrdiff_t>(kept), proxies_.end());
-    removed_ = 0;
 }
 
-void TriggerWorld::sortProxies() {
-    const auto byMinZ = [](const Proxy& a, const Proxy& b) { return a.minZ < b.minZ; };
-    if (added_ > kBulkAdded) {
-        std::sort(proxies_.begin(), proxies_.end(), byMinZ);
-        for (size_t i = 0; i < proxies_.size(); ++i) proxies_[i].collider->proxy_ = static_cast<uint32_t>(i);
-    } else {
-        for (size_t i = 1; i < proxies_.size(); ++i) {
-            if (!byMinZ(proxies_[i], proxies_[i - 1])) continue;
-            const Proxy moving = proxies_[i];
-            size_t j = i;
-            for (; j > 0 && byMinZ(moving, proxies_[j - 1]); --j) {
-                proxies_[j] = proxies_[j - 1];
-                proxies_[j].collider->proxy_ = static_cast<uint32_t>(j);
-            }
-            proxies_[j] = moving;
-            moving.collider->proxy_ = static_cast<uint32_t>(j);
-        }
+void TriggerWorld::place(Proxy& p) {
+    const Collider& c = *p.collider;
+    if (!p.object) {
+        p.object = &c.gameObject();
+        p.transform = &p.object->transform();
+        p.transform->watchProxy_ = ++p.transform->watchers_ == 1 ? c.proxy_ : kNone;
     }
-    added_ = 0;
+    p.trigger = c.isTrigger_;
+    const Transform& t = *p.transform;
+    if (!p.seen || t.version() != p.seenVersion || !same(c.center_, p.center) || !same(c.size_, p.size)) {
+        p.seen = true;
+        p.center = c.center_;
+        p.size = c.size_;
+        p.standing = p.object->activeInHierarchy() && !p.object->pendingDestroyInHierarchy();
+        // Off the tree, it keeps its last bounds; coming back moves the version, and it is
+        // placed then.
+        if (p.standing) {
+            const glm::mat4& m = t.localToWorld();
+            glm::vec3 mn, mx;
+            boxBounds(glm::mat3(m), glm::vec3(m[3]), c.center_, c.size_, mn, mx);
+            // A box off to infinity touches nothing.
+            p.finiteBox = finite(mn) && finite(mx);
+            if (p.finiteBox) {
+                p.minX = mn.x;
+                p.maxX = mx.x;
+                p.minY = mn.y;
+                p.maxY = mx.y;
+                p.minZ = mn.z;
+                p.maxZ = mx.z;
+            }
+        }
+        p.seenVersion = t.version();
+    }
+    // Disabled boxes are placed all the same: switched on, it needs no change to be right.
+    p.acting = c.enabled() && p.standing && p.finiteBox;
+}
+
+// Sorts this step's awake boxes into the moving (changed) and the quiet.
+void TriggerWorld::lookAtAwake() {
+    moving_.clear();
+    drowsy_.clear();
+    nextAwake_.clear();
+    for (const uint32_t i : awake_) {
+        Proxy& p = proxies_[i];
+        if (!p.collider) {
+            p.awake = false;
+            free_.push_back(i);
+            --gone_;
+            continue;
+        }
+        if (p.told) {
+            p.told = false;
+            p.quietSteps = 0;
+            p.placedStep = step_;
+            wake(p);
+            place(p);
+            if (p.acting) moving_.push_back(boxOf(p, i));
+            else nextAwake_.push_back(i);
+            continue;
+        }
+        if (p.acting) drowsy_.push_back(boxOf(p, i));
+        if (p.acting && ++p.quietSteps < kQuietStepsToSleep) nextAwake_.push_back(i);
+        else if (!p.acting) p.awake = false;  // nothing to search for until something changes
+    }
+    sortByMinZ(moving_);
+    std::sort(drowsy_.begin(), drowsy_.end(), byMinZ<Box>);
+    // Next step's list starts in this step's order of the moving: nearly sorted again.
+    for (const Box& b : moving_) nextAwake_.push_back(b.proxy);
 }
 
 Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
-    // Asked right after updateProxies, when the version it saw is the transform's own.
+    // Asked right after place(), when the version it saw is the transform's own.
     const uint32_t version = p.seenVersion;
     if (!p.bodyKnown || p.bodyEpoch != bodyEpoch_ || (!p.bodyOwn && p.bodyVersion != version)) {
         p.body = p.collider->attachedRigidbody();
@@ -193,55 +289,119 @@ Rigidbody* TriggerWorld::bodyOf(Proxy& p) {
     return p.body;
 }
 
+TriggerWorld::Box TriggerWorld::boxOf(Proxy& p, uint32_t index) {
+    return Box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), index, p.trigger};
+}
+
+void TriggerWorld::wake(Proxy& p) {
+    if (p.still == kNone) return;
+    (p.stillLong ? stillLong_ : still_)[p.still].proxy = kNone;
+    ++stillGone_;
+    p.still = kNone;
+}
+
+// A pair of two boxes that did not change this step stands as it was.
+bool TriggerWorld::stays(ObjectId collider) const {
+    const auto* c = static_cast<const Collider*>(ObjectRegistry::find(collider));
+    if (!c || c->proxy_ == kNone) return false;
+    const Proxy& p = proxies_[c->proxy_];
+    return p.acting && p.placedStep != step_;
+}
+
+void TriggerWorld::keepStillPairs() {
+    kept_.clear();
+    for (const Pair& pair : previous_)
+        if (stays(pair.a) && stays(pair.b)) kept_.push_back(pair);
+}
+
 void TriggerWorld::consider(const Box& a, const Box& b) {
-    if (!(a.trigger || b.trigger)) return;
+    if (!(a.trigger || b.trigger) || !(a.body || b.body)) return;
     if (!overlaps(a.minZ, a.maxZ, b.minZ, b.maxZ) || !overlaps(a.minX, a.maxX, b.minX, b.maxX) ||
         !overlaps(a.minY, a.maxY, b.minY, b.maxY))
         return;
-    // Equal bodies: both belong to one compound body (boxes without one never meet here).
+    // Equal bodies: both belong to one compound body.
     if (a.body == b.body) return;
     const Collider& ca = *proxies_[a.proxy].collider;
     const Collider& cb = *proxies_[b.proxy].collider;
-    pairs_.push_back(ca.serial() < cb.serial() ? Pair{ca.serial(), cb.serial(), ca.id(), cb.id()}
+    found_.push_back(ca.serial() < cb.serial() ? Pair{ca.serial(), cb.serial(), ca.id(), cb.id()}
                                                : Pair{cb.serial(), ca.serial(), cb.id(), ca.id()});
 }
 
+void TriggerWorld::searchStill(const Box& a) {
+    const float from = a.minZ - 2.0f * kLongBox;
+    auto it = std::lower_bound(still_.begin(), still_.end(), from, [](const Box& b, float z) { return b.minZ < z; });
+    for (; it != still_.end() && it->minZ < a.maxZ; ++it)
+        if (it->proxy != kNone) consider(a, *it);
+    for (const Box& b : stillLong_)
+        if (b.proxy != kNone) consider(a, b);
+}
+
+// Pairs with a changed box are searched for; the others stand. Every list is by minZ: the
+// first box starting at or past a box's far end ends its search.
 void TriggerWorld::findPairs() {
-    // Sized once for every proxy and filled by count: no push_back's bookkeeping per box.
-    if (withBody_.size() < proxies_.size()) {
-        withBody_.resize(proxies_.size());
-        withoutBody_.resize(proxies_.size());
-    }
-    size_t nb = 0, nf = 0;
-    const size_t n = proxies_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Proxy& p = proxies_[i];
-        if (!p.acting) continue;
-        const Box box{p.minZ, p.maxZ, p.minX, p.maxX, p.minY, p.maxY, bodyOf(p), static_cast<uint32_t>(i), p.trigger};
-        if (box.body)
-            withBody_[nb++] = box;
-        else
-            withoutBody_[nf++] = box;
-    }
-    // Plain pointers: the pairs found are stored meanwhile, and the lists must not look as if
-    // that could move them.
-    const Box* const bodies = withBody_.data();
-    const Box* const fixed = withoutBody_.data();
-    // Both lists are by minZ: the first box starting at or past a box's far end ends its search.
-    for (size_t i = 0; i < nb; ++i)
-        for (size_t j = i + 1; j < nb && bodies[j].minZ < bodies[i].maxZ; ++j) consider(bodies[i], bodies[j]);
-    // Bodies against boxes without one, in one walk of both lists by minZ: a pair is found
-    // from whichever of its boxes starts first, among the other list's boxes not yet passed.
+    keepStillPairs();
+    found_.clear();
+    const Box* const moving = moving_.data();
+    const Box* const quiet = drowsy_.data();
+    const size_t nm = moving_.size(), nq = drowsy_.size();
+    for (size_t i = 0; i < nm; ++i)
+        for (size_t j = i + 1; j < nm && moving[j].minZ < moving[i].maxZ; ++j) consider(moving[i], moving[j]);
+    // Moving against quiet in one walk of both lists: a pair is found from whichever of its
+    // boxes starts first, among the other list's boxes not yet passed.
     size_t i = 0, j = 0;
-    while (i < nb && j < nf) {
-        if (bodies[i].minZ <= fixed[j].minZ) {
-            const Box& a = bodies[i++];
-            for (size_t k = j; k < nf && fixed[k].minZ < a.maxZ; ++k) consider(a, fixed[k]);
+    while (i < nm && j < nq) {
+        if (moving[i].minZ <= quiet[j].minZ) {
+            const Box& a = moving[i++];
+            for (size_t k = j; k < nq && quiet[k].minZ < a.maxZ; ++k) consider(a, quiet[k]);
         } else {
-            const Box& f = fixed[j++];
-            for (size_t k = i; k < nb && bodies[k].minZ < f.maxZ; ++k) consider(bodies[k], f);
+            const Box& q = quiet[j++];
+            for (size_t k = i; k < nm && moving[k].minZ < q.maxZ; ++k) consider(moving[k], q);
         }
     }
+    for (size_t k = 0; k < nm; ++k) searchStill(moving[k]);
+}
+
+// The quiet boxes whose time has come join the sleepers; the awake list for the next step.
+void TriggerWorld::settle() {
+    bool joined = false;
+    for (const Box& b : drowsy_) {
+        Proxy& p = proxies_[b.proxy];
+        if (p.quietSteps < kQuietStepsToSleep) continue;
+        p.awake = false;
+        joined = true;
+        if (b.maxZ - b.minZ > kLongBox) {
+            p.still = static_cast<uint32_t>(stillLong_.size());
+            p.stillLong = true;
+            stillLong_.push_back(b);
+        } else {
+            p.stillLong = false;
+            p.still = kNone - 1;  // placed by the merge below
+        }
+    }
+    if (joined || stillGone_ > 64 + still_.size() / 2) {
+        merged_.clear();
+        auto s = still_.begin();
+        for (const Box& b : drowsy_) {
+            const Proxy& p = proxies_[b.proxy];
+            if (p.awake || p.stillLong || p.still != kNone - 1) continue;
+            for (; s != still_.end() && !byMinZ(b, *s); ++s)
+                if (s->proxy != kNone) merged_.push_back(*s);
+            merged_.push_back(b);
+        }
+        for (; s != still_.end(); ++s)
+            if (s->proxy != kNone) merged_.push_back(*s);
+        still_.swap(merged_);
+        for (uint32_t k = 0; k < still_.size(); ++k) proxies_[still_[k].proxy].still = k;
+        size_t kept = 0;
+        for (const Box& b : stillLong_)
+            if (b.proxy != kNone) {
+                proxies_[b.proxy].still = static_cast<uint32_t>(kept);
+                stillLong_[kept++] = b;
+            }
+        stillLong_.resize(kept);
+        stillGone_ = 0;
+    }
+    awake_.swap(nextAwake_);
 }
 
 void TriggerWorld::dispatch(const std::vector<Pair>& list, bool enter) {

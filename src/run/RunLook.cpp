@@ -36,9 +36,9 @@ ts::TextLabel& worldText(ts::StringArg name, ts::Transform* parent, ts::StringAr
 
 ts::Collider& box(ts::GameObject& go, const glm::vec3& center, const glm::vec3& size, bool trigger) {
     auto& c = go.addComponent<ts::Collider>();
-    c.center = center;
-    c.size = size;
-    c.isTrigger = trigger;
+    c.setCenter(center);
+    c.setSize(size);
+    c.setTrigger(trigger);
     return c;
 }
 

@@ -70,8 +70,8 @@ const ts::Prefab& moneyItem() {
         look.model = "bill";
         RunLook::model("goldLook", &go.transform(), "goldbar", vec3(0.0f), vec3(0.8f)).setActive(false);
         RunLook::model("gemLook", &go.transform(), "gem", vec3(0.0f), vec3(0.8f)).setActive(false);
-        go.addComponent<ts::Rigidbody>().isKinematic = true;
-        go.addComponent<ts::Collider>().size = {0.6f, 0.3f, 0.4f};
+        go.addComponent<ts::Rigidbody>().setKinematic(true);
+        go.addComponent<ts::Collider>().setSize({0.6f, 0.3f, 0.4f});
         auto& path = go.addComponent<FactoryMoneyPath>();
         path.points = &beltPath();
         return go;
@@ -131,8 +131,8 @@ void exchangeModel(ts::Transform& m, int level) {
         ts::GameObject& go = ts::GameObject::create("FactoryExchange" + std::to_string(tier), &m);
         go.transform().setLocalPosition({0.0f, 0.6f, z});
         auto& box = go.addComponent<ts::Collider>();
-        box.isTrigger = true;
-        box.size = {1.2f, 1.0f, 0.2f};
+        box.setTrigger(true);
+        box.setSize({1.2f, 1.0f, 0.2f});
         go.addComponent<FactoryExchange>().tier = tier;
     };
     trigger(1, -0.1f);

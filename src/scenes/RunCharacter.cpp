@@ -54,11 +54,11 @@ RunCharacter buildCharacter() {
     ts::GameObject& player = ts::GameObject::create("Player");
     out.player = &player;
     auto& body = player.addComponent<ts::Rigidbody>();
-    body.velocity = vec3(0.0f);
+    body.setVelocity(vec3(0.0f));
     auto& trigger = player.addComponent<ts::Collider>();
-    trigger.isTrigger = true;
-    trigger.center = {0.0f, 1.0f, 0.0f};
-    trigger.size = {0.8f, 2.0f, 0.6f};
+    trigger.setTrigger(true);
+    trigger.setCenter({0.0f, 1.0f, 0.0f});
+    trigger.setSize({0.8f, 2.0f, 0.6f});
     ts::Transform* t = &player.transform();
 
     // Child 0: where skins live, with the stock figure until the shop dresses the runner.
@@ -75,9 +75,9 @@ RunCharacter buildCharacter() {
     wad.transform().setLocalPosition({0.0f, 1.0f, 0.32f});
     RunLook::model("wadModel", &wad.transform(), "bill", vec3(0.0f), vec3(2.2f));
     auto& reach = wad.addComponent<ts::Collider>();
-    reach.isTrigger = true;
-    reach.size = {0.8f, 1.6f, 0.45f};
-    wad.addComponent<ts::Rigidbody>().isKinematic = true;
+    reach.setTrigger(true);
+    reach.setSize({0.8f, 1.6f, 0.45f});
+    wad.addComponent<ts::Rigidbody>().setKinematic(true);
     auto& collector = wad.addComponent<HitCheck>();
     collector.main = true;
     collector.hit = true;
@@ -102,9 +102,9 @@ RunCharacter buildCharacter() {
     // back down the track, so the steps standing behind the column lie along its -z.
     ts::GameObject& steps = ts::GameObject::create("playerMultiplierTrigger", t);
     auto& stepBox = steps.addComponent<ts::Collider>();
-    stepBox.isTrigger = true;
-    stepBox.center = {0.0f, 0.0f, -6.6f};
-    stepBox.size = {1.0f, 0.1f, 1.4f};
+    stepBox.setTrigger(true);
+    stepBox.setCenter({0.0f, 0.0f, -6.6f});
+    stepBox.setSize({1.0f, 0.1f, 1.4f});
     auto& relay = steps.addComponent<RunTriggerRelay>();
     relay.tag = Tags::Multiplier;
     steps.setActive(false);

@@ -36,7 +36,7 @@ ts::GameObject& buildBill(ts::Transform* parent) {
     go.setTag(Tags::Cash);
     go.transform().setPosition(vec3(0.0f));
     auto& box = go.addComponent<ts::Collider>();
-    box.size = {0.8f, 1.6f, 0.45f};
+    box.setSize({0.8f, 1.6f, 0.45f});
     go.addComponent<ts::Rigidbody>();
     auto& hc = go.addComponent<HitCheck>();
     hc.cash = kindModel("cash", go.transform(), "bill", true);

@@ -18,7 +18,7 @@ void RunTrackFit::onCreate() {
     if (ts::GameObject* area = finishArea.get()) area->transform().setPosition({0.0f, 0.0f, length});
     if (ts::Collider* c = sweeper.get()) {
         c->transform().setPosition({0.0f, 1.0f, length * 0.5f});
-        c->size = {2.0f * LevelGeometry::kTrackHalfWidth + 2.0f, 4.0f, length + 2.0f};
+        c->setSize({2.0f * LevelGeometry::kTrackHalfWidth + 2.0f, 4.0f, length + 2.0f});
     }
     if (EX_GameManager* gm = gameManager.get()) gm->stageCount = layout ? layout->file->stageCount() : 1;
     if (layout && layout->file->tutorialHand) buildTutorialHand();

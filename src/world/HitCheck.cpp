@@ -81,9 +81,9 @@ void HitCheck::handOverAtConveyer() {
     ts::Transform& tr = transform();
     tr.setParent(nullptr, true);
     ts::Rigidbody* body = gameObject().getComponent<ts::Rigidbody>();
-    if (body) body->velocity = glm::vec3(0.0f);
+    if (body) body->setVelocity(glm::vec3(0.0f));
     if (AbVariants::finishAnimation()) {
-        if (body) body->isKinematic = true;
+        if (body) body->setKinematic(true);
         ts::Transform* place = game().playerFinishPlace.get();
         if (!place) return;
         ts::Ref<HitCheck> ref(this);

@@ -66,7 +66,7 @@ void PlayerRunnerController::onUpdate() {
         if (animator) animator->setTrigger("run");
     }
 
-    const glm::vec3 v = body ? body->velocity : glm::vec3(0.0f);
+    const glm::vec3 v = body ? body->velocity() : glm::vec3(0.0f);
     glm::vec3 next;
     if (input.held() && holding) {
         pos2 = pointer();
@@ -80,7 +80,7 @@ void PlayerRunnerController::onUpdate() {
     } else {
         next = v + (glm::vec3(0.0f) - v) * kVelocityBlend;
     }
-    if (body) body->velocity = next;
+    if (body) body->setVelocity(next);
 
     glm::vec3 p = transform().position();
     p.x = std::clamp(p.x, -xPosClamp, xPosClamp);
@@ -144,7 +144,7 @@ void PlayerRunnerController::knockDown(ts::Collider& atmCollider) {
 
 void PlayerRunnerController::PushBack(ts::Transform& atm) {
     if (auto* events = atm.gameObject().getComponent<AtmEventCheck>()) events->FirstBump();
-    if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
+    if (ts::Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     setRigFollow(kRigidFollow);
     const glm::vec3 p = transform().position();
     ts::TweenDef back = ts::TweenDef::move(transform(), {p.x, p.y, atm.position().z - kPushBack}, 1.5f);
@@ -157,7 +157,7 @@ void PlayerRunnerController::reachFinish(ts::Collider& other) {
     if (finishLine) return;  // the finish runs once per scene
     ts::Tweens().start(ts::TweenDef::moveAxis(transform(), ts::Axis::X, 0.0f, 0.2f));
     finishLine = true;
-    if (ts::Rigidbody* body = rb.get()) body->velocity = glm::vec3(0.0f);
+    if (ts::Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);
 
     EX_GameManager::Instance()->ReachFinishLine(finish.transform(), transform());

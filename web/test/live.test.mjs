@@ -76,8 +76,9 @@ describe("web build against tallstack-live", { skip: !existsSync(liveBinary) && 
   });
 
   test("WebLive_TheEventsGoAsThePageHidesAndReachTheFunnel", async () => {
-    await run("bot on");
-    await run("wait 3");  // the bot's first tap starts level 1
+    await run("wait 1");  // the level start takes taps
+    await run("press 0.5 0.6");  // the finger down starts level 1 (the page has no level bot)
+    await run("wait 2");
     assert.ok((await status()).queued > 0, "nothing is sent in the middle of a level");
     await page.evaluate(() => {
       Object.defineProperty(document, "hidden", { value: true, configurable: true });

@@ -26,6 +26,7 @@ struct WindowState {
     Engine* engine;
     GLFWwindow* window;
     glm::vec2 cursor{0.0f};  // framebuffer pixels, origin bottom-left
+    bool damaged = false;  // the window lost what it showed: draw even an unchanged picture
 };
 
 WindowState& stateOf(GLFWwindow* w) { return *static_cast<WindowState*>(glfwGetWindowUserPointer(w)); }
@@ -59,6 +60,7 @@ void onButton(GLFWwindow* w, int button, int action, int /*mods*/) {
 void onFocus(GLFWwindow* w, int focused) { stateOf(w).engine->setFocus(focused == GLFW_TRUE); }
 
 void onResize(GLFWwindow* w, int width, int height) { stateOf(w).engine->input().setScreenSize(width, height); }
+void onDamage(GLFWwindow* w) { stateOf(w).damaged = true; }
 
 // GLFW reports through a callback without a user pointer. Until the window is open the last
 // report is kept, to say in one line why there is none; after that each goes to the log.
@@ -100,6 +102,12 @@ GLFWwindow* openWindow(const DesktopOptions& o) {
     return nullptr;
 }
 
+// The display's rate, for pacing frames that swap nothing and so wait for no vsync.
+int refreshRate() {
+    const GLFWvidmode* mode = glfwGetVideoMode(glfwGetPrimaryMonitor());
+    return mode && mode->refreshRate > 0 ? mode->refreshRate : 60;
+}
+
 }  // namespace
 
 int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
@@ -116,6 +124,7 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
     glfwSetMouseButtonCallback(window, onButton);
     glfwSetWindowFocusCallback(window, onFocus);
     glfwSetFramebufferSizeCallback(window, onResize);
+    glfwSetWindowRefreshCallback(window, onDamage);
     glfwMakeContextCurrent(window);
 
     int fbw = 0, fbh = 0;
@@ -146,6 +155,7 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             glfwMakeContextCurrent(window);
             glfwGetFramebufferSize(window, &fbw, &fbh);
             if (fbw <= 0 || fbh <= 0) {  // minimised: keep the game running, draw nothing
+                state.damaged = true;
                 if (target > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / target));
                 continue;
             }
@@ -155,10 +165,22 @@ int runDesktopWindow(Engine& engine, const DesktopOptions& options) {
             } else {
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
             }
-            renderer.render(engine, fbw, fbh);
+            const bool lastFrame = options.maxFrames > 0 && frame >= options.maxFrames;
+            // A picture that would come out the same, or one the game does not want drawn, is
+            // not: the window keeps showing the last. Whoever reads the pixels back gets one.
+            const bool always = state.damaged || options.afterRender || (lastFrame && !options.screenshotPath.empty());
+            state.damaged = false;
+            const bool drew = always                           ? (renderer.render(engine, fbw, fbh), true)
+                              : engine.time().drawsThisFrame() ? renderer.renderIfChanged(engine, fbw, fbh)
+                                                               : false;
+            if (!drew) {
+                const int hz = refreshRate();
+                std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / (target > 0 ? target : hz)));
+                if (lastFrame) break;
+                continue;
+            }
             if (msaa.samples() > 1) msaa.finish(0);
             if (options.afterRender) options.afterRender(fbw, fbh);
-            const bool lastFrame = options.maxFrames > 0 && frame >= options.maxFrames;
             if (lastFrame && !options.screenshotPath.empty()) {
                 std::string error;
                 if (!captureFramebufferPng(options.screenshotPath, fbw, fbh, error)) engine.log().error(error);

@@ -91,12 +91,18 @@ void OffscreenRenderer::resize(int width, int height) {
     target_->resize(width, height);
 }
 
-void OffscreenRenderer::render(Engine& engine) {
+void OffscreenRenderer::render(Engine& engine) { draw(engine, false); }
+
+bool OffscreenRenderer::renderIfChanged(Engine& engine) { return draw(engine, true); }
+
+bool OffscreenRenderer::draw(Engine& engine, bool onlyIfChanged) {
     makeCurrent();
     engine.input().setScreenSize(width(), height());
     target_->bind();
-    renderer_->render(engine, width(), height());
-    target_->finish();
+    const bool drew = onlyIfChanged ? renderer_->renderIfChanged(engine, width(), height())
+                                    : (renderer_->render(engine, width(), height()), true);
+    if (drew) target_->finish();
+    return drew;
 }
 
 Pixels OffscreenRenderer::read() {

@@ -25,6 +25,8 @@ public:
     void resize(int width, int height);
     // Draws the engine's current state; the engine's screen (pointer and canvas) becomes this size.
     void render(Engine& engine);
+    // As the window and the page draw: nothing when the picture would be the same (false).
+    bool renderIfChanged(Engine& engine);
     Pixels read();
     bool writePng(const std::string& path, std::string& error);
 
@@ -36,6 +38,7 @@ private:
     struct Egl;
     OffscreenRenderer() = default;
     void makeCurrent();
+    bool draw(Engine& engine, bool onlyIfChanged);
 
     std::unique_ptr<Egl> egl_;
     std::unique_ptr<RenderTarget> target_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/MeshLibrary.h"
+#include "platform/render/PictureHash.h"
 
 namespace ts {
 
@@ -22,7 +23,7 @@ void MeshBatcher::add(MeshQueue q, const GpuMesh& mesh, GLuint texture, float de
     instances_.push_back(inst);
 }
 
-void MeshBatcher::upload() {
+void MeshBatcher::arrange() {
     staging_.clear();
     for (int q = 0; q < 3; ++q) {
         auto& items = items_[q];
@@ -40,6 +41,21 @@ void MeshBatcher::upload() {
                 runs.push_back({it.mesh, it.texture, index, 1});
         }
     }
+}
+
+void MeshBatcher::addTo(PictureHash& hash) const {
+    hash.bytes(staging_.data(), staging_.size() * sizeof(MeshInstance));
+    for (const auto& runs : runs_) {
+        hash.value(runs.size());
+        for (const Run& r : runs) {
+            hash.value(r.mesh);
+            hash.value(r.texture);
+            hash.value(r.count);
+        }
+    }
+}
+
+void MeshBatcher::upload() {
     if (staging_.empty()) return;
     const size_t bytes = staging_.size() * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);

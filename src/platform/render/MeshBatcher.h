@@ -11,6 +11,8 @@
 
 namespace ts {
 
+class PictureHash;
+
 struct GpuMesh;
 
 enum class MeshQueue : uint8_t { Opaque, Shadow, Transparent };
@@ -25,8 +27,10 @@ public:
     void begin();
     // `depth`: distance from the eye, orders the transparent queue.
     void add(MeshQueue q, const GpuMesh& mesh, GLuint texture, float depth, const MeshInstance& inst);
-    // Sorts every queue and uploads all instances in one buffer write.
+    // Sorts every queue into its draws; upload() then sends all instances in one buffer write.
+    void arrange();
     void upload();
+    void addTo(PictureHash& hash) const;
     // Issues the queue's draws with the mesh program bound (texture unit 0).
     void draw(MeshQueue q, RenderStats& stats) const;
     size_t size(MeshQueue q) const { return items_[static_cast<int>(q)].size(); }

@@ -22,6 +22,7 @@
 #include "platform/render/ModelRegistry.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PictureHash.h"
 #include "platform/render/PortraitRegistry.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/RenderWarmUp.h"
@@ -95,6 +96,7 @@ struct Renderer::Impl {
     std::vector<std::string> portraitsLeft;               // their names, drawn up to nextPortrait
     size_t nextPortrait = 0;
     uint64_t lastFrame = ~0ull;
+    uint64_t lastPicture = 0;  // digest() of the last picture drawn
     bool advancing = false;
     float dt = 0;
     double particleClock = -1.0;  // game time of the last picture's particles
@@ -149,7 +151,8 @@ struct Renderer::Impl {
         fontTexture = TextureLibrary::upload(font.image(), false, true);
     }
 
-    void frame(Engine& e, int w, int h);
+    bool frame(Engine& e, int w, int h, bool onlyIfChanged);
+    uint64_t digest(const View& view, const Light& light) const;
     void warmUp(RenderWarmUp& w, const View& view, const Light& light);
     void portrait(const std::string& name);
     void visit(GameObject& go, const glm::mat4& parentWorld, const UiPlacement& ui);
@@ -419,6 +422,7 @@ void Renderer::Impl::warmUp(RenderWarmUp& w, const View& view, const Light& ligh
     } while (Clock::now() < until);
     for (const std::string& p : meshes.takeProblems()) warnOnce(p);
 
+    batcher.arrange();
     batcher.upload();
     glEnable(GL_SCISSOR_TEST);
     glScissor(width / 2 - kWarmUpSquare / 2, height / 2 - kWarmUpSquare / 2, kWarmUpSquare, kWarmUpSquare);
@@ -462,6 +466,7 @@ void Renderer::Impl::portrait(const std::string& name) {
         queueModel(*meshes.get(MeshShape::Model, piece.model), place, MotionClock{}, {}, 0.0f);
     }
     for (const std::string& p : meshes.takeProblems()) warnOnce("portrait " + name + ": " + p);
+    batcher.arrange();
     batcher.upload();
     target.bind();
     Light light;
@@ -476,7 +481,7 @@ void Renderer::Impl::portrait(const std::string& name) {
     eye = frameEye;
 }
 
-void Renderer::Impl::frame(Engine& e, int w, int h) {
+bool Renderer::Impl::frame(Engine& e, int w, int h, bool onlyIfChanged) {
     engine = &e;
     width = w;
     height = h;
@@ -487,7 +492,7 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
         glViewport(0, 0, w, h);
         glClearColor(0.2f, 0.0f, 0.2f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
+        return true;
     }
     if (!fontTried) loadFont();
     if (PortraitRegistry::version() != portraitsDrawn || ModelRegistry::version() != portraitModels) {
@@ -531,11 +536,19 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     }
 
     RenderWarmUp& warm = e.renderWarmUp();
+    // Drawing anything besides the picture (into this framebuffer or a texture it shows)
+    // means the picture is drawn again too.
+    bool drewAside = false;
     if (warm.asked() && (warm.namesLeft() || textures.iconsLeft() || nextPortrait < portraitsLeft.size() ||
-                         warmUpPasses < kWarmUpStates))
+                         warmUpPasses < kWarmUpStates)) {
         warmUp(warm, view, light);
+        drewAside = true;
+    }
     // No warm-up to take them: every portrait now, before the frame that may show one.
-    while (!warm.asked() && nextPortrait < portraitsLeft.size()) portrait(portraitsLeft[nextPortrait++]);
+    while (!warm.asked() && nextPortrait < portraitsLeft.size()) {
+        portrait(portraitsLeft[nextPortrait++]);
+        drewAside = true;
+    }
 
     batcher.begin();
     ui.begin();
@@ -573,18 +586,55 @@ void Renderer::Impl::frame(Engine& e, int w, int h) {
     }
     stats.particles = static_cast<int>(particles.size() + uiParticles.size());
     shadows();
-    batcher.upload();
-    drawPasses(view, light);
+    batcher.arrange();
     stats.meshUploads = meshes.uploads() - meshesBefore;
     stats.textureUploads = textures.uploads() - texturesBefore;
     engine = nullptr;
+
+    const uint64_t picture = digest(view, light);
+    // Uploads change what a texture or mesh id shows.
+    if (onlyIfChanged && picture == lastPicture && !drewAside && stats.meshUploads == 0 && stats.textureUploads == 0)
+        return false;
+    batcher.upload();
+    drawPasses(view, light);
+    lastPicture = picture;
+    return true;
+}
+
+// Everything drawPasses hands to GL.
+uint64_t Renderer::Impl::digest(const View& view, const Light& light) const {
+    PictureHash hash;
+    hash.value(width);
+    hash.value(height);
+    hash.value(view.world);
+    hash.value(view.fov);
+    hash.value(view.nearClip);
+    hash.value(view.farClip);
+    hash.value(view.skyTop);
+    hash.value(view.skyHorizon);
+    hash.value(view.fogColor);
+    hash.value(view.fogStart);
+    hash.value(view.fogEnd);
+    hash.value(light.toLight);
+    hash.value(light.color);
+    hash.value(light.ambientSky);
+    hash.value(light.ambientGround);
+    hash.value(painter.hidesWorld());
+    hash.value(fontTexture);
+    batcher.addTo(hash);
+    worldText.addTo(hash);
+    ui.addTo(hash);
+    return hash.digest();
 }
 
 Renderer::Renderer(ProgramBinaryCache* programs) : impl_(std::make_unique<Impl>(programs)) {}
 Renderer::~Renderer() = default;
 bool Renderer::ok() const { return impl_->error.empty(); }
 const std::string& Renderer::error() const { return impl_->error; }
-void Renderer::render(Engine& engine, int width, int height) { impl_->frame(engine, width, height); }
+void Renderer::render(Engine& engine, int width, int height) { impl_->frame(engine, width, height, false); }
+bool Renderer::renderIfChanged(Engine& engine, int width, int height) {
+    return impl_->frame(engine, width, height, true);
+}
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 size_t Renderer::liveParticles() const { return impl_->particles.size() + impl_->uiParticles.size(); }
 

@@ -29,6 +29,9 @@ public:
     // One picture of the engine's current state into the bound framebuffer of w x h pixels.
     // Animations and particles advance by the engine's frame time once per engine frame.
     void render(Engine& engine, int width, int height);
+    // The same, but no GL call at all when the picture would be the last one drawn again
+    // (a window or canvas then keeps showing it); true when it drew.
+    bool renderIfChanged(Engine& engine, int width, int height);
     const RenderStats& stats() const;
     size_t liveParticles() const;
 

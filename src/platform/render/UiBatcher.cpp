@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/render/PictureHash.h"
 #include "platform/render/ShaderSources.h"
 
 namespace ts {
@@ -103,6 +104,15 @@ void UiBatcher::glyph(const glm::mat4& toTarget, const GlyphQuad& g, const glm::
     for (int i = 0; i < 4; ++i)
         v[i] = {glm::vec3(toTarget * glm::vec4(corners[i], 0.0f, 1.0f)), uvs[i], c, glm::vec2(0.0f), rect, params};
     push(v, 0);
+}
+
+void UiBatcher::addTo(PictureHash& hash) const {
+    static_assert(sizeof(UiVertex) == 64, "no padding in what is hashed");
+    hash.bytes(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    for (const Run& r : runs_) {
+        hash.value(r.texture);
+        hash.value(r.quads);
+    }
 }
 
 void UiBatcher::draw(RenderStats& stats) {

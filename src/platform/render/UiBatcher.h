@@ -14,6 +14,8 @@
 
 namespace ts {
 
+class PictureHash;
+
 struct UiVertex {
     glm::vec3 position;
     glm::vec2 uv;
@@ -47,6 +49,7 @@ public:
     // (0.5 is the font's own), `outline` the width of a dark rim in field units (0 = none).
     void glyph(const glm::mat4& toTarget, const GlyphQuad& g, const glm::vec4& color, float edge, float outline);
     bool empty() const { return vertices_.empty(); }
+    void addTo(PictureHash& hash) const;
     // Uploads and draws with the UI program bound; sprites on unit 0, the font on unit 1.
     void draw(RenderStats& stats);
 

@@ -73,9 +73,10 @@ void WebPlatform::frame() {
     if (canvas_.fitToPage()) engine_.input().setScreenSize(canvas_.width(), canvas_.height());
     if (beforeFrame_) beforeFrame_();
     engine_.frame(dt);
-    // Straight into the canvas: its context is multisampled already.
+    // Straight into the canvas. A frame that would draw the same picture, or one the game
+    // does not want drawn, draws nothing, and the page keeps showing the last one.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer_->render(engine_, canvas_.width(), canvas_.height());
+    if (engine_.time().drawsThisFrame()) renderer_->renderIfChanged(engine_, canvas_.width(), canvas_.height());
     if (afterFrame_) afterFrame_();
     if (!firstFrameDone_) {
         firstFrameDone_ = true;
