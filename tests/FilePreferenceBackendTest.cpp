@@ -3,12 +3,14 @@
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <regex>
@@ -89,6 +91,38 @@ TEST_F(FilePreferenceBackendTest, MissingFileIsAnEmptyStoreAndTheFirstFlushCreat
     EXPECT_EQ(again.getInt("level"), 4);
     EXPECT_EQ(again.getString("name"), "two\nlines");
     EXPECT_TRUE(log.pending().empty());
+}
+
+TEST_F(FilePreferenceBackendTest, WhateverHoldsTheTemporaryNameIsReplacedNotOpened) {
+    const std::string temp = path_ + ".tmp-" + std::to_string(::getpid());
+    const std::string outside = (dir_ / "outside.txt").string();
+    std::ofstream(outside) << "not the store";
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a FIFO (opening it to write would wait for a reader)", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0644), 0); }},
+        {"a link (writing through it would change another file)", [&] { fs::create_symlink(outside, temp); }},
+        {"a dead game's half-written store", [&] { std::ofstream(temp) << "level\ti\t"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        DebugLog log;
+        PreferenceStore prefs;
+        open(prefs, &log);
+        prefs.setInt("level", 7);
+        ASSERT_TRUE(prefs.flush());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        PreferenceStore again;
+        open(again, &log);
+        EXPECT_EQ(again.getInt("level"), 7);
+        fs::remove(path_);
+        fs::remove(path_ + ".previous");
+    }
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the store");
 }
 
 TEST_F(FilePreferenceBackendTest, DamagedFileIsKeptAsideReportedOnceAndTheGameGoesOnEmpty) {

@@ -60,7 +60,10 @@ PreferenceBackend::ReadResult FilePreferenceBackend::read(Generation generation,
 
 bool FilePreferenceBackend::write(const std::map<std::string, PrefValue>& values) {
     const std::string text = PreferenceStore::serialize(values);
-    const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // The temporary name is this process's own: whatever holds it (a dead game's half-written
+    // store, a FIFO or a link put there) goes, and the file is made anew, never opened.
+    ::unlink(tempPath_.c_str());
+    const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return failWrite("cannot create", tempPath_);
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         const int err = errno;
