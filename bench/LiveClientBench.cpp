@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "services/LiveClient.h"
 #include "platform/services/Services.h"

@@ -7,7 +7,11 @@
 #include <cstdlib>
 
 #include "../tools/DemoScene.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "scenes/GameScenes.h"

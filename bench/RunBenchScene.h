@@ -9,6 +9,7 @@
 
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RunPrefabs.h"

@@ -12,6 +12,7 @@
 
 #include "AllocationCount.h"
 #include "RunBenchScene.h"
+#include "platform/TriggerWorld.h"
 
 namespace {
 

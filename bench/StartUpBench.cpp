@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
+#include "platform/Resources.h"
 #include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/services/TestAdNetwork.h"

@@ -4,7 +4,10 @@
 
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
 #include "platform/Rigidbody.h"
+#include "platform/TriggerWorld.h"
 
 using namespace ts;
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/TweenEngine.h"
 
 using namespace ts;
 

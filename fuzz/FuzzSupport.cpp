@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 
 namespace fuzz {

@@ -2,6 +2,7 @@
 // not at all, with values of the game's types only; a server address taken from live.json is
 // one the game accepts from --live; a refusal's reason is one short line.
 #include "fuzz/FuzzSupport.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "services/LiveReplies.h"
 #include "services/RemoteConfigFile.h"

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/ScriptFeeder.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/DebugLog.h"
 #include "platform/MemoryPreferenceBackend.h"
 #include "platform/automation/ScriptTokenizer.h"
 

@@ -2,6 +2,7 @@
 // stored text: a list is taken whole, within its range, and reads back the same when written
 // out again; anything else gives the default list with exactly one warning.
 #include "fuzz/FuzzSupport.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "services/WholeNumbers.h"
 

@@ -8,6 +8,8 @@
 #include "app/App.h"
 #include "app/AppMain.h"
 #include "app/LevelWatch.h"
+#include "platform/DebugLog.h"
+#include "platform/PointerInput.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/desktop/CurlTransport.h"
 #include "platform/desktop/DesktopWindow.h"

@@ -10,6 +10,7 @@
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
 
 using adtest::AdScene;
 using Buttons = ADManager::Buttons;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
+#include "platform/Resources.h"
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
 #include "services/ADManager.h"

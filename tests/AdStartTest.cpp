@@ -12,6 +12,8 @@
 #include "services/AdTimerManager.h"
 #include "services/Facebook_Manager.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 
 using adtest::AdScene;
 

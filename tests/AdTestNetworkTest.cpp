@@ -5,6 +5,9 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/SceneManager.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"

@@ -5,6 +5,8 @@
 
 #include "AdScene.h"
 #include "core/EX_GameManager.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Resources.h"
 #include "platform/services/Services.h"
 
 using adtest::AdScene;

@@ -11,6 +11,8 @@
 #include "services/AnalyticsStartup.h"
 #include "services/RemoteConfigFile.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
+#include "platform/DebugLog.h"
 
 using adtest::AdScene;
 

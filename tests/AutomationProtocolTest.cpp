@@ -8,6 +8,12 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/Resources.h"
 
 using namespace ts;
 using nlohmann::json;

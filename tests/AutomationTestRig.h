@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/HeadlessRunner.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/MemoryPreferenceBackend.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"

@@ -1,6 +1,9 @@
 // The UI canvas mapping shared by drawing and input.
 #include <gtest/gtest.h>
 
+#include "platform/SceneManager.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiDrawOrder.h"

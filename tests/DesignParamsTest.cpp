@@ -11,6 +11,8 @@
 #include "services/VantorSdk.h"
 #include "services/WholeNumbers.h"
 #include "platform/services/Services.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 struct RemoteFixture : ::testing::Test {

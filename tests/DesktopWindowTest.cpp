@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/PointerInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/SoftwareRenderer.h"
 #include "platform/render/ImageFile.h"

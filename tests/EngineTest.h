@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneManager.h"
 
 struct EngineTest : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;

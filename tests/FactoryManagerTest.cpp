@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "FactoryScene.h"
+#include "platform/PreferenceStore.h"
 #include "platform/services/Services.h"
 
 using metatest::FactoryScene;

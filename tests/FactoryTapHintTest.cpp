@@ -7,6 +7,9 @@
 
 #include "core/EX_GameManager.h"
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Resources.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"

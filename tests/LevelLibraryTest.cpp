@@ -6,6 +6,7 @@
 
 #include "app/ValidateLevels.h"
 #include "content/LevelFolder.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "scenes/LevelLibrary.h"
 

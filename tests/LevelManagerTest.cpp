@@ -5,6 +5,8 @@
 #include <set>
 
 #include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/services/Services.h"
 
 namespace {

@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/SceneManager.h"
 
 using namespace ts;
 

@@ -14,6 +14,7 @@
 
 #include "GameSound.h"
 #include "TallstackProcess.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/audio/SoundSynth.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TexturePatterns.h"

@@ -4,6 +4,10 @@
 
 #include <cstdlib>
 
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/Resources.h"
 #include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/Camera.h"

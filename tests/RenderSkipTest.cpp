@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/TextLabel.h"

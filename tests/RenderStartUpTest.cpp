@@ -8,6 +8,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/render/RenderWarmUp.h"
 #include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/MeshRenderer.h"

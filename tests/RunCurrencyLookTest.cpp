@@ -1,6 +1,8 @@
 // A currency look on the run's bills: every bill tagged "Cash" is swapped for a copy of the
 // look's template, and the swap changes what the bills look like, never what they are worth.
 #include "RunScene.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
 
 using namespace runtest;
 

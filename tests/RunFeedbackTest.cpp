@@ -10,7 +10,9 @@
 #include "TallstackProcess.h"
 #include "app/GameAutomation.h"
 #include "app/UiAutomation.h"
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "scenes/GameScenes.h"
 
 using nlohmann::json;

@@ -2,6 +2,8 @@
 // with no money, the finish ATM and the two finish variants.
 #include "RunScene.h"
 #include "core/Multiplier.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 #include "world/FinishAnimationABController.h"
 
 using namespace runtest;

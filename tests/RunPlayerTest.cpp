@@ -7,6 +7,8 @@
 #include "world/AtmEventCheck.h"
 #include "world/AtmGetInsideABActivate.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Resources.h"
 
 using namespace runtest;
 using STATE = EX_GameManager::STATE;

@@ -2,6 +2,7 @@
 // hand hint and the stage indicators.
 #include "RunScene.h"
 #include "core/StageUIManager.h"
+#include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "world/ConveyerBelt.h"

@@ -4,6 +4,9 @@
 #include "RunScene.h"
 #include "world/DestroyGroundMoneys.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/TweenEngine.h"
+#include "platform/PreferenceStore.h"
 
 using namespace runtest;
 using STATE = EX_GameManager::STATE;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneWiring.h"
 
 namespace {

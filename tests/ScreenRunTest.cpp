@@ -1,6 +1,8 @@
 #include "ScreenScene.h"
 #include "services/AdTimerManager.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 
 using screentest::ScreenScene;
 using STATE = EX_GameManager::STATE;

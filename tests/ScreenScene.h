@@ -13,7 +13,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
-#include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "scenes/RunHookWiring.h"

@@ -7,6 +7,7 @@
 #include "app/GameAutomation.h"
 #include "app/UiAutomation.h"
 #include "core/EX_GameManager.h"
+#include "platform/Resources.h"
 #include "platform/SaturatingTruncate.h"
 #include "scenes/GameScenes.h"
 

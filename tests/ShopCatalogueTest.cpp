@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "platform/PreferenceStore.h"
 
 using screentest::ScreenScene;
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/render/PortraitRegistry.h"
 #include "scenes/ShopContent.h"
 #include "screens/DataManager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "services/Singleton.h"
 
 namespace {

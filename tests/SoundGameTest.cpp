@@ -13,6 +13,7 @@
 #include "bot/BotCommands.h"
 #include "scenes/GameScenes.h"
 #include "platform/services/Services.h"
+#include "platform/Resources.h"
 
 using nlohmann::json;
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/SceneManager.h"
+#include "platform/TweenEngine.h"
 
 using namespace ts;
 

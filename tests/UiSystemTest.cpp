@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AutomationTestRig.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInputDispatcher.h"

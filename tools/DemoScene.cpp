@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"

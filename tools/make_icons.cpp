@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"

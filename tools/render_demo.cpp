@@ -8,7 +8,9 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OffscreenRenderer.h"
 

@@ -13,6 +13,11 @@
 #include "scenes/GameScenes.h"
 #include "services/LiveClient.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
+#include "platform/Resources.h"
 
 namespace {
 

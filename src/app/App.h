@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/services/LiveTransport.h"
 #include "platform/ui/UiSystem.h"

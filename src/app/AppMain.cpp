@@ -17,6 +17,7 @@
 #include "platform/FolderFiles.h"
 #include "platform/OneLineText.h"
 #include "platform/audio/OpenAlOutput.h"
+#include "platform/DebugLog.h"
 
 namespace {
 

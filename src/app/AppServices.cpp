@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/AppOptions.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FolderFiles.h"
 #include "platform/WholeFile.h"

@@ -11,6 +11,7 @@
 #include "content/LevelGeometry.h"
 #include "run/LevelLayout.h"
 #include "run/RunLook.h"
+#include "platform/SceneManager.h"
 
 namespace {
 

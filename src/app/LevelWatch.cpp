@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/EX_LevelManager.h"
+#include "platform/GameTime.h"
 #include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "scenes/GameScenes.h"

@@ -5,6 +5,7 @@
 
 #include "bot/LevelBot.h"
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 #include "platform/automation/AutomationProtocol.h"
 
 namespace {

@@ -1,5 +1,9 @@
 #include "bot/FreshGame.h"
 
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "scenes/GameScenes.h"
 
 FreshGame::FreshGame(const std::string& levelsDir, int index, const std::string& contentDir, unsigned seed) {

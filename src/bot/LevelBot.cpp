@@ -7,6 +7,8 @@
 #include "core/EX_GameManager.h"
 #include "core/Tags.h"
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "world/HitCheck.h"
 #include "world/PlayerRunnerController.h"

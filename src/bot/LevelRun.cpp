@@ -7,6 +7,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
 #include "core/LevelReward.h"
+#include "platform/GameTime.h"
 #include "run/LevelLayout.h"
 #include "world/PlayerRunnerController.h"
 

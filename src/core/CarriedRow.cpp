@@ -10,6 +10,9 @@
 #include "platform/Collider.h"
 #include "platform/Ease.h"
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/Random.h"
+#include "platform/TweenEngine.h"
 #include "platform/services/Services.h"
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SaturatingTruncate.h"
+#include "platform/TweenEngine.h"
 
 namespace {
 constexpr float kAddDelaySeconds = 0.4f;

@@ -15,6 +15,12 @@
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/TweenEngine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/PointerInput.h"
+#include "platform/Resources.h"
+#include "platform/Engine.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "core/MoneyMoments.h"
 #include "core/RunHooks.h"
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/ui/TextLabel.h"
 
 class MoneyItem;

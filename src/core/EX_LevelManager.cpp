@@ -1,4 +1,8 @@
 #include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
 #include "platform/services/Services.h"
 
 #include <algorithm>

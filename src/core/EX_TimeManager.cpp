@@ -1,4 +1,6 @@
 #include "core/EX_TimeManager.h"
+#include "platform/GameTime.h"
+#include "platform/TweenEngine.h"
 
 void EX_TimeManager::onCreate() { ts::Time().setTargetFrameRate(60); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fixes the frame rate; its object is the shared target of the timer tweens through
 // which the game schedules delayed steps (scaled game time).
+#include "platform/TweenEngine.h"
 #include "services/Singleton.h"
 
 class EX_TimeManager final : public Singleton<EX_TimeManager> {

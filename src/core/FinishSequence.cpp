@@ -13,6 +13,9 @@
 #include "platform/SaturatingTruncate.h"
 #include "services/AbVariants.h"
 #include "platform/services/Services.h"
+#include "platform/TweenEngine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Engine.h"
 
 namespace {
 

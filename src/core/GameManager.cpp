@@ -8,6 +8,10 @@
 #include "core/RunScreens.h"
 #include "core/SoundId.h"
 #include "core/Tags.h"
+#include "platform/Engine.h"
+#include "platform/PointerInput.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TweenEngine.h"
 #include "platform/services/Services.h"
 
 template <class T>

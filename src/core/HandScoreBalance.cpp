@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/EX_GameManager.h"
+#include "platform/GameTime.h"
 #include "platform/NumberText.h"
 
 bool HandScoreBalance::check(const EX_GameManager& gm) const {

@@ -2,6 +2,8 @@
 // Generic level list with loading by index; TBase is the concrete manager, TLevel the asset type.
 #include <vector>
 
+#include "platform/DebugLog.h"
+#include "platform/Random.h"
 #include "services/Singleton.h"
 
 template <class TBase, class TLevel>
@@ -21,7 +23,7 @@ public:
         return _currentLevel;
     }
     int LevelCount() const { return static_cast<int>(levels.size()); }
-    TLevel* LoadRandomLevel() { return LoadLevel(ts::Engine::get().random().range(0, LevelCount())); }
+    TLevel* LoadRandomLevel() { return LoadLevel(ts::Rng().range(0, LevelCount())); }
     TLevel* RestartLevel() { return LoadLevel(_currentLevelIndex); }
     TLevel* NextLevel() {
         if (_currentLevelIndex < LevelCount() - 1) return LoadLevel(_currentLevelIndex + 1);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SaturatingTruncate.h"
 
 int64_t LevelReward::Of(float handScore, int multiplier) {

@@ -2,6 +2,7 @@
 
 #include "core/ChildSlots.h"
 #include "core/EX_GameManager.h"
+#include "platform/Resources.h"
 #include "platform/SceneWiring.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "services/Singleton.h"
 
 class StageUIManager final : public Singleton<StageUIManager> {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 constexpr float kCapacity[] = {100.0f, 1000.0f, 10000.0f, 100000.0f, 1000000.0f};

@@ -3,7 +3,7 @@
 // tier 2). Only the look: an item's value is fixed at the ATM from the exchange level.
 #include <cstdint>
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class FactoryExchange : public ts::Behaviour {
 public:

@@ -15,7 +15,10 @@
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 

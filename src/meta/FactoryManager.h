@@ -9,6 +9,7 @@
 
 #include "meta/FactoryObject.h"
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/ui/TextLabel.h"
 #include "services/Hook.h"
 #include "services/Singleton.h"

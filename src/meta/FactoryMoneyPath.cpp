@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
+#include "platform/TweenEngine.h"
 
 void FactoryMoneyPath::onStart() {
     if (!points || points->empty()) return;

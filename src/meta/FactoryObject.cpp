@@ -6,6 +6,7 @@
 #include "meta/AtmCapacity.h"
 #include "meta/FactoryManager.h"
 #include "meta/LevelEvent.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 

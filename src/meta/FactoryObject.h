@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "services/ADManager.h"

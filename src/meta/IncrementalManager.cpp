@@ -15,6 +15,7 @@
 #include "services/DesignParams.h"
 #include "world/HitCheck.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,6 +1,7 @@
 #include "meta/LevelEvent.h"
 
 #include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 void sendLevelEvent(const char* name) {

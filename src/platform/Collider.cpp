@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
+#include "platform/TriggerWorld.h"
 
 namespace ts {
 

@@ -37,4 +37,7 @@ private:
 
 const char* logLevelName(LogLevel l);
 
+// The running engine's DebugLog (platform/Engine.cpp).
+DebugLog& Log();
+
 }  // namespace ts

@@ -6,23 +6,22 @@
 #include <memory>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/GameTime.h"
-#include "platform/PointerInput.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/TriggerWorld.h"
-#include "platform/TweenEngine.h"
-#include "platform/render/RenderWarmUp.h"
 
 namespace ts {
 
-// The outside SDKs and the sound service (platform/services/Services.h): only the files that
-// use them see their headers.
+// Each module is held by pointer, so only the files that use one see its header; game code
+// reaches the common ones through the short forms their headers declare (Time(), Log(), ...).
+class DebugLog;
+class GameTime;
+class PointerInput;
+class PreferenceStore;
+class Random;
+class RenderWarmUp;
+class Resources;
+class SceneManager;
+class TriggerWorld;
+class TweenEngine;
 struct Services;
-class SoundPlayer;
 
 class Engine {
 public:
@@ -35,17 +34,17 @@ public:
     static Engine& get();
     static bool exists();
 
-    GameTime& time() { return time_; }
-    PointerInput& input() { return input_; }
+    GameTime& time() { return *time_; }
+    PointerInput& input() { return *input_; }
     SceneManager& scenes() { return *scenes_; }
-    TriggerWorld& physics() { return physics_; }
-    TweenEngine& tweens() { return tweens_; }
-    PreferenceStore& prefs() { return prefs_; }
-    DebugLog& log() { return log_; }
-    Random& random() { return random_; }
-    Resources& resources() { return resources_; }
+    TriggerWorld& physics() { return *physics_; }
+    TweenEngine& tweens() { return *tweens_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    DebugLog& log() { return *log_; }
+    Random& random() { return *random_; }
+    Resources& resources() { return *resources_; }
     Services& services() { return *services_; }
-    RenderWarmUp& renderWarmUp() { return renderWarmUp_; }
+    RenderWarmUp& renderWarmUp() { return *renderWarmUp_; }
 
     // One frame of `dt` real seconds.
     void frame(float dt);
@@ -63,28 +62,21 @@ public:
 
 private:
     static Engine* current_;
-    GameTime time_;
-    PointerInput input_;
-    DebugLog log_;
-    Random random_;
-    Resources resources_;
+    std::unique_ptr<GameTime> time_;
+    std::unique_ptr<PointerInput> input_;
+    std::unique_ptr<DebugLog> log_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Resources> resources_;
     std::unique_ptr<Services> services_;
-    PreferenceStore prefs_;
-    TweenEngine tweens_;
-    TriggerWorld physics_;
-    RenderWarmUp renderWarmUp_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<TweenEngine> tweens_;
+    std::unique_ptr<TriggerWorld> physics_;
+    std::unique_ptr<RenderWarmUp> renderWarmUp_;
     std::unique_ptr<SceneManager> scenes_;  // last member: its objects use the modules above
     std::vector<std::function<void()>> inputHooks_, endHooks_;
     std::vector<std::function<void(bool)>> focusHooks_;
     bool quit_ = false;
     bool quitting_ = false;  // a quit handler that quits again is not run twice
 };
-
-// Short forms for game code.
-inline GameTime& Time() { return Engine::get().time(); }
-inline TweenEngine& Tweens() { return Engine::get().tweens(); }
-inline PreferenceStore& Prefs() { return Engine::get().prefs(); }
-inline DebugLog& Log() { return Engine::get().log(); }
-inline SceneManager& Scenes() { return Engine::get().scenes(); }
 
 }  // namespace ts

@@ -45,4 +45,7 @@ private:
     int renderInterval_ = 1;
 };
 
+// The running engine's GameTime (platform/Engine.cpp).
+GameTime& Time();
+
 }  // namespace ts

@@ -81,4 +81,7 @@ private:
     bool reportedWriteFailure_ = false;
 };
 
+// The running engine's PreferenceStore (platform/Engine.cpp).
+PreferenceStore& Prefs();
+
 }  // namespace ts

@@ -17,4 +17,7 @@ private:
     uint64_t s_[2];
 };
 
+// The running engine's Random (platform/Engine.cpp).
+Random& Rng();
+
 }  // namespace ts

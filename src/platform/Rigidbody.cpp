@@ -1,6 +1,7 @@
 #include "platform/Rigidbody.h"
 
 #include "platform/Engine.h"
+#include "platform/TriggerWorld.h"
 
 namespace ts {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 
 namespace ts {

@@ -139,4 +139,7 @@ private:
     bool dirty_ = false;
 };
 
+// The running engine's SceneManager (platform/Engine.cpp).
+SceneManager& Scenes();
+
 }  // namespace ts

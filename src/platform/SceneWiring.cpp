@@ -3,8 +3,10 @@
 #include <set>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "platform/Prefab.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 
 namespace ts {
 

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/TriggerWorld.h"
 
 #include <algorithm>
 #include <cmath>

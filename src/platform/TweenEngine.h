@@ -67,4 +67,7 @@ private:
     Impl* impl_;
 };
 
+// The running engine's TweenEngine (platform/Engine.cpp).
+TweenEngine& Tweens();
+
 }  // namespace ts

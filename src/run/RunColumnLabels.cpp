@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
+#include "platform/GameTime.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

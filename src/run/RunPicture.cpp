@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
 #include "platform/ui/Canvas.h"

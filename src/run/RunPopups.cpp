@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
+#include "platform/GameTime.h"
 #include "platform/SaturatingTruncate.h"
 #include "platform/render/ScreenRects.h"
 #include "run/RunLook.h"

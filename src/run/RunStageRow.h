@@ -8,7 +8,7 @@
 
 #include "core/EX_GameManager.h"
 #include "core/StageUIManager.h"
-#include "platform/Engine.h"
+#include "platform/TweenEngine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 

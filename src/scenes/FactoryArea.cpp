@@ -1,5 +1,4 @@
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
 #include "scenes/FactoryParts.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiKit.h"

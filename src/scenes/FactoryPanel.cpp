@@ -2,7 +2,6 @@
 #include <string>
 
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
 #include "scenes/FactoryParts.h"
 #include "scenes/UiKit.h"
 #include "screens/UiMotion.h"

@@ -7,7 +7,7 @@
 #include "meta/FactoryManager.h"
 #include "meta/FactoryMoneyPath.h"
 #include "platform/Collider.h"
-#include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"

@@ -6,7 +6,6 @@
 #include "core/RunScreens.h"
 #include "meta/FactoryManager.h"
 #include "meta/IncrementalManager.h"
-#include "platform/Engine.h"
 #include "screens/EX_UIManager.h"
 #include "screens/ShopManager.h"
 #include "services/ADManager.h"

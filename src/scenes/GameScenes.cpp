@@ -3,6 +3,7 @@
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
 #include "core/GameSounds.h"
+#include "platform/Resources.h"
 #include "platform/Engine.h"
 #include "world/GameSprites.h"
 #include "scenes/GameHooks.h"

@@ -1,5 +1,6 @@
 #include "core/CurrencyManager.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "scenes/SceneParts.h"
 #include "scenes/ShopContent.h"

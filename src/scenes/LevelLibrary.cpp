@@ -2,7 +2,9 @@
 
 #include "content/LevelFolder.h"
 #include "content/LevelReader.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "scenes/LevelContent.h"
 
 size_t LevelLibrary::load(const std::string& dir) {

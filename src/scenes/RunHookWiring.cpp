@@ -3,6 +3,7 @@
 #include "core/EX_GameManager.h"
 #include "meta/FactoryManager.h"
 #include "platform/Collider.h"
+#include "platform/Resources.h"
 #include "platform/render/Animator.h"
 #include "screens/ShopManager.h"
 #include "world/CameraFollow.h"

@@ -3,6 +3,7 @@
 #include "core/Tags.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "run/RunLook.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/Resources.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/WholeFile.h"

@@ -1,4 +1,3 @@
-#include "platform/Engine.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StartScenePreparation.h"
 #include "scenes/StartSceneSplash.h"

@@ -1,7 +1,9 @@
 #include "scenes/StartScenePreparation.h"
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/render/ModelRegistry.h"
+#include "platform/render/RenderWarmUp.h"
 #include "platform/render/TexturePatterns.h"
 #include "scenes/RunParts.h"
 #include "scenes/ShopContent.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/GameTime.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/UiSystem.h"
 #include "run/RunLook.h"
 #include "scenes/UiKit.h"

@@ -6,6 +6,7 @@
 // switches UI input off for its first 0.4 s); then it fades and the first tap starts the run.
 #include <vector>
 
+#include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiRect.h"

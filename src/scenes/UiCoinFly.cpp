@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"

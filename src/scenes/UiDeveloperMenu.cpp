@@ -1,5 +1,5 @@
 #include "core/EX_LevelManager.h"
-#include "platform/Engine.h"
+#include "platform/GameTime.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/SoundId.h"
-#include "platform/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/Services.h"
 

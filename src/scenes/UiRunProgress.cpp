@@ -7,6 +7,7 @@
 #include "scenes/UiParts.h"
 #include "screens/EX_UIManager.h"
 #include "screens/RunProgressFeed.h"
+#include "platform/Resources.h"
 
 namespace {
 

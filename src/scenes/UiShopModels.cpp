@@ -4,7 +4,8 @@
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/Resources.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"

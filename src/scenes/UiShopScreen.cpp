@@ -1,4 +1,3 @@
-#include "platform/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"

@@ -1,6 +1,8 @@
 #include "screens/Data.h"
 
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Resources.h"
 #include "screens/DataManager.h"
 
 const ts::Prefab* Data::GetDummyGameObject() const {

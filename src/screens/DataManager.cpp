@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/PreferenceStore.h"
 #include "services/DesignParams.h"
 #include "services/WholeNumbers.h"
 

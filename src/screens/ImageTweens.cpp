@@ -1,6 +1,6 @@
 #include "screens/ImageTweens.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 ts::TweenHandle ImageTweens::FillTo(ts::Image& image, float to, float seconds) {
     ts::Ref<ts::Image> img(&image);

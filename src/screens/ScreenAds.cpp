@@ -2,6 +2,7 @@
 
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 bool ScreenAds::IntervalOver() {

@@ -5,6 +5,7 @@
 #include "core/SoundId.h"
 #include "core/Tags.h"
 #include "meta/FactoryManager.h"
+#include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "screens/DataManager.h"
@@ -13,6 +14,8 @@
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Resources.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/SkinsData.h"
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "screens/DataManager.h"
 
 const ts::Prefab* SkinsData::GetSkinPrefab() const {

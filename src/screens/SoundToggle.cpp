@@ -1,6 +1,6 @@
 #include "screens/SoundToggle.h"
 
-#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/services/Services.h"
 
 bool SoundToggle::stored() { return ts::Prefs().getInt(kKey, 1) != 0; }

@@ -8,6 +8,7 @@
 #include "core/EX_TimeManager.h"
 #include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
+#include "platform/Engine.h"
 #include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -17,6 +18,8 @@
 #include "screens/ShopManager.h"
 #include "services/DesignParams.h"
 #include "platform/services/Services.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 

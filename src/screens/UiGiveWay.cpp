@@ -1,6 +1,6 @@
 #include "screens/UiGiveWay.h"
 
-#include "platform/Engine.h"
+#include "platform/TweenEngine.h"
 
 namespace {
 

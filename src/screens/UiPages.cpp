@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/GameTime.h"
 #include "platform/ui/Image.h"
 
 void UiPulse::onUpdate() {

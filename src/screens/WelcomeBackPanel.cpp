@@ -1,6 +1,7 @@
 #include "screens/WelcomeBackPanel.h"
 
-#include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
 
 void WelcomeBackPanel::Watch(FactoryManager& f) {
     factory_ = &f;

@@ -2,6 +2,7 @@
 
 #include "services/AdTimerManager.h"
 #include "services/DesignParams.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "services/AdHooks.h"
 
 class ADManager final : public ts::Behaviour {

@@ -1,5 +1,6 @@
 #include "services/AdTimerManager.h"
 
+#include "platform/GameTime.h"
 #include "services/DesignParams.h"
 
 void AdTimerManager::onCreate() {

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the minimum time between interstitials: allowed from the first frame, then
 // "Interval" + 5 seconds of game time after each interstitial or finished rewarded video.
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class AdTimerManager final : public ts::Behaviour {
 public:

@@ -5,6 +5,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/OutsideText.h"
+#include "platform/PreferenceStore.h"
 #include "services/WholeNumbers.h"
 
 namespace {

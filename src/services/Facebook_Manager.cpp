@@ -1,5 +1,7 @@
 #include "services/Facebook_Manager.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/SceneManager.h"
 
 void Facebook_Manager::onCreate() {
     if (Instance && Instance.get() != this) {

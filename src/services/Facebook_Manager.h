@@ -1,6 +1,6 @@
 #pragma once
 // Starts the social network's SDK once per launch and reports the app as active.
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class Facebook_Manager final : public ts::Behaviour {
 public:

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "platform/GameTime.h"
+#include "platform/PreferenceStore.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/RandomId.h"
 #include "platform/OutsideText.h"

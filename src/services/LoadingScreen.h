@@ -2,7 +2,7 @@
 // The screen the start scene shows while its loader waits for the ad network, as the loader
 // drives it: a bar to move, and the moment the game scene is about to load. The scene builds
 // its own (scenes/StartSceneSplash).
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class LoadingScreen : public ts::Behaviour {
 public:

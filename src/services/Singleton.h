@@ -4,8 +4,9 @@
 // begun to quit it refuses, with a warning, and answers null.
 #include <mutex>
 
+#include "platform/DebugLog.h"
 #include "platform/DebugStop.h"
-#include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "services/TypeName.h"
 
 // What Instance() answers: the manager, to test or keep as a T*. A read through it (-> or *)

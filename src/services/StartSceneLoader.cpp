@@ -1,3 +1,6 @@
+#include "platform/DebugLog.h"
+#include "platform/GameTime.h"
+#include "platform/SceneManager.h"
 #include "services/StartSceneLoader.h"
 
 #include <cmath>

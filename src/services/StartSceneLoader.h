@@ -7,7 +7,7 @@
 // start and this scene's copy destroys itself, so the game scene loads at once; and a network
 // that never reports, after which the game scene loads anyway, with ads not initialised.
 // However the game scene comes, the splash goes along over it until it takes taps.
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "services/ADManager.h"
 #include "services/LoadingScreen.h"
 #include "services/StartUpWork.h"

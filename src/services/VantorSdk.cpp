@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "services/DesignParams.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
+#include "platform/PreferenceStore.h"
 
 void VantorSdk::onStart() {
     if (subscribed_) return;

@@ -2,7 +2,7 @@
 // Listens to the analytics SDK; when its remote configuration loads, caches every
 // design parameter of kDesignParams in the preference store (absent keys store the
 // defaults). Values are cached as sent: the design-parameter read checks their ranges.
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class VantorSdk final : public ts::Behaviour {
 public:

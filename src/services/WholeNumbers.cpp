@@ -1,6 +1,6 @@
 #include "services/WholeNumbers.h"
 
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "platform/WholeNumber.h"
 #include "platform/OutsideText.h"
 

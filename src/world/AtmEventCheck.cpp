@@ -1,6 +1,7 @@
 #include "world/AtmEventCheck.h"
 
 #include "core/EX_LevelManager.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {

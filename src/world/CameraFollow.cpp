@@ -5,6 +5,7 @@
 #include "core/EX_GameManager.h"
 #include "core/EX_TimeManager.h"
 #include "core/Tags.h"
+#include "platform/TweenEngine.h"
 #include "world/PlayerRunnerController.h"
 
 namespace {

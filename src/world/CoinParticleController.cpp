@@ -1,7 +1,12 @@
 #include "world/CoinParticleController.h"
 
 #include "core/SoundId.h"
+#include "platform/GameObject.h"
 #include "platform/Prefab.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/TweenEngine.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // arrival), cleans up and switches itself off. Purely visual: it moves no money.
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 class CoinParticleController final : public ts::Behaviour {
 public:

@@ -1,6 +1,7 @@
 #include "world/ConveyerBelt.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
 
 void ConveyerBelt::onStart() {
     material_ = MaterialSlot(gameObject().getComponent<ts::MeshRenderer>(), 0);

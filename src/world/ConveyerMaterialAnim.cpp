@@ -1,6 +1,7 @@
 #include "world/ConveyerMaterialAnim.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
 
 void ConveyerMaterialAnim::onStart() { mat = MaterialSlot(gameObject().getComponent<ts::MeshRenderer>(), 1); }
 

@@ -2,7 +2,7 @@
 
 #include "core/Tags.h"
 #include "platform/Collider.h"
-#include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "world/HitCheck.h"
 
 void DestroyGroundMoneys::onTriggerEnter(ts::Collider& other) {

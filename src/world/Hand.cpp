@@ -1,7 +1,7 @@
 #include "world/Hand.h"
 
 #include "core/EX_TimeManager.h"
-#include "platform/Engine.h"
+#include "platform/TweenEngine.h"
 
 void Hand::onStart() {
     anim = gameObject().getComponent<ts::Animator>();

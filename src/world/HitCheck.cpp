@@ -13,6 +13,9 @@
 #include "services/AbVariants.h"
 #include "world/AtmEventCheck.h"
 #include "platform/services/Services.h"
+#include "platform/TweenEngine.h"
+#include "platform/Resources.h"
+#include "platform/Engine.h"
 
 namespace {
 

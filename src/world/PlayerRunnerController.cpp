@@ -13,6 +13,9 @@
 #include "world/AtmEventCheck.h"
 #include "world/CameraFollow.h"
 #include "platform/services/Services.h"
+#include "platform/TweenEngine.h"
+#include "platform/PointerInput.h"
+#include "platform/Engine.h"
 
 namespace {
 

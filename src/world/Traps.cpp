@@ -1,6 +1,8 @@
 #include "world/Traps.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/TweenEngine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 

@@ -12,6 +12,7 @@
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebStoreHandover.h"
 #include "platform/web/WebTestHook.h"
+#include "platform/GameTime.h"
 
 namespace {
 

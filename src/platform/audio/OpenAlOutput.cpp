@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundRegistry.h"
 #include "platform/audio/SoundSynth.h"

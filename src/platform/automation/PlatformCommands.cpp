@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/ScreenRects.h"
 

@@ -1,4 +1,7 @@
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 #include "platform/ui/Button.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"

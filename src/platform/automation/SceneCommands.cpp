@@ -1,6 +1,10 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"

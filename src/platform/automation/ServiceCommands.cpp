@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/WholeNumber.h"
 #include "platform/audio/SoundRegistry.h"

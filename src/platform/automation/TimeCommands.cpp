@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
 #include "platform/WholeNumber.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"

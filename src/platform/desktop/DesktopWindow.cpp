@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/PointerInput.h"
 #include "platform/desktop/ProgramBinaryFile.h"
 #include "platform/desktop/SoftwareRenderer.h"
 #include "platform/render/FramebufferCapture.h"

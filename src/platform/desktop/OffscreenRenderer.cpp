@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 #include "platform/render/FramebufferCapture.h"
 #include "platform/render/Gl.h"
 #include "platform/render/ImageFile.h"

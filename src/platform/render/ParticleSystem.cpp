@@ -1,6 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
 
 namespace ts {
 

@@ -8,7 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/GameTime.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"

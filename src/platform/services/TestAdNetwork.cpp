@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 
 namespace ts {
 

@@ -1,6 +1,8 @@
 #include "platform/services/TestAdOverlay.h"
 
-#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"

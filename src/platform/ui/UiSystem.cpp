@@ -1,6 +1,9 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

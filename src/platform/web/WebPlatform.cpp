@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/GameTime.h"
+#include "platform/DebugLog.h"
+#include "platform/PointerInput.h"
 #include "platform/Engine.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Renderer.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/PointerInput.h"
 #include "platform/Engine.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/services/Services.h"
