@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace ts {
 
 // Each module is held by pointer, so only the files that use one see its header; game code

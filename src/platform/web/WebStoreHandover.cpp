@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 
 namespace ts {
 

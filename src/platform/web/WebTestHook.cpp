@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/PointerInput.h"
 #include "platform/Engine.h"
+#include "platform/GameTime.h"
+#include "platform/PointerInput.h"
 #include "platform/web/WebAutomationBridge.h"
 #include "platform/services/Services.h"
 
