@@ -11,6 +11,14 @@ target_link_libraries(tallstack PRIVATE tallstack_game)
 target_compile_definitions(tallstack PRIVATE TALLSTACK_VERSION="${PROJECT_VERSION}")
 set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_DIR} SUFFIX ".js")
 
+# The floor the figures set the page beside (web/figures.mjs): a canvas cleared every frame,
+# built and linked as the game is, in its own folder (not the page's, nor its size or zip).
+set(WEB_FLOOR_DIR ${CMAKE_BINARY_DIR}/floor)
+add_executable(tallstack_floor tools/floor/floor.cpp)
+set_target_properties(tallstack_floor PROPERTIES OUTPUT_NAME floor RUNTIME_OUTPUT_DIRECTORY ${WEB_FLOOR_DIR} SUFFIX ".js")
+configure_file(tools/floor/index.html ${WEB_FLOOR_DIR}/index.html COPYONLY)
+set(WEB_PROGRAMS tallstack tallstack_floor)
+
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; nothing
 # asks glGetError, so the GL calls keep no error of their own, and the renderer uses WebGL 2's
 # core alone, so no extension is switched on unasked (0.4 KB of the JS); sound is
@@ -18,7 +26,7 @@ set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_D
 # itself (for its loading bar) and hands them over. emmalloc is a third the size of dlmalloc,
 # and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
 # its control flow flattened and laid out again first, and a third pass, half a percent more.
-target_link_options(tallstack PRIVATE
+set(WEB_LINK_OPTIONS
   -Oz
   -sMALLOC=emmalloc
   "-sBINARYEN_EXTRA_PASSES=--flatten,--rereloop,-Oz,-Oz"
@@ -33,13 +41,19 @@ target_link_options(tallstack PRIVATE
   "-sINCOMING_MODULE_JS_API=[instantiateWasm,getPreloadedPackage,locateFile,print,printErr,onAbort,setStatus,monitorRunDependencies,preRun,onRuntimeInitialized]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,allocateUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_free]")
+foreach(program IN LISTS WEB_PROGRAMS)
+  target_link_options(${program} PRIVATE ${WEB_LINK_OPTIONS})
+endforeach()
 
 # Emscripten's last steps (import names shortened, unused exports dropped) leave room for one
 # more round over the wasm as it ships: 1.3 KB gzip.
 find_program(WEB_WASM_OPT wasm-opt REQUIRED)
-add_custom_command(TARGET tallstack POST_BUILD
-  COMMAND ${WEB_WASM_OPT} --flatten --rereloop -Oz -Oz ${WEB_DIST_DIR}/tallstack.wasm -o ${WEB_DIST_DIR}/tallstack.wasm
-  VERBATIM)
+foreach(program IN LISTS WEB_PROGRAMS)
+  set(wasm $<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_BASE_NAME:${program}>.wasm)
+  add_custom_command(TARGET ${program} POST_BUILD
+    COMMAND ${WEB_WASM_OPT} --flatten --rereloop -Oz -Oz ${wasm} -o ${wasm}
+    VERBATIM)
+endforeach()
 
 # Game content, packaged at /content in the page's memory file system, from a staged copy
 # whose PNGs are deflated harder (web/pack-content.mjs).
@@ -78,12 +92,14 @@ set(WEB_LINK_ENV NODE_PATH=${WEB_NODE_MODULES})
 # registry we install from does not serve, so `npm ci` could not install it.
 find_program(WEB_CLOSURE_COMPILER compiler PATHS ${CMAKE_SOURCE_DIR}/web/node_modules/google-closure-compiler-linux NO_DEFAULT_PATH)
 if(WEB_CLOSURE_COMPILER)
-  target_link_options(tallstack PRIVATE --closure 1)
+  foreach(program IN LISTS WEB_PROGRAMS)
+    target_link_options(${program} PRIVATE --closure 1)
+  endforeach()
   list(APPEND WEB_LINK_ENV EM_CLOSURE_COMPILER=${WEB_CLOSURE_COMPILER})
 else()
   message(STATUS "web build: no closure compiler in web/node_modules (npm ci in web/): a larger tallstack.js")
 endif()
-set_target_properties(tallstack PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${WEB_LINK_ENV}")
+set_target_properties(${WEB_PROGRAMS} PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${WEB_LINK_ENV}")
 
 # The shell page learns whether there is a content package to fetch.
 set(WEB_PAGE_TEMPLATE ${CMAKE_BINARY_DIR}/page/index.html)
@@ -109,3 +125,8 @@ add_custom_command(OUTPUT ${WEB_ZIP}
   DEPENDS ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js tallstack
   COMMENT "Zipping the web page for hosting")
 add_custom_target(web_zip ALL DEPENDS ${WEB_ZIP})
+
+# The floor is served as the page is, from its compressed forms.
+add_custom_command(TARGET tallstack_floor POST_BUILD
+  COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${WEB_FLOOR_DIR}
+  VERBATIM)

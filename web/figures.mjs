@@ -6,7 +6,11 @@
 //                 until the scene takes taps);
 //   interactive   the first tap that starts the run, tapping every frame from the start
 //                 (the protocol's `state` through the page's test hook then reads "Play").
-// Usage: node web/figures.mjs [--runs N] [--root DIR]   (after scripts/build-web)
+// Each is set beside the floor's (tools/floor/: a canvas cleared every frame, built as the game
+// is), the loads of the two alternating in one run so both see the same machine.
+// Usage: node web/figures.mjs [--runs N] [--root DIR] [--floor DIR]   (after scripts/build-web)
+import path from "node:path";
+
 import { defaultRoot, startServer } from "./serve.mjs";
 import { firstVisitFiles, sizeReport } from "./size-budget.mjs";
 import { launchPhone } from "./test/phone.mjs";
@@ -17,8 +21,12 @@ const option = (name, fallback) => {
 };
 const runs = Number(option("--runs", 9));
 const root = option("--root", defaultRoot);
+const floorRoot = option("--floor", path.join(defaultRoot, "..", "floor"));
 
-console.log(sizeReport(firstVisitFiles(root)).text);
+const gameFiles = firstVisitFiles(root);
+const floorFiles = firstVisitFiles(floorRoot);
+console.log(sizeReport(gameFiles).text);
+console.log();
 
 // One fresh load, tapping from the moment the page can be driven until a tap starts the run.
 // The taps are touch events on the canvas, one between every two frames: the protocol's
@@ -56,24 +64,44 @@ async function startUp(browser, url) {
   return times;
 }
 
-const { server, url } = await startServer({ root, port: 0 });
+// The floor has nothing to tap: its first cleared frame is all it shows.
+async function floorFirstFrame(browser, url) {
+  const page = await browser.context.newPage();
+  await page.goto(url, { waitUntil: "commit" });
+  await page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000, polling: "raf" });
+  const firstFrame = await page.evaluate(() => window.tallstackFirstFrameMs);
+  await page.close();
+  return firstFrame;
+}
+
+const game = await startServer({ root, port: 0 });
+const floor = await startServer({ root: floorRoot, port: 0 });
 const browser = await launchPhone();
-const samples = { firstFrame: [], gameScene: [], interactive: [] };
+const samples = { firstFrame: [], gameScene: [], interactive: [], floorFirstFrame: [] };
 try {
   for (let i = 0; i < runs; ++i) {
-    const t = await startUp(browser, url);
-    for (const key of Object.keys(samples)) samples[key].push(t[key]);
+    const t = await startUp(browser, game.url);
+    for (const key of ["firstFrame", "gameScene", "interactive"]) samples[key].push(t[key]);
+    samples.floorFirstFrame.push(await floorFirstFrame(browser, floor.url));
   }
 } finally {
   await browser.close();
-  server.close();
+  game.server.close();
+  floor.server.close();
 }
-const line = (label, values) => {
-  const sorted = values.slice().sort((a, b) => a - b);
-  const median = sorted[Math.floor(sorted.length / 2)];
-  console.log(`${label.padEnd(16)} ${median.toFixed(0).padStart(5)} ms after navigation ` +
-              `(median of ${runs}; ${sorted[0].toFixed(0)}-${sorted.at(-1).toFixed(0)} ms)`);
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const spread = (values) => `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`;
+const total = (files, key) => files.reduce((sum, f) => sum + f[key], 0) / 1024;
+const row = (label, gameValue, floorValue, unit, note = "") => {
+  const floorText = floorValue === undefined ? "" : floorValue.toFixed(1);
+  const ratio = floorValue === undefined ? "" : `${(gameValue / floorValue).toFixed(2)}x`;
+  console.log(`${label.padEnd(22)} ${gameValue.toFixed(1).padStart(8)} ${floorText.padStart(8)} ${ratio.padStart(7)}  ${unit}${note}`);
 };
-line("first frame", samples.firstFrame);
-line("game scene", samples.gameScene);
-line("interactive", samples.interactive);
+console.log(`${"figure".padEnd(22)} ${"game".padStart(8)} ${"floor".padStart(8)} ${"ratio".padStart(7)}`);
+row("first visit, gzip -9", total(gameFiles, "gzip"), total(floorFiles, "gzip"), "KiB");
+row("first visit, brotli", total(gameFiles, "brotli"), total(floorFiles, "brotli"), "KiB");
+row("first frame", median(samples.firstFrame), median(samples.floorFirstFrame), "ms after navigation",
+    ` (medians of ${runs}, alternating; game ${spread(samples.firstFrame)}, floor ${spread(samples.floorFirstFrame)} ms)`);
+row("game scene", median(samples.gameScene), undefined, "ms", ` (${spread(samples.gameScene)} ms)`);
+row("interactive", median(samples.interactive), undefined, "ms", ` (${spread(samples.interactive)} ms)`);

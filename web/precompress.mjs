@@ -3,6 +3,7 @@
 // it, and left out when it would be no smaller; forms whose file is gone are removed.
 import { promises as fs } from "node:fs";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { promisify } from "node:util";
 import { brotliCompress, constants, gzip } from "node:zlib";
 
@@ -68,3 +69,6 @@ export async function precompressFolder(dir) {
     ...orphans.map((name) => fs.rm(path.join(dir, name), { force: true })),
   ]);
 }
+
+// As a command (the floor page's build): node web/precompress.mjs DIR
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) await precompressFolder(process.argv[2]);
