@@ -77,7 +77,8 @@ TEST(DesktopWindow, SoftwareRenderersAreToldFromGraphicsCards) {
         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
         {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},  // LLVM alone is no sign
-        {"Adreno (TM) 650", false},  // phones, as their browsers name them
+        // Phones, as their browsers name them.
+        {"Adreno (TM) 650", false},
         {"Mali-G78", false},
         {"Apple GPU", false},
         {"", false},
