@@ -11,7 +11,7 @@
 #include "platform/GameTime.h"
 #include "platform/PointerInput.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/render/ImageFile.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -81,6 +81,10 @@ TEST(DesktopWindow, SoftwareRenderersAreToldFromGraphicsCards) {
         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
         {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},  // LLVM alone is no sign
+        // Phones, as their browsers name them.
+        {"Adreno (TM) 650", false},
+        {"Mali-G78", false},
+        {"Apple GPU", false},
         {"", false},
         {nullptr, false},
     };

@@ -128,11 +128,18 @@ describe("web build in a phone browser", () => {
     server?.close();
   });
 
-  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSize", async (t) => {
+  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSizeUnsampledOnASoftwareGpu", async (t) => {
     t.diagnostic(`first frame ${(await page.evaluate(() => window.tallstackFirstFrameMs)).toFixed(0)} ms after navigation`);
     const s = await state();
     assert.equal(s.width, phone.width * phone.deviceScaleFactor);
     assert.equal(s.height, phone.height * phone.deviceScaleFactor);
+    // The browser hands back the game's own context, made without multisampling on SwiftShader.
+    const gl = await page.evaluate(() => ({
+      renderer: Module.glRenderer,
+      antialias: document.getElementById("canvas").getContext("webgl2").getContextAttributes().antialias,
+    }));
+    assert.match(gl.renderer, /swiftshader/i);
+    assert.equal(gl.antialias, false, `antialias on ${gl.renderer}`);
     assert.ok(await page.locator("#loading").isHidden(), "the loading screen is gone");
 
     const shot = decodePng(await page.locator("canvas").screenshot());

@@ -13,7 +13,7 @@
 #include "platform/GameTime.h"
 #include "platform/PointerInput.h"
 #include "platform/desktop/ProgramBinaryFile.h"
-#include "platform/desktop/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 #include "platform/render/FramebufferCapture.h"
 #include "platform/render/Gl.h"
 #include "platform/render/RenderTarget.h"

@@ -1,13 +1,20 @@
 #include "platform/web/WebCanvas.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
+
+#include "platform/render/SoftwareRenderer.h"
+
+// The GPU's name, as the shell page's probe context read it (web/index.html).
+EM_JS(void, ts_gl_renderer, (char* out, int size), { stringToUTF8(String(Module["glRenderer"] || ""), out, size); });
 
 namespace ts {
 
 bool WebCanvas::createContext() {
-    // The shell page makes the context early with these same attributes (web/index.html);
-    // the browser hands that one back here.
+    char renderer[256];
+    ts_gl_renderer(renderer, sizeof renderer);
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 2;
@@ -15,7 +22,9 @@ bool WebCanvas::createContext() {
     attrs.alpha = EM_FALSE;  // opaque: the page behind never shows through, and compositing is cheaper
     attrs.depth = EM_TRUE;
     attrs.stencil = EM_FALSE;
-    attrs.antialias = EM_TRUE;
+    // A phone's GPU resolves samples in its tile memory, nearly free; a software GPU pays for
+    // every one on the CPU.
+    attrs.antialias = isSoftwareRenderer(renderer) ? EM_FALSE : EM_TRUE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
     // WebGL 2 has what the renderer needs; turning every extension on costs start-up time.
     attrs.enableExtensionsByDefault = EM_FALSE;

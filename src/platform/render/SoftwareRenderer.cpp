@@ -1,4 +1,4 @@
-#include "platform/desktop/SoftwareRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
 
 #include <cctype>
 #include <string>
