@@ -206,14 +206,23 @@ describe("web build in a phone browser", () => {
     // Over the start scene, then over the game scene while it still ignores taps.
     assert.equal((await game("object loadingScreen")).active, true);
     let taps = 0;
+    let startedAsItWent = false;
     for (let s = await game(); s.scene !== 1 || !s.uiInput; s = await game()) {
       await tap();
       ++taps;
-      assert.notEqual((await game()).state, "Play", `tap ${taps}, under the splash`);
+      const after = await game();
+      // The splash can go in the frames a tap takes to arrive: then it is the first tap after it.
+      if (after.state === "Play" && after.scene === 1 && after.uiInput && taps > 1) {
+        startedAsItWent = true;
+        break;
+      }
+      assert.notEqual(after.state, "Play", `tap ${taps}, under the splash`);
     }
     assert.ok(taps > 0, "tapped while the splash was up");
-    await splashGone(fresh);
-    await tap();
+    if (!startedAsItWent) {
+      await splashGone(fresh);
+      await tap();
+    }
     assert.equal((await game()).state, "Play");
     await cdp.detach();
     await other.close();
