@@ -192,40 +192,44 @@ describe("web build in a phone browser", () => {
   test("WebBuild_ATapOnTheSplashStartsNothingAndTheFirstTapAfterItStartsTheRun", async () => {
     // A browser of its own: a second tab here would take the store over from the main page.
     const other = await launchPhone();
-    const fresh = other.page;
-    await fresh.goto(url);
-    await fresh.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
-    const game = async (line = "state") => (await fresh.evaluate((l) => Module.tallstackDebug.run(l), line))[0];
-    const cdp = await fresh.context().newCDPSession(fresh);
-    const tap = async () => {
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });
-      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-      await game("frames 2");
-    };
+    try {
+      const fresh = other.page;
+      await fresh.goto(url);
+      await fresh.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
+      const game = async (line = "state") => (await fresh.evaluate((l) => Module.tallstackDebug.run(l), line))[0];
+      const cdp = await fresh.context().newCDPSession(fresh);
+      const tap = async () => {
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await game("frames 2");
+      };
 
-    // Over the start scene, then over the game scene while it still ignores taps.
-    assert.equal((await game("object loadingScreen")).active, true);
-    let taps = 0;
-    let startedAsItWent = false;
-    for (let s = await game(); s.scene !== 1 || !s.uiInput; s = await game()) {
-      await tap();
-      ++taps;
-      const after = await game();
-      // The splash can go in the frames a tap takes to arrive: then it is the first tap after it.
-      if (after.state === "Play" && after.scene === 1 && after.uiInput && taps > 1) {
-        startedAsItWent = true;
-        break;
+      // Over the start scene, then over the game scene while it still ignores taps.
+      assert.equal((await game("object loadingScreen")).active, true);
+      let taps = 0;
+      let startedAsItWent = false;
+      for (let s = await game(); s.scene !== 1 || !s.uiInput; s = await game()) {
+        await tap();
+        ++taps;
+        const after = await game();
+        // The splash can go in the frames a tap takes to arrive: then it is the first tap after it.
+        if (after.state === "Play" && after.scene === 1 && after.uiInput && taps > 1) {
+          startedAsItWent = true;
+          break;
+        }
+        assert.notEqual(after.state, "Play", `tap ${taps}, under the splash`);
       }
-      assert.notEqual(after.state, "Play", `tap ${taps}, under the splash`);
+      assert.ok(taps > 0, "tapped while the splash was up");
+      if (!startedAsItWent) {
+        await splashGone(fresh);
+        await tap();
+      }
+      assert.equal((await game()).state, "Play");
+      await cdp.detach();
+    } finally {
+      // A failed check must not leave a browser open: it would keep the test run from ending.
+      await other.close();
     }
-    assert.ok(taps > 0, "tapped while the splash was up");
-    if (!startedAsItWent) {
-      await splashGone(fresh);
-      await tap();
-    }
-    assert.equal((await game()).state, "Play");
-    await cdp.detach();
-    await other.close();
   });
 
   // After the touch that started the run.
