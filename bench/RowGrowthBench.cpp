@@ -29,6 +29,33 @@ void report(benchmark::State& state, double goalUs, uint64_t allocations, size_t
     state.SetLabel("goal <= " + std::to_string(static_cast<int>(goalUs)) + " us a frame");
 }
 
+// One timed scene step an iteration, counting allocations and live tweens; every `cycle`
+// frames `restart()` sets up a fresh run untimed (false: the run is spoilt, stop), and
+// `beforeStep(f)` runs in frame f of the cycle, timed with the step.
+template <class Restart, class BeforeStep>
+void timeFrames(benchmark::State& state, benchscene::RunningScene& scene, int cycle, double goalUs, Restart restart,
+                BeforeStep beforeStep) {
+    int f = cycle;
+    uint64_t allocations = 0;
+    size_t mostTweens = 0;
+    for (auto _ : state) {
+        if (f == cycle) {
+            state.PauseTiming();
+            const bool ok = restart();
+            f = 0;
+            state.ResumeTiming();
+            if (!ok) break;
+        }
+        const uint64_t before = allocationCount();
+        beforeStep(f);
+        scene.step();
+        allocations += allocationCount() - before;
+        mostTweens = std::max(mostTweens, ts::Tweens().activeCount());
+        ++f;
+    }
+    report(state, goalUs, allocations, mostTweens);
+}
+
 // A cycle: a fresh run, the bills taken (all in its first frame, or one every three frames),
 // then the frames until the last pickup's pulse has reached the hand. Every frame is timed,
 // the pickups' with it.
@@ -38,24 +65,15 @@ void BM_RunFrameCarried(benchmark::State& state) {
     benchscene::RunningScene scene("carried", kEmptyTrack);
     const int takingFrames = atOnce ? 1 : bills * kTakeEvery;
     const int cycle = takingFrames + static_cast<int>((0.02 * bills + 0.3) * 60.0);
-    int f = cycle;
-    uint64_t allocations = 0;
-    size_t mostTweens = 0;
-    for (auto _ : state) {
-        if (f == cycle) {
-            state.PauseTiming();
+    timeFrames(
+        state, scene, cycle, kCarriedGoalUs,
+        [&] {
             scene.restart(0);
-            f = 0;
-            state.ResumeTiming();
-        }
-        const uint64_t before = allocationCount();
-        if (f < takingFrames) scene.take(atOnce ? bills : (f % kTakeEvery == 0 ? 1 : 0));
-        scene.step();
-        allocations += allocationCount() - before;
-        mostTweens = std::max(mostTweens, ts::Tweens().activeCount());
-        ++f;
-    }
-    report(state, kCarriedGoalUs, allocations, mostTweens);
+            return true;
+        },
+        [&](int f) {
+            if (f < takingFrames) scene.take(atOnce ? bills : (f % kTakeEvery == 0 ? 1 : 0));
+        });
 }
 BENCHMARK(BM_RunFrameCarried)
     ->ArgNames({"carried", "at_once"})
@@ -66,31 +84,20 @@ BENCHMARK(BM_RunFrameCarried)
 void BM_RunFrameLoose(benchmark::State& state) {
     const int loose = static_cast<int>(state.range(0));
     benchscene::RunningScene scene("loose", kEmptyTrack);
-    int f = kLooseFramesPerRun;
-    uint64_t allocations = 0;
-    size_t mostTweens = 0;
-    for (auto _ : state) {
-        if (f == kLooseFramesPerRun) {
-            state.PauseTiming();
+    timeFrames(
+        state, scene, kLooseFramesPerRun, kLooseGoalUs,
+        [&] {
             const int seen = benchscene::looseBills();
             if (seen != 0 && seen != loose) {
                 state.SkipWithError("the loose bills were touched");
-                state.ResumeTiming();
-                break;
+                return false;
             }
             scene.restart(kLooseCarried);
             benchscene::RunningScene::layLoose(loose, 900.0f);
             for (int i = 0; i < 30; ++i) scene.step();
-            f = 0;
-            state.ResumeTiming();
-        }
-        const uint64_t before = allocationCount();
-        scene.step();
-        allocations += allocationCount() - before;
-        mostTweens = std::max(mostTweens, ts::Tweens().activeCount());
-        ++f;
-    }
-    report(state, kLooseGoalUs, allocations, mostTweens);
+            return true;
+        },
+        [](int) {});
     state.counters["carried_max"] = kLooseCarried;
     state.counters["loose"] = loose;
 }

@@ -21,16 +21,20 @@ std::vector<json> replies(const TallstackRun& run) {
 // time (about 25 s are needed at the default speed).
 const char* const kBotPlays = "bot on\nwait 60\nstate\npref level\nquit\n";
 
+// The bot plays level 1 with this remote configuration.
+TallstackRun playWithRemote(TempFolder& tmp, const std::string& remoteJson) {
+    const std::string remote = tmp.write("remote.json", remoteJson);
+    return runTallstack({"--headless", "--data-dir", tmp.file("data"), "--remote-config", remote, "--script", "-"},
+                        std::string("wait 1\n") + kBotPlays);
+}
+
 }  // namespace
 
 TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel) {
     for (const char* speed : {"0", "-8", "41", "1000000"}) {
         SCOPED_TRACE(speed);
         TempFolder tmp;
-        const std::string remote = tmp.write("remote.json", std::string(R"({"PlayerSpeed": )") + speed + "}");
-        const TallstackRun run =
-            runTallstack({"--headless", "--data-dir", tmp.file("data"), "--remote-config", remote, "--script", "-"},
-                         std::string("wait 1\n") + kBotPlays);
+        const TallstackRun run = playWithRemote(tmp, std::string(R"({"PlayerSpeed": )") + speed + "}");
         ASSERT_EQ(run.status, 0) << run.err;
         const auto r = replies(run);
         ASSERT_EQ(r.size(), 2u);
@@ -46,13 +50,10 @@ TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel)
 // Values the game gives a meaning to are played as sent, without a word in the log.
 TEST(OutsideValues, RemoteValuesWithAMeaningArePlayedAsSent) {
     TempFolder tmp;
-    const std::string remote =
-        tmp.write("remote.json", R"({"FactoryButtonAB": 2, "KeepWalking": 2, "firstInterstitialLevel": 0,
+    const TallstackRun run =
+        playWithRemote(tmp, R"({"FactoryButtonAB": 2, "KeepWalking": 2, "firstInterstitialLevel": 0,
             "IncrementalRewardedAB": 3, "Factory_Intro_Level": 0, "ContinueButtonDelay": 11, "SkinOfferLevels": "0,8",
             "PlayerSpeed": 40, "PlayerSensivity": 20000, "IncomeUpgradeValue": 0.01, "InterstitialInterval": 2147483647})");
-    const TallstackRun run =
-        runTallstack({"--headless", "--data-dir", tmp.file("data"), "--remote-config", remote, "--script", "-"},
-                     std::string("wait 1\n") + kBotPlays);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto r = replies(run);
     ASSERT_EQ(r.size(), 2u);

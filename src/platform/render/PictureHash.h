@@ -21,10 +21,10 @@ public:
         std::memcpy(&tail, p, n);  // n < 8: the count's own low byte is overwritten, then mixed again
         mix(tail ^ (static_cast<uint64_t>(n) << 56));
     }
-    // A value without padding bytes (padding is not initialised).
-    template <class T>
-    void value(const T& v) {
-        bytes(&v, sizeof v);
+    // Values without padding bytes (padding is not initialised), in order.
+    template <class... T>
+    void value(const T&... v) {
+        (bytes(&v, sizeof v), ...);
     }
     uint64_t digest() const { return h_; }
 

@@ -609,23 +609,11 @@ bool Renderer::Impl::frame(Engine& e, int w, int h, bool onlyIfChanged) {
 // Everything drawPasses hands to GL.
 uint64_t Renderer::Impl::digest(const View& view, const Light& light) const {
     PictureHash hash;
-    hash.value(width);
-    hash.value(height);
-    hash.value(view.world);
-    hash.value(view.fov);
-    hash.value(view.nearClip);
-    hash.value(view.farClip);
-    hash.value(view.skyTop);
-    hash.value(view.skyHorizon);
-    hash.value(view.fogColor);
-    hash.value(view.fogStart);
-    hash.value(view.fogEnd);
-    hash.value(light.toLight);
-    hash.value(light.color);
-    hash.value(light.ambientSky);
-    hash.value(light.ambientGround);
-    hash.value(painter.hidesWorld());
-    hash.value(fontTexture);
+    hash.value(width, height);
+    hash.value(view.world, view.fov, view.nearClip, view.farClip);
+    hash.value(view.skyTop, view.skyHorizon, view.fogColor, view.fogStart, view.fogEnd);
+    hash.value(light.toLight, light.color, light.ambientSky, light.ambientGround);
+    hash.value(painter.hidesWorld(), fontTexture);
     batcher.addTo(hash);
     worldText.addTo(hash);
     ui.addTo(hash);
