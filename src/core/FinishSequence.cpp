@@ -15,7 +15,6 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr float kHeightSlack = 0.01f;  // far below the 0.1 between two possible
 constexpr float kReachPunch = 1.2f;    // the counter's figures at the multiplier (on its swell), settling back to 1
 constexpr float kReachSettle = 0.3f;
 
-ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
+ts::Haptics& haptics() { return ts::Sdks().haptics; }
 
 ts::Transform* mainCamera() {
     ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera);

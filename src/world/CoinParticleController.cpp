@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/TweenEngine.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -37,7 +36,7 @@ void CoinParticleController::onEnable() {
 }
 
 void CoinParticleController::burst(ts::GameObject& coin, float minSeconds, float maxSeconds) {
-    ts::Random& random = ts::Engine::get().random();
+    ts::Random& random = ts::Rng();
     const float x = static_cast<float>(random.range(-156, 157));  // int ranges exclude the top
     const float y = static_cast<float>(random.range(-132, 170));
     ts::TweenDef out =
@@ -73,11 +72,10 @@ void CoinParticleController::launch(size_t index) {
     ts::GameObject* target = uiCoinImage.get();
     if (!coin || !target) return;
     ts::Transform& t = coin->transform();
-    ts::TweenDef fly =
-        ts::TweenDef::moveLocal(t, target->transform().localPosition(), ts::Engine::get().random().range(0.2f, 0.7f));
+    ts::TweenDef fly = ts::TweenDef::moveLocal(t, target->transform().localPosition(), ts::Rng().range(0.2f, 0.7f));
     fly.ease = ts::Ease::InQuart;
     ts::Tweens().start(fly).onComplete([] {
-        ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium);
+        ts::Sdks().haptics.pulse(ts::HapticKind::Medium);
         ts::Sound().play(SoundId::CoinArrive);
     });
     ts::Tweens().start(ts::TweenDef::scale(t, t.localScale() / kShrinkFactor, kShrinkSeconds));

@@ -15,7 +15,6 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/PointerInput.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ void PlayerRunnerController::ChangeSkinComplete() {
 
 void PlayerRunnerController::onUpdate() {
     if (EX_GameManager::Instance()->state != EX_GameManager::STATE::Play || finishLine) return;
-    const ts::PointerInput& input = ts::Engine::get().input();
+    const ts::PointerInput& input = ts::Input();
     ts::Rigidbody* body = rb.get();
     ts::Animator* animator = anim.get();
 
@@ -137,8 +136,7 @@ void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
 }
 
 void PlayerRunnerController::knockDown(ts::Collider& atmCollider) {
-    ts::Engine::get().services().analytics.customEvent("Atm_Pushed_Down",
-                                                       EX_LevelManager::Instance()->currentLevelNumber + 1);
+    ts::Sdks().analytics.customEvent("Atm_Pushed_Down", EX_LevelManager::Instance()->currentLevelNumber + 1);
     ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), ts::Axis::Y, -3.0f, 0.2f);
     sink.relative = true;
     ts::Tweens().start(sink);
