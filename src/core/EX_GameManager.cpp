@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kFollowBase = 0.3f;
 constexpr float kFollowMax = 0.6f;
+constexpr float kMultiplierSlide = 0.2f;  // s: a reached multiplier step slides back
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat(&DPManager::IncomeValue); }
@@ -260,7 +261,7 @@ void EX_GameManager::ReachFinishLine(ts::Transform& finish, ts::Transform& playe
 void EX_GameManager::Multiplier(ts::GameObject& multiplier) {
     ts::Transform* parent = multiplier.transform().parent();
     if (!parent) return;
-    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, 0.2f);
+    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, kMultiplierSlide);
     back.relative = true;
     ts::Tweens().start(back);
 }

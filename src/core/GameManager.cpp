@@ -14,6 +14,12 @@
 #include "platform/TweenEngine.h"
 #include "platform/services/Services.h"
 
+namespace {
+
+constexpr float kWinCameraMove = 1.0f;  // s: the camera's move to frame the won column
+
+}  // namespace
+
 template <class T>
 void GameManager<T>::onStart() {
     RunScreens::levelNumber();
@@ -28,8 +34,8 @@ void GameManager<T>::Win() {
     ts::Engine::get().services().haptics.pulse(ts::HapticKind::Success);
     ts::Sound().play(SoundId::Win);
     if (ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera)) {
-        ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
-        ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
+        ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, kWinCameraMove));
+        ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, kWinCameraMove));
     }
     RunScreens::levelComplete(3);
 }
