@@ -9,7 +9,6 @@
 #include "core/SoundId.h"
 #include "platform/Collider.h"
 #include "platform/Ease.h"
-#include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Random.h"
 #include "platform/TweenEngine.h"
@@ -223,7 +222,7 @@ void CarriedRow::slice(int index, glm::vec3 pos) {
 
 // The cut bills land 6 to 12 units past the obstacle, to be picked up again.
 void CarriedRow::throwAhead(glm::vec3 pos) {
-    ts::Random& random = ts::Engine::get().random();
+    ts::Random& random = ts::Rng();
     for (const auto& ref : gm_.moneysGround) {
         ts::GameObject* bill = ref.get();
         if (!bill) continue;

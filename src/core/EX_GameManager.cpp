@@ -20,17 +20,15 @@
 #include "platform/PreferenceStore.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 
 namespace {
 
 constexpr float kFollowBase = 0.3f;
 constexpr float kFollowMax = 0.6f;
-constexpr float kMultiplierSlide = 0.2f;  // s: a reached multiplier step slides back
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat(&DPManager::IncomeValue); }
-ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
+ts::Haptics& haptics() { return ts::Sdks().haptics; }
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void EX_GameManager::onStart() {
 
 void EX_GameManager::FirstTap() {
     const int L = shownLevel();
-    ts::Engine::get().services().analytics.levelStarted(L);
+    ts::Sdks().analytics.levelStarted(L);
     // The camera glides in from the factory view, which opens before the level in variant 0.
     const bool glide = !AbVariants::factoryButton() &&
                        L >= designInt(&DPManager::Factory_Intro_Level);
@@ -105,7 +103,7 @@ void EX_GameManager::onUpdate() {
     if (state != STATE::Play) return;
     followDelay = std::clamp(followDelay, kFollowBase, kFollowMax);
 
-    const ts::PointerInput& input = ts::Engine::get().input();
+    const ts::PointerInput& input = ts::Input();
     if (input.pressedThisFrame()) haptics().pulse(ts::HapticKind::Light);
     if (input.releasedThisFrame()) haptics().pulse(ts::HapticKind::Selection);
 }
@@ -268,7 +266,7 @@ void EX_GameManager::Multiplier(ts::GameObject& multiplier) {
 
 void EX_GameManager::Win() {
     if (state == STATE::Lose || state == STATE::Win) return;
-    auto& analytics = ts::Engine::get().services().analytics;
+    auto& analytics = ts::Sdks().analytics;
     analytics.customEvent("atm_collected", shownLevel(), ts::formatNumber(atmCollectedObjCount));
     analytics.levelCompleted(shownLevel());
     // Kept with the next level (the base stores it, this frame): a game closed on the
@@ -279,7 +277,7 @@ void EX_GameManager::Win() {
 
 void EX_GameManager::Lose() {
     if (state == STATE::Lose || state == STATE::Win) return;
-    ts::Engine::get().services().analytics.levelFailed(shownLevel());
+    ts::Sdks().analytics.levelFailed(shownLevel());
     GameManager::Lose();
 }
 

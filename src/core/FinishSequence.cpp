@@ -15,7 +15,6 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ constexpr float kBadgeSwell = 0.5f;    // each way
 constexpr float kToMultiplier = 0.5f;  // from the top to the multiplier, and to the win
 constexpr float kToWin = 1.2f;
 
-ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
+ts::Haptics& haptics() { return ts::Sdks().haptics; }
 
 ts::Transform* mainCamera() {
     ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera);

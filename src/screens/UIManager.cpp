@@ -8,7 +8,6 @@
 #include "core/EX_TimeManager.h"
 #include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
 #include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -28,7 +27,7 @@ using STATE = EX_GameManager::STATE;
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
-    ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
+    ts::Sdks().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
 }
 
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
@@ -283,7 +282,7 @@ void UIManager<T>::revealStar(int i) {
         ts::Ref<ts::GameObject> particles = i < static_cast<int>(starParticles.size()) ? starParticles[i] : nullptr;
         ts::Tweens().start(grow).onComplete([particles] {
             show(particles, true);
-            ts::Engine::get().services().haptics.pulse(ts::HapticKind::Rigid);
+            ts::Sdks().haptics.pulse(ts::HapticKind::Rigid);
         });
     }
     ts::Ref<T> self(static_cast<T*>(this));

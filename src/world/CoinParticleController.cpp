@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/TweenEngine.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -40,7 +39,7 @@ void CoinParticleController::onEnable() {
 }
 
 void CoinParticleController::burst(ts::GameObject& coin, float minSeconds, float maxSeconds) {
-    ts::Random& random = ts::Engine::get().random();
+    ts::Random& random = ts::Rng();
     const float x = static_cast<float>(random.range(-156, 157));  // int ranges exclude the top
     const float y = static_cast<float>(random.range(-132, 170));
     ts::TweenDef out =
@@ -77,10 +76,10 @@ void CoinParticleController::launch(size_t index) {
     if (!coin || !target) return;
     ts::Transform& t = coin->transform();
     ts::TweenDef fly = ts::TweenDef::moveLocal(t, target->transform().localPosition(),
-                                               ts::Engine::get().random().range(kFlightFastest, kFlightSlowest));
+                                               ts::Rng().range(kFlightFastest, kFlightSlowest));
     fly.ease = ts::Ease::InQuart;
     ts::Tweens().start(fly).onComplete([] {
-        ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium);
+        ts::Sdks().haptics.pulse(ts::HapticKind::Medium);
         ts::Sound().play(SoundId::CoinArrive);
     });
     ts::Tweens().start(ts::TweenDef::scale(t, t.localScale() / kShrinkFactor, kShrinkSeconds));

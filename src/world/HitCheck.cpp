@@ -15,7 +15,6 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void HitCheck::takeLoose(ts::Collider& other) {
     if (!loose || loose->hit) return;
     game().TakeCash(target);
     if (loose->hit) ts::Sound().play(SoundId::Pickup);
-    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
+    ts::Sdks().haptics.pulse(ts::HapticKind::Soft);
 }
 
 void HitCheck::payAtm(ts::Collider& other) {
