@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestEngine.h"
 #include "app/ValidateLevels.h"
 #include "content/LevelFolder.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "scenes/LevelLibrary.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LevelFolderFixture : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     fs::path dir = fs::temp_directory_path() /
                    ("tallstack-levels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -25,7 +25,7 @@ struct LevelFolderFixture : ::testing::Test {
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     std::string logText() {
         std::string out;
-        for (const auto& l : engine.log().take()) out += l.text + "\n";
+        for (const auto& l : ts::Log().take()) out += l.text + "\n";
         return out;
     }
 };
@@ -127,7 +127,7 @@ TEST_F(LevelFolderFixture, ValidatorFailsOnAnEmptyFolder) {
 TEST(DesignedLevels, EveryDesignedLevelValidates) {
     std::ostringstream out;
     EXPECT_EQ(validateLevels(TALLSTACK_SOURCE_DIR "/content/levels", out), 0) << out.str();
-    ts::Engine engine;
+    TestEngine engine;
     LevelLibrary library;
     EXPECT_GE(library.load(TALLSTACK_SOURCE_DIR "/content/levels"), 15u);
 }

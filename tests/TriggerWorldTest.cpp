@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "TestEngine.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -50,7 +51,7 @@ struct BoxDef {
 
 // A fresh engine with an event log and a box maker.
 struct TestWorld {
-    Engine engine;
+    TestEngine engine;
     Events events;
 
     GameObject& box(const std::string& name, const BoxDef& d = {}) {
@@ -70,7 +71,7 @@ struct TestWorld {
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) engine.frame(GameTime::kFixedStep);
     }
-    TriggerWorld& world() { return engine.physics(); }
+    TriggerWorld& world() { return Physics(); }
     // The events so far, sorted, and a clean log.
     Events take() {
         Events e = sorted(events);

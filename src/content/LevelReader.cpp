@@ -7,8 +7,7 @@
 #include "platform/JsonLines.h"
 #include "content/LevelChecks.h"
 #include "content/LevelGeometry.h"
-#include "platform/Json.h"
-#include "platform/JsonSyntaxFault.h"
+#include "platform/JsonParse.h"
 #include "platform/JsonText.h"
 #include "platform/OutsideText.h"
 
@@ -279,9 +278,8 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
         result.faults.push_back({lineOf(deep), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
         return result;
     }
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        const ts::JsonSyntaxFault fault = ts::findJsonSyntaxFault(text);
+    json doc;
+    if (const ts::JsonSyntaxFault fault = ts::parseJson(text, doc); doc.is_discarded()) {
         // The parser's words quote what it last read: escaped, so the fault stays one line.
         result.faults.push_back({lineOf(fault.position), "not valid JSON: " + escapedText(fault.message, 160)});
         return result;

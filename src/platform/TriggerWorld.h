@@ -127,4 +127,7 @@ private:
     bool allTold_ = false;
 };
 
+// The running engine's TriggerWorld (platform/Engine.cpp).
+TriggerWorld& Physics();
+
 }  // namespace ts
