@@ -10,12 +10,12 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { crc32 } from "node:zlib";
 
 import { defaultRoot, startServer, testRoot as defaultTestRoot } from "../serve.mjs";
 import { stampBuild } from "../stamp-build.mjs";
 import { decodePng } from "./png.mjs";
 import { launchPhone, phone } from "./phone.mjs";
+import { storeOf, storedInt, withInt } from "./store-text.mjs";
 
 const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
 const testRoot = process.env.TALLSTACK_WEB_TEST_DIST || defaultTestRoot;
@@ -38,25 +38,11 @@ async function quietly(page, expression, timeout = 30000) {
 }
 const waitFirstFrame = (page) => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
 const storeText = (page) => page.evaluate(() => localStorage.getItem("tallstack.prefs") || "");
-// The store's text form (docs/preferences.md) of `entries` ("int KEY VALUE" lines): sorted by
-// key, then the end line with their count and the CRC-32 of all before it.
-function storeOf(entries) {
-  const key = (e) => Buffer.from(e.split(" ")[1]);
-  const body = ["tallstack-prefs 1", ...[...entries].sort((a, b) => Buffer.compare(key(a), key(b)))].map((l) => l + "\n").join("");
-  return `${body}end ${entries.length} ${crc32(body).toString(16).padStart(8, "0")}\n`;
-}
-// `text` with its int `key` set to `value`.
-function withInt(text, key, value) {
-  const entries = text.split("\n").slice(1).filter((l) => l && !l.startsWith("end ") && !l.startsWith(`int ${key} `));
-  return storeOf([...entries, `int ${key} ${value}`]);
-}
-// An int of the store's text form ("int KEY VALUE" lines); NaN when it has none.
-const storedInt = (text, key) => Number(new RegExp(`^int ${key} (-?\\d+)$`, "m").exec(text)?.[1] ?? NaN);
 // Plays the level the store is on as a player does, tapping the middle of the screen (the first
 // tap after the splash starts the run; the runner then runs the track by itself), until the
-// store moves on to the next level; that level.
-async function playToTheEnd(page, timeout = 180000) {
-  const from = storedInt(await storeText(page), "level");
+// store moves on to the next level; that level (the store counts them from 0, a fresh one has none).
+async function playToTheEnd(page, timeout = 120000) {
+  const from = storedInt(await storeText(page), "level") || 0;
   const cdp = await page.context().newCDPSession(page);
   try {
     for (const end = Date.now() + timeout; Date.now() < end; ) {
@@ -65,7 +51,7 @@ async function playToTheEnd(page, timeout = 180000) {
       await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
       await new Promise((r) => setTimeout(r, 300));
       const level = storedInt(await storeText(page), "level");
-      if (level > (Number.isNaN(from) ? 1 : from)) return level;
+      if (level > from) return level;
     }
     throw new Error(`the level was not finished in ${timeout / 1000} s`);
   } finally {
@@ -586,9 +572,10 @@ describe("web build offline", () => {
       page.on("requestfailed", (r) => expected(r.url()) || failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
-      assert.equal(await playToTheEnd(page), 2);
+      assert.equal(await playToTheEnd(page), 1);
       const store = await storeText(page);
-      assert.ok(storedInt(store, "Coin") + storedInt(store, "PendingLevelReward") > 0, `the level paid (${store})`);
+      // The reward waits in the store for the end panel's choice.
+      assert.ok(storedInt(store, "PendingLevelReward") > 0, `the level's reward is kept (${store})`);
       assert.deepEqual(failed, []);
     } finally {
       await context.setOffline(false);
@@ -652,6 +639,6 @@ describe("web build offline", () => {
     assert.equal(names.length, 1);
     assert.notEqual(names[0], oldCache);
     // The new build plays on from the store the old one left.
-    assert.equal(storedInt(await storeText(page), "level"), 2);
+    assert.equal(storedInt(await storeText(page), "level"), 1);
   });
 });
