@@ -48,6 +48,31 @@ TEST_F(LevelFolderFixture, BadFileIsSkippedWithItsFaultLoggedAndTheOthersLoad) {
     EXPECT_NE(log.find((dir / "c_broken.json").string() + ":1: not valid JSON"), std::string::npos) << log;
 }
 
+// Each fresh engine reads the folder again: an unchanged file plays as it did and a bad one is
+// named again, a changed one is read anew.
+TEST_F(LevelFolderFixture, AFolderReadAgainGivesEachFileAsItsTextNowSays) {
+    write("a_good.json", kGood);
+    write("b_bad.json", kBad);
+    const std::string badFault = (dir / "b_bad.json").string() + ":3: unknown type \"coin\"";
+    for (int read = 0; read < 2; ++read) {
+        LevelLibrary library;
+        ASSERT_EQ(library.load(dir.string()), 1u);
+        EXPECT_EQ(library.file(0).name, "good");
+        EXPECT_EQ(library.file(0).items.size(), 5u);
+        const std::string log = logText();
+        EXPECT_NE(log.find(badFault), std::string::npos) << "read " << read << ": " << log;
+    }
+    write("a_good.json", R"({ "name": "renamed", "trackLength": 200,
+  "objects": [ { "type": "billLine", "x": 0, "z": 10, "count": 7 } ] })");
+    write("b_bad.json", kGood);
+    LevelLibrary library;
+    ASSERT_EQ(library.load(dir.string()), 2u);
+    EXPECT_EQ(library.file(0).name, "renamed");
+    EXPECT_EQ(library.file(0).items.size(), 7u);
+    EXPECT_EQ(library.file(1).name, "good");
+    EXPECT_EQ(logText().find("b_bad.json"), std::string::npos);
+}
+
 TEST_F(LevelFolderFixture, AFileTooLargeToBeALevelIsSkippedAndNamed) {
     write("a_good.json", kGood);
     write("b_huge.json", "{\"objects\": [" + std::string(2 << 20, ' ') + "]}");

@@ -9,6 +9,7 @@
 #include "content/LevelGeometry.h"
 #include "platform/JsonParse.h"
 #include "platform/JsonText.h"
+#include "platform/ListSort.h"
 #include "platform/OutsideText.h"
 
 using json = ts::Json;
@@ -313,10 +314,9 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
         tally.bills.report(f, "bills");
         tally.others.report(f, "objects other than bills");
     }
-    std::sort(level.stageEnds.begin(), level.stageEnds.end());
+    ts::sortList(level.stageEnds);
     // Layout checks only make sense on a complete, well-formed level.
     if (result.faults.empty()) checkLevelLayout(level, result.faults);
-    std::stable_sort(result.faults.begin(), result.faults.end(),
-                     [](const LevelFault& a, const LevelFault& b) { return a.line < b.line; });
+    ts::sortList(result.faults, [](const LevelFault& a, const LevelFault& b) { return a.line < b.line; });
     return result;
 }

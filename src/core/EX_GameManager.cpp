@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kFollowBase = 0.3f;
 constexpr float kFollowMax = 0.6f;
-constexpr float kMultiplierSlide = 0.2f;  // s: a reached multiplier step slides back
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat(&DPManager::IncomeValue); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/JsonParse.h"
+#include "platform/ListSort.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object) {
     if (!list) return members;
     members.reserve(list->size());
     for (const JsonMember& m : *list) members.push_back(&m);
-    std::sort(members.begin(), members.end(), [](const JsonMember* a, const JsonMember* b) { return a->first < b->first; });
+    ts::sortList(members, [](const JsonMember* a, const JsonMember* b) { return a->first < b->first; });
     return members;
 }
 

@@ -21,10 +21,9 @@ namespace {
 constexpr float kMaxDragPerFrame = 0.05f;  // screen widths
 constexpr float kVelocityBlend = 0.2f;     // per frame, whatever the frame time
 constexpr float kPushBack = 10.0f;
-constexpr float kPushBackFor = 1.5f;      // s
-constexpr float kMultiplierSlide = 0.2f;  // s: a multiplier step left behind slides forward
-constexpr float kAtmSink = 0.2f;          // s: a knocked-down ATM sinks into the track
-constexpr float kToLaneMiddle = 0.2f;     // s: at the finish line
+constexpr float kPushBackFor = 1.5f;   // s: pushed back by an ATM or an obstacle
+constexpr float kAtmSink = 0.2f;       // s: a knocked-down ATM sinks into the track
+constexpr float kToLaneMiddle = 0.2f;  // s: at the finish line
 constexpr float kRigidFollow = 1.0f;
 constexpr float kSmoothFollow = 0.125f;
 
@@ -134,7 +133,7 @@ void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
     const ::Multiplier* step = go.getComponent<::Multiplier>();
     ts::Transform* parent = go.transform().parent();
     if (!step || !step->hit || !parent) return;
-    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, 2.0f, kMultiplierSlide);
+    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, 2.0f, EX_GameManager::kMultiplierSlide);
     forward.relative = true;
     ts::Tweens().start(forward);
 }

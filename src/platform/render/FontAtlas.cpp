@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/JsonParse.h"
+#include "platform/ListSort.h"
 #include "platform/WholeFile.h"
 #include "platform/render/ImageFile.h"
 
@@ -87,7 +88,7 @@ bool FontAtlas::parse(const std::string& metricsJson, Pixels image, std::string&
         else
             others_.emplace_back(cp, index);
     }
-    std::sort(others_.begin(), others_.end());
+    sortList(others_);
     image_ = std::move(image);
     return true;
 }
