@@ -3,9 +3,9 @@
 // case: the queue is written whole into the store at each event, and the cap keeps it at 1,000.
 #include <benchmark/benchmark.h>
 
+#include "../tests/TestEngine.h"
 #include "AllocationCount.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "services/LiveClient.h"
 #include "platform/services/Services.h"
 
@@ -25,10 +25,10 @@ struct AnsweringTransport : ts::LiveTransport {
 };
 
 struct LiveScene {
-    ts::Engine engine;
+    TestEngine engine;
     LiveClient client{engine, std::make_unique<AnsweringTransport>(), "http://127.0.0.1:1"};
     LiveScene() {
-        engine.log().setEcho(false);
+        ts::Log().setEcho(false);
         client.start();
         for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60.0f);
     }
@@ -48,7 +48,7 @@ BENCHMARK(BM_LivePollIdle);
 
 void BM_LiveEventQueueFull(benchmark::State& state) {
     LiveScene scene;
-    ts::AnalyticsSdk& sdk = scene.engine.services().analytics;
+    ts::AnalyticsSdk& sdk = ts::Sdks().analytics;
     for (size_t i = 0; i < LiveEventQueue::kMaxEvents; ++i) sdk.customEvent("atm_collected", 3, "120");
     for (auto _ : state) {
         sdk.customEvent("atm_collected", 3, "120");

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "../tests/TestEngine.h"
 #include "../tools/DemoScene.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -20,8 +20,8 @@ namespace {
 
 void BM_RenderFrame500Objects(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ts::Engine engine;
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    TestEngine engine;
+    ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     ts::buildDemoScene(engine);
     ts::addDemoPickups(500 - ts::demoSceneDrawables(engine));  // the demo's own track and machines count too
     std::string error;
@@ -47,11 +47,11 @@ BENCHMARK(BM_RenderFrame500Objects)->Arg(0)->Arg(4)->ArgName("msaa")->Unit(bench
 // the water is in view: what the shores, trees and blocks of flats cost a frame.
 void BM_RenderGameSceneWide(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    ts::Engine engine;
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
-    engine.log().setEcho(false);
+    TestEngine engine;
+    ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    ts::Log().setEcho(false);
     registerGameScenes(engine);
-    engine.scenes().loadSceneNow(1);
+    ts::Scenes().loadSceneNow(1);
     std::string error;
     auto offscreen = ts::OffscreenRenderer::create(1280, 720, error, 0);
     if (!offscreen) {
@@ -65,7 +65,7 @@ void BM_RenderGameSceneWide(benchmark::State& state) {
         offscreen->read();
     }
     const ts::RenderStats& s = offscreen->renderer().stats();
-    ts::GameObject* scenery = engine.scenes().findByName("Scenery");
+    ts::GameObject* scenery = ts::Scenes().findByName("Scenery");
     state.counters["sceneryParts"] = scenery ? static_cast<double>(scenery->transform().childCount()) : 0.0;
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["instances"] = s.meshInstances;
@@ -80,8 +80,8 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        ts::Engine engine;
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        TestEngine engine;
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         ts::buildDemoScene(engine);
         ts::DesktopOptions o;
         o.maxFrames = 1;

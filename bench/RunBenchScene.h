@@ -7,9 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "../tests/TestEngine.h"
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "platform/PointerInput.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RunPrefabs.h"
@@ -27,7 +29,7 @@ inline int looseBills() {
 struct RunningScene {
     std::filesystem::path dir;
     ts::UiSystem ui;
-    ts::Engine engine;
+    TestEngine engine;
     int frame = 0;
 
     RunningScene(const std::string& name, const std::string& level)
@@ -38,7 +40,7 @@ struct RunningScene {
         GameSceneOptions options;
         options.levelsDir = dir.string();
         registerGameScenes(engine, options);
-        engine.log().setEcho(false);
+        ts::Log().setEcho(false);
     }
     ~RunningScene() { std::filesystem::remove_all(dir); }
 
@@ -46,11 +48,11 @@ struct RunningScene {
 
     // A fresh scene, `carried` bills in the hand, the run started and the pointer down.
     void restart(int carried) {
-        engine.scenes().loadSceneNow(1);
+        ts::Scenes().loadSceneNow(1);
         engine.frame(1.0f / 60.0f);
         take(carried);
         game().FirstTap();
-        engine.input().queuePress(pointerAt(0));
+        ts::Input().queuePress(pointerAt(0));
         frame = 0;
     }
 
@@ -72,14 +74,14 @@ struct RunningScene {
 
     // A slow sway of the finger, so the row snakes without reaching the loose lines.
     glm::vec2 pointerAt(int f) {
-        const float swayPixels = 0.03f * engine.input().screenWidth();
-        return {0.5f * engine.input().screenWidth() + swayPixels * std::sin(0.05f * static_cast<float>(f)),
-                0.6f * engine.input().screenHeight()};
+        const float swayPixels = 0.03f * ts::Input().screenWidth();
+        return {0.5f * ts::Input().screenWidth() + swayPixels * std::sin(0.05f * static_cast<float>(f)),
+                0.6f * ts::Input().screenHeight()};
     }
 
     void step() {
         ++frame;
-        engine.input().queueMove(pointerAt(frame));
+        ts::Input().queueMove(pointerAt(frame));
         engine.frame(1.0f / 60.0f);
     }
 };

@@ -88,7 +88,7 @@ void BM_RunFrameCrowded(benchmark::State& state) {
     if (const std::string fault = scene.drift(); !fault.empty()) state.SkipWithError(fault.c_str());
     state.counters["carried"] = static_cast<double>(EX_GameManager::Instance()->moneys.size());
     state.counters["loose"] = benchscene::looseBills();
-    state.counters["colliders"] = static_cast<double>(scene.engine.physics().colliderCount());
+    state.counters["colliders"] = static_cast<double>(ts::Physics().colliderCount());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["goal_us"] = kGoalMicroseconds;
     state.SetLabel("goal <= 40 us a frame");

@@ -4,9 +4,11 @@
 // run a little (the pool and the tween slots are made once).
 #include <benchmark/benchmark.h>
 
+#include "../tests/TestEngine.h"
 #include "AllocationCount.h"
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
 
@@ -14,14 +16,14 @@ namespace {
 
 struct PlayingScene {
     ts::UiSystem ui;
-    ts::Engine engine;
+    TestEngine engine;
 
     // Level 1 under way with 60 bills in the hand.
     PlayingScene() {
         ui.install(engine);
         registerGameScenes(engine);
-        engine.log().setEcho(false);
-        engine.scenes().loadSceneNow(1);
+        ts::Log().setEcho(false);
+        ts::Scenes().loadSceneNow(1);
         engine.frame(1.0f / 60.0f);
         EX_GameManager& gm = *EX_GameManager::Instance();
         for (int i = 0; i < 60; ++i) gm.TakeCash(gm.cashHolderPrefab->instantiate());

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../tests/TestEngine.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneManager.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/services/TestAdNetwork.h"
 #include "scenes/GameScenes.h"
@@ -33,13 +33,13 @@ void BM_StartUpToTheGameScene(benchmark::State& state) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     double firstFrame = 0, splashMost = 0, loadFrame = 0, startsFrame = 0, steadyFrame = 0;
     for (auto _ : state) {
-        ts::Engine engine;
-        engine.log().setEcho(false);
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        TestEngine engine;
+        ts::Log().setEcho(false);
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         ServiceSettings::use({});
         auto network = std::make_unique<ts::TestAdNetwork>();
         network->attach(engine);
-        engine.services().ads = std::move(network);
+        ts::Sdks().ads = std::move(network);
         std::string error;
         auto offscreen = ts::OffscreenRenderer::create(360, 640, error, 0);
         if (!offscreen) {
@@ -57,13 +57,13 @@ void BM_StartUpToTheGameScene(benchmark::State& state) {
 
         const Clock::time_point start = Clock::now();
         registerGameScenes(engine);
-        engine.scenes().loadSceneNow(0);
+        ts::Scenes().loadSceneNow(0);
         frame();
         firstFrame += msSince(start);
         double load = 0;
         for (int i = 0; i < 600 && load == 0.0; ++i) {
             const double ms = frame();
-            if (engine.scenes().activeSceneIndex() == 1) load = ms;
+            if (ts::Scenes().activeSceneIndex() == 1) load = ms;
             else splashMost = std::max(splashMost, ms);
         }
         const double starts = frame();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "../tests/TestEngine.h"
 #include "platform/Collider.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/Rigidbody.h"
@@ -60,7 +60,7 @@ void layFixtures() {
 // One frame holding one physics step: 1,000 bill triggers with bodies along the track,
 // a tenth of them sliding to and fro through their neighbours.
 static void BM_TriggerFrame_1000BillsOnTheTrack(benchmark::State& state) {
-    Engine engine;
+    TestEngine engine;
     std::vector<Ref<Rigidbody>> movers;
     layBills(1000, kTrackLength / 200, true, &movers);
     engine.frame(GameTime::kFixedStep);  // the load's full sort, lists sized
@@ -70,15 +70,15 @@ static void BM_TriggerFrame_1000BillsOnTheTrack(benchmark::State& state) {
             for (auto& rb : movers) rb->setVelocity(-rb->velocity());
         engine.frame(GameTime::kFixedStep);
     }
-    state.counters["colliders"] = double(engine.physics().colliderCount());
-    state.counters["pairs"] = double(engine.physics().overlapCount());
+    state.counters["colliders"] = double(Physics().colliderCount());
+    state.counters["pairs"] = double(Physics().overlapCount());
 }
 BENCHMARK(BM_TriggerFrame_1000BillsOnTheTrack)->Unit(benchmark::kMicrosecond);
 
 // The run itself: a row of 60 carried bills under the hand sweeps to and fro through
 // 400 loose bills, gates, ATMs and obstacles at running speed.
 static void BM_TriggerFrame_60CarriedThrough400Loose(benchmark::State& state) {
-    Engine engine;
+    TestEngine engine;
     layBills(400, kTrackLength / 80, false, nullptr);
     layFixtures();
     GameObject& hand = GameObject::create("hand");
@@ -96,7 +96,7 @@ static void BM_TriggerFrame_60CarriedThrough400Loose(benchmark::State& state) {
         hand.transform().setPosition({0, 0, z});
         engine.frame(GameTime::kFixedStep);
     }
-    state.counters["colliders"] = double(engine.physics().colliderCount());
-    state.counters["pairs"] = double(engine.physics().overlapCount());
+    state.counters["colliders"] = double(Physics().colliderCount());
+    state.counters["pairs"] = double(Physics().overlapCount());
 }
 BENCHMARK(BM_TriggerFrame_60CarriedThrough400Loose)->Unit(benchmark::kMicrosecond);

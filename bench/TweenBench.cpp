@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "../tests/TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/TweenEngine.h"
 
@@ -16,12 +16,12 @@ constexpr int kTweens = 10000;
 // object under a parent, so world moves pay for the parent's matrix as bills in a hand do.
 // Goal: one update of the 10,000 within 100 us.
 void BM_TweenUpdate10k(benchmark::State& state) {
-    Engine engine;
+    TestEngine engine;
     const bool parented = state.range(0) != 0;
     Transform* parent = parented ? &GameObject::create("hand").transform() : nullptr;
     if (parent) parent->setPosition({0, 1, 2});
     std::vector<float> values(kTweens / 3 + 1, 0.0f);
-    TweenEngine& tweens = engine.tweens();
+    TweenEngine& tweens = Tweens();
     for (int i = 0; i < kTweens; ++i) {
         const Ease ease = static_cast<Ease>(i % static_cast<int>(Ease::Count));
         const float far = 1e6f;  // nothing finishes while we measure
@@ -49,8 +49,8 @@ BENCHMARK(BM_TweenUpdate10k)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Short tweens started and finished every frame: slot recycling in steady state.
 void BM_TweenChurn(benchmark::State& state) {
-    Engine engine;
-    TweenEngine& tweens = engine.tweens();
+    TestEngine engine;
+    TweenEngine& tweens = Tweens();
     std::vector<Transform*> bills;
     for (int i = 0; i < 1000; ++i) bills.push_back(&GameObject::create("bill").transform());
     int completed = 0;

@@ -3,13 +3,12 @@
 // one the game accepts from --live; a refusal's reason is one short line.
 #include "fuzz/FuzzSupport.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "services/LiveReplies.h"
 #include "services/RemoteConfigFile.h"
 #include "platform/services/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ts::Engine& engine = fuzz::engine();
+    fuzz::engine();
     fuzz::beginInput();
     const std::string text(fuzz::asText(data, size));
 
@@ -18,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (readLiveConfig(text, config, fault)) {
         fuzz::check(config.values.is_object(), "accepted values that are not an object");
         fuzz::check(config.cohorts.size() <= 64 && config.version.size() <= 128, "an unbounded configuration");
-        ts::AnalyticsSdk& sdk = engine.services().analytics;
+        ts::AnalyticsSdk& sdk = ts::Sdks().analytics;
         sdk.clearRemote();
-        loadRemoteConfigValues(config.values, "fuzz", sdk, engine.log());
+        loadRemoteConfigValues(config.values, "fuzz", sdk, ts::Log());
     } else {
         fuzz::check(!fault.empty() && fault.find('\n') == std::string::npos, "a refusal without a one-line reason");
     }

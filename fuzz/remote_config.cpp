@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "fuzz/FuzzSupport.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "services/RemoteConfigFile.h"
 #include "services/DesignParams.h"
 #include "platform/services/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ts::Engine& engine = fuzz::engine();
+    fuzz::engine();
     fuzz::beginInput();
-    ts::AnalyticsSdk& sdk = engine.services().analytics;
+    ts::AnalyticsSdk& sdk = ts::Sdks().analytics;
     sdk.clearRemote();
     const std::string text(fuzz::asText(data, size));
-    const bool loaded = loadRemoteConfigText(text, "fuzz.json", sdk, engine.log());
+    const bool loaded = loadRemoteConfigText(text, "fuzz.json", sdk, ts::Log());
     // The content check's view of the same text: every fault and value on a line of the file.
     const RemoteConfigRead read = readRemoteConfig(text);
     fuzz::check(read.ok == loaded, "the check and the load disagree on whether the file is read");

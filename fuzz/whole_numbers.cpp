@@ -3,7 +3,6 @@
 // out again; anything else gives the default list with exactly one warning.
 #include "fuzz/FuzzSupport.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "services/WholeNumbers.h"
 
 namespace {
@@ -12,7 +11,7 @@ const std::string kDefault = "4,8,12,16,20";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ts::Engine& engine = fuzz::engine();
+    fuzz::engine();
     fuzz::beginInput();
     const std::string text(fuzz::asText(data, size));
     const std::vector<int64_t> list = wholeNumbersOr("SkinOfferLevels", text, kDefault, kLo, kHi);
@@ -23,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<int64_t> exact;
     std::string fault;
     const bool taken = parseWholeNumbers(text, kLo, kHi, exact, fault);
-    fuzz::check(engine.log().pending().size() == (taken ? 0u : 1u), "a list not taken gives one warning, else none");
+    fuzz::check(ts::Log().pending().size() == (taken ? 0u : 1u), "a list not taken gives one warning, else none");
     if (!taken) return 0;
     fuzz::check(exact == list, "the list taken is not the list read");
     std::string written;

@@ -6,6 +6,7 @@
 #include "AdScene.h"
 #include "core/EX_GameManager.h"
 #include "meta/FactoryManager.h"
+#include "platform/DebugLog.h"
 #include "platform/ui/UiSystem.h"
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
@@ -128,7 +129,7 @@ TEST_F(Rewarded, WithNoVideoTheImpressionAndReasonEventsAreSentTheFailureHandlin
             EXPECT_TRUE(handled.empty());
         }
         EXPECT_EQ(ads->showing(), ts::TestAdNetwork::Showing::None);
-        EXPECT_EQ(engine.services().haptics.take(), std::vector<ts::HapticKind>{ts::HapticKind::Soft});
+        EXPECT_EQ(ts::Sdks().haptics.take(), std::vector<ts::HapticKind>{ts::HapticKind::Soft});
     }
 }
 
@@ -150,7 +151,7 @@ struct GivenUp : Rewarded {
         run(8.1f);
         ASSERT_EQ(scene(), 1);
         events();
-        engine.log().take();
+        ts::Log().take();
     }
 };
 
@@ -172,7 +173,7 @@ TEST_F(GivenUp, ARequestGetsTheFailureHandlingOfNoVideoButSendsAndPulsesNothing)
     }
     run(1.1f);
     EXPECT_TRUE(events().empty());
-    EXPECT_TRUE(engine.services().haptics.take().empty());
+    EXPECT_TRUE(ts::Sdks().haptics.take().empty());
     EXPECT_TRUE(logLines("Rewarded ").empty());
     EXPECT_EQ(ads->showing(), ts::TestAdNetwork::Showing::None);
 }
@@ -206,7 +207,7 @@ struct Banner : AdScene, ::testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(Banner, SwitchOffLoadsTheBannerButNeverShowsItAndSetsTheImageAtEveryAdLoaded) {
     const auto [isBannerActive, shown] = GetParam();
-    engine.prefs().setInt("isBannerActive", isBannerActive);
+    ts::Prefs().setInt("isBannerActive", isBannerActive);
     launch();
     // The game scene's bannerImage, there before the banner loads.
     ts::GameObject* image = nullptr;

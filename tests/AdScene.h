@@ -36,10 +36,10 @@ struct AdScene : EngineTest {
         auto network = std::make_unique<ts::TestAdNetwork>(policy);
         ads = network.get();
         network->attach(engine);
-        engine.services().ads = std::move(network);
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Sdks().ads = std::move(network);
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameScenes(engine);
-        engine.scenes().loadSceneNow(0);
+        ts::Scenes().loadSceneNow(0);
     }
     // Launched and through to the game scene with the network initialised.
     void launchIntoGame(ts::TestAdPolicy policy = quickAds()) {
@@ -48,7 +48,7 @@ struct AdScene : EngineTest {
         ASSERT_EQ(scene(), 1);
         frame();  // the game scene's starts
         events();
-        engine.log().take();
+        ts::Log().take();
     }
 
     int scene() const { return ts::Scenes().activeSceneIndex(); }
@@ -56,14 +56,14 @@ struct AdScene : EngineTest {
     // Custom event names since the last call (level events as "level_start:L" and so on).
     std::vector<std::string> events() {
         std::vector<std::string> names;
-        for (const ts::AnalyticsEvent& e : engine.services().analytics.take())
+        for (const ts::AnalyticsEvent& e : ts::Sdks().analytics.take())
             names.push_back(e.kind == "custom" ? e.name : e.kind + (e.level ? ":" + std::to_string(*e.level) : ""));
         return names;
     }
     // Log lines since the last call that contain `part`.
     std::vector<std::string> logLines(const std::string& part) {
         std::vector<std::string> found;
-        for (const ts::LogLine& l : engine.log().take())
+        for (const ts::LogLine& l : ts::Log().take())
             if (l.text.find(part) != std::string::npos) found.push_back(l.text);
         return found;
     }

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "AdScene.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/StartSceneSplash.h"
 #include "screens/EX_UIManager.h"
@@ -47,11 +48,11 @@ TEST_F(Start, TheSplashStandsUntilTheNetworkIsUpThenOverTheGameSceneUntilThatTak
     EXPECT_EQ(scene(), 1);
     EXPECT_TRUE(adManager().isSdkInit);
     ASSERT_TRUE(shown("loadingScreen"));
-    EXPECT_FALSE(ts::UiSystem::inputEnabled(engine.scenes()));  // the runner is being dressed
+    EXPECT_FALSE(ts::UiSystem::inputEnabled(ts::Scenes()));  // the runner is being dressed
 
     // It lifts in the frame the game scene starts taking taps, and is gone soon after.
     int frames = 0;
-    for (; !ts::UiSystem::inputEnabled(engine.scenes()) && frames < 60; ++frames) {
+    for (; !ts::UiSystem::inputEnabled(ts::Scenes()) && frames < 60; ++frames) {
         EXPECT_FALSE(ts::Scenes().findObjectOfType<StartSceneSplash>()->lifting());
         frame();
     }
@@ -111,11 +112,11 @@ TEST_F(Start, TheSocialSdkStartsOnceAndReportsTheAppActive) {
     launch();
     frame();
     EXPECT_EQ(events(), (std::vector<std::string>{"social", "social"}));  // initialise, activate
-    EXPECT_TRUE(engine.services().social.isInitialized());
+    EXPECT_TRUE(ts::Sdks().social.isInitialized());
 }
 
 TEST_F(Start, InterstitialsAreAllowedFromTheFirstFrameAndThenIntervalPlusFiveSecondsAfterAReset) {
-    engine.prefs().setInt("Interval", 30);
+    ts::Prefs().setInt("Interval", 30);
     launch();
     frame();
     EXPECT_TRUE(AdTimerManager::Instance->canShowAD);
@@ -138,7 +139,7 @@ TEST_F(Start, InterstitialsAreAllowedFromTheFirstFrameAndThenIntervalPlusFiveSec
 }
 
 TEST_F(Start, TheIntervalCountsGameTimeAndFollowsTheCachedInterval) {
-    engine.prefs().setInt("Interval", 10);
+    ts::Prefs().setInt("Interval", 10);
     launchIntoGame();
     AdTimerManager& timer = *AdTimerManager::Instance;
     timer.intervalReset();
@@ -154,11 +155,11 @@ TEST_F(Start, TheIntervalCountsGameTimeAndFollowsTheCachedInterval) {
 TEST_F(Start, AnIntervalAsLargeAsTheKeyHoldsMeansNoSecondAndANegativeOneNoWait) {
     launchIntoGame();
     AdTimerManager& timer = *AdTimerManager::Instance;
-    engine.prefs().setInt("Interval", INT_MAX);
+    ts::Prefs().setInt("Interval", INT_MAX);
     timer.intervalReset();
     run(60.0f);
     EXPECT_FALSE(timer.canShowAD);
-    engine.prefs().setInt("Interval", -100);
+    ts::Prefs().setInt("Interval", -100);
     timer.intervalReset();
     EXPECT_FLOAT_EQ(timer.counter, -95.0f);
     run(0.1f);

@@ -5,10 +5,10 @@
 #include <optional>
 #include <sstream>
 
+#include "TestEngine.h"
 #include "platform/SceneManager.h"
 #include "platform/GameObject.h"
 #include "platform/PointerInput.h"
-#include "platform/Engine.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 #include "platform/services/TestAdNetwork.h"
@@ -24,7 +24,7 @@ using ts::RewardedAnswer;
 using Showing = ts::TestAdNetwork::Showing;
 
 struct TestAds : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     ts::TestAdNetwork* ads = nullptr;
     std::vector<ts::RewardedResult> results;
     int initialised = 0, loaded = 0;
@@ -36,9 +36,9 @@ struct TestAds : ::testing::Test {
         n->rewardedResult = [this](ts::RewardedResult r) { results.push_back(r); };
         n->onInitialized.push_back([this](const std::string&) { ++initialised; });
         n->onAdLoaded.push_back([this](const std::string&) { ++loaded; });
-        engine.services().ads = std::move(n);
-        engine.scenes().registerScene(0, "Plain", [] { ts::GameObject::create("scenery"); });
-        engine.scenes().loadSceneNow(0);
+        ts::Sdks().ads = std::move(n);
+        ts::Scenes().registerScene(0, "Plain", [] { ts::GameObject::create("scenery"); });
+        ts::Scenes().loadSceneNow(0);
     }
     // Up and running, one-second rewarded videos by default.
     void up(RewardedAnswer answer = RewardedAnswer::Finished) {
@@ -60,7 +60,7 @@ struct TestAds : ::testing::Test {
     void pressOn(const std::string& name) {
         glm::vec2 at = ts::Canvas::current().size() * 0.5f;
         if (ts::GameObject* go = find(name)) at = go->getComponent<ts::UiRect>()->canvasRect().center();
-        engine.input().queuePress(ts::Canvas::current().toScreen(at));
+        ts::Input().queuePress(ts::Canvas::current().toScreen(at));
     }
 };
 
@@ -132,10 +132,10 @@ TEST_F(TestAds, ClosingARewardedVideoEarlyIsASkipAndThePressNeverReachesTheGame)
     EXPECT_EQ(find("TestAdCountdown")->getComponent<ts::TextLabel>()->text, "1");
     pressOn("TestAdClose");
     frame();
-    EXPECT_FALSE(engine.input().pressedThisFrame());
+    EXPECT_FALSE(ts::Input().pressedThisFrame());
     EXPECT_EQ(results, std::vector<ts::RewardedResult>{ts::RewardedResult::Skipped});
     EXPECT_EQ(ads->showing(), Showing::None);
-    engine.input().queueRelease();
+    ts::Input().queueRelease();
     frame();
 
     // A press elsewhere on the video only keeps it from the game.
@@ -143,7 +143,7 @@ TEST_F(TestAds, ClosingARewardedVideoEarlyIsASkipAndThePressNeverReachesTheGame)
     frame();
     pressOn("");
     frame();
-    EXPECT_FALSE(engine.input().pressedThisFrame());
+    EXPECT_FALSE(ts::Input().pressedThisFrame());
     EXPECT_EQ(ads->showing(), Showing::Rewarded);
 }
 
@@ -194,14 +194,14 @@ TEST_F(TestAds, AfterASceneLoadTheOverlayIsMadeAgainOnTopOfTheNewSceneUi) {
     frame();
     ads->showBanner();
     ads->showRewarded();
-    engine.scenes().registerScene(1, "WithUi", [] {
+    ts::Scenes().registerScene(1, "WithUi", [] {
         ts::GameObject& panel = ts::GameObject::create("scenePanel");
         panel.addComponent<ts::UiRect>();
     });
-    engine.scenes().loadScene(1);
+    ts::Scenes().loadScene(1);
     frame();
     std::vector<ts::UiRect*> order;
-    ts::collectUiDrawOrder(engine.scenes(), order);
+    ts::collectUiDrawOrder(ts::Scenes(), order);
     std::vector<std::string> roots;
     for (ts::UiRect* r : order)
         if (!r->transform().parent()) roots.push_back(r->gameObject().name());

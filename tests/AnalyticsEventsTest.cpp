@@ -7,6 +7,7 @@
 #include "core/EX_GameManager.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/services/Services.h"
 
 using adtest::AdScene;
@@ -15,11 +16,11 @@ namespace {
 
 struct Events : AdScene {
     void loadLevel(int saved) {
-        engine.prefs().setInt("level", saved);
-        engine.scenes().loadSceneNow(1);
+        ts::Prefs().setInt("level", saved);
+        ts::Scenes().loadSceneNow(1);
         frame();
     }
-    std::vector<ts::AnalyticsEvent> take() { return engine.services().analytics.take(); }
+    std::vector<ts::AnalyticsEvent> take() { return ts::Sdks().analytics.take(); }
 };
 
 }  // namespace
@@ -27,7 +28,7 @@ struct Events : AdScene {
 TEST_F(Events, MilestonesAreTrackedAtSavedLevels9To49EveryTenAndAtEachReloadOfOne) {
     GameSceneOptions options;
     options.milestoneTokens = {"mile10", "mile20", "mile30", "mile40", "mile50"};
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     registerGameScenes(engine, options);
     // Recorded by milestone; the account's token goes to the SDK and nowhere else.
     const std::map<int, std::string> expected{
@@ -46,7 +47,7 @@ TEST_F(Events, MilestonesAreTrackedAtSavedLevels9To49EveryTenAndAtEachReloadOfOn
     int again = 0;
     for (const ts::AnalyticsEvent& e : take()) again += e.kind == "attribution" && e.name == "level_20";
     EXPECT_EQ(again, 2);
-    EXPECT_EQ(engine.services().attribution.sentTokens(),
+    EXPECT_EQ(ts::Sdks().attribution.sentTokens(),
               (std::vector<std::string>{"mile10", "mile20", "mile30", "mile40", "mile50", "mile20", "mile20"}));
 }
 

@@ -39,7 +39,7 @@ const std::pair<const char*, Value> kCacheDefaults[] = {
 struct RemoteConfig : AdScene {
     // Every cached key set to something no default is, and the two keys the refresh leaves alone.
     void cacheOldValues() {
-        auto& prefs = engine.prefs();
+        auto& prefs = ts::Prefs();
         for (const auto& [key, value] : kCacheDefaults) {
             if (std::holds_alternative<int>(value)) prefs.setInt(key, 77);
             if (std::holds_alternative<float>(value)) prefs.setFloat(key, 7.5f);
@@ -51,12 +51,12 @@ struct RemoteConfig : AdScene {
     // The app's start with `text` as the remote configuration file, through its first frame.
     void startWith(const std::string& text) {
         launch();
-        const bool loaded = loadRemoteConfigText(text, "remote-config.json", engine.services().analytics, engine.log());
+        const bool loaded = loadRemoteConfigText(text, "remote-config.json", ts::Sdks().analytics, ts::Log());
         startAnalyticsSdk(engine, loaded);
         frame();
     }
     Value cached(const char* key, const Value& like) {
-        auto& prefs = engine.prefs();
+        auto& prefs = ts::Prefs();
         if (std::holds_alternative<int>(like)) return prefs.getInt(key, -1);
         if (std::holds_alternative<float>(like)) return prefs.getFloat(key, -1.0f);
         return prefs.getString(key, "<none>");
@@ -72,19 +72,19 @@ TEST_F(RemoteConfig, ARefreshWritesAllTwentyKeysWithTheDefaultsForTheAbsentOnes)
         SCOPED_TRACE(key);
         EXPECT_EQ(cached(key, value), std::string(key) == "Interval" ? Value(45) : value);
     }
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 0);
-    EXPECT_EQ(engine.prefs().getFloat("IncomeValue", -1.0f), 3.0f);
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", -1), 0);
+    EXPECT_EQ(ts::Prefs().getFloat("IncomeValue", -1.0f), 3.0f);
 }
 
 TEST_F(RemoteConfig, AWrongTypedValueIsLeftOutAndReportedOnceAndTheCacheKeyAsRemoteKeyHasNoEffect) {
     cacheOldValues();
     startWith(R"({"PlayerSpeed": "fast", "SkinsOrder": 5, "InterstitialInterval": 45.5,
                   "IncomeUpgradeValue": 1, "PlayerSensivity": 900, "Interval": 50})");
-    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 8);
-    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa");
-    EXPECT_EQ(engine.prefs().getInt("Interval", -1), 30);
-    EXPECT_EQ(engine.prefs().getFloat("IncomeUpgradeValue", -1.0f), 1.0f);  // a whole number is a number
-    EXPECT_EQ(engine.prefs().getInt("PlayerSensivity", -1), 900);
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), 8);
+    EXPECT_EQ(ts::Prefs().getString("SkinsOrder", ""), "ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa");
+    EXPECT_EQ(ts::Prefs().getInt("Interval", -1), 30);
+    EXPECT_EQ(ts::Prefs().getFloat("IncomeUpgradeValue", -1.0f), 1.0f);  // a whole number is a number
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSensivity", -1), 900);
     const auto reports = logLines("remote configuration 'remote-config.json': ");
     EXPECT_EQ(reports, (std::vector<std::string>{
                            "remote configuration 'remote-config.json': \"InterstitialInterval\" must be a whole number; "
@@ -96,17 +96,17 @@ TEST_F(RemoteConfig, AWrongTypedValueIsLeftOutAndReportedOnceAndTheCacheKeyAsRem
                            "remote configuration 'remote-config.json': \"SkinsOrder\" must be a text; it is left out "
                            "and its default is cached"}));
 
-    engine.services().analytics.notifyRemoteConfigLoaded();  // a later refresh
+    ts::Sdks().analytics.notifyRemoteConfigLoaded();  // a later refresh
     EXPECT_TRUE(logLines("remote configuration").empty());
-    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 8);
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), 8);
 }
 
 TEST_F(RemoteConfig, ABrokenFileLoadsNothingAndTheCachedValuesStay) {
     cacheOldValues();
     startWith("{\"PlayerSpeed\": 12,\n \"KeepWalking\" 0}");
     EXPECT_EQ(logLines("not valid JSON at line 2, column 16").size(), 1u);
-    EXPECT_EQ(engine.prefs().getInt("PlayerSpeed", -1), 77);
-    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "old");
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), 77);
+    EXPECT_EQ(ts::Prefs().getString("SkinsOrder", ""), "old");
 }
 
 TEST_F(RemoteConfig, AKeyThatWouldForgeALogLineIsQuotedAndANumberNoFloatHoldsIsLeftOut) {
@@ -117,20 +117,20 @@ TEST_F(RemoteConfig, AKeyThatWouldForgeALogLineIsQuotedAndANumberNoFloatHoldsIsL
                            "number; it is left out and its default is cached",
                            "remote configuration 'remote-config.json': \"x\\n[error] forged\" is not a key the game "
                            "reads; it has no effect"}));
-    EXPECT_EQ(engine.prefs().getFloat("IncomeUpgradeValue", -1.0f), 0.4f);
+    EXPECT_EQ(ts::Prefs().getFloat("IncomeUpgradeValue", -1.0f), 0.4f);
 }
 
 TEST_F(RemoteConfig, AFileNestedTooDeepLoadsNothing) {
     cacheOldValues();
     startWith(R"({"SkinsOrder": )" + std::string(100, '[') + std::string(100, ']') + "}");
     EXPECT_EQ(logLines("nested deeper than 64 at line 1, column 79; nothing is loaded").size(), 1u);
-    EXPECT_EQ(engine.prefs().getString("SkinsOrder", ""), "old");
+    EXPECT_EQ(ts::Prefs().getString("SkinsOrder", ""), "old");
 }
 
 TEST_F(RemoteConfig, ATopLevelThatIsNotAnObjectLoadsNothing) {
     startWith("[1, 2, 3]");
     EXPECT_EQ(logLines("must be a JSON object").size(), 1u);
-    EXPECT_FALSE(engine.prefs().hasKey("Interval"));
+    EXPECT_FALSE(ts::Prefs().hasKey("Interval"));
 }
 
 TEST(RemoteConfigApp, TheBinaryReadsTheGivenFileOrTheDataFoldersAndNeedsTheGivenOneToExist) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AutomationTestRig.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/automation/ScriptTokenizer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
@@ -24,7 +26,7 @@ namespace {
 struct PointerProbe : Behaviour {
     std::vector<std::string> seen;
     void onUpdate() override {
-        const PointerInput& in = Engine::get().input();
+        const PointerInput& in = Input();
         const glm::vec2 p = in.position();
         std::string s = std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
         if (in.pressedThisFrame()) s += " pressed";
@@ -131,15 +133,15 @@ TEST(AutomationProtocol, FramesAndWaitAdvanceTheGameClock) {
     for (const Case& c : cases) {
         AutomationTestRig rig;
         EXPECT_EQ(rig.run(c.script + "\n"), 0) << c.script;
-        EXPECT_EQ(rig.engine.time().frameCount(), c.frames) << c.script;
+        EXPECT_EQ(Time().frameCount(), c.frames) << c.script;
     }
 }
 
 TEST(AutomationProtocol, WaitCountsRealSecondsSoAPausedGameCannotHangAScript) {
     AutomationTestRig rig;
-    rig.engine.time().setTimeScale(0);
+    Time().setTimeScale(0);
     EXPECT_EQ(rig.run("wait 0.5\n"), 0);
-    EXPECT_EQ(rig.engine.time().frameCount(), 30u);
+    EXPECT_EQ(Time().frameCount(), 30u);
     EXPECT_EQ(rig.run("frames -1\nframes\nwait -2\nwait soon\n"), 1);
     EXPECT_EQ(rig.replies().size(), 4u);
 }
@@ -179,7 +181,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
 
     EXPECT_EQ(rig.run("tap PlayButton\n"), 0);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(rig.engine.time().frameCount(), 2u);  // one frame pressed, one released
+    EXPECT_EQ(Time().frameCount(), 2u);  // one frame pressed, one released
 
     struct Refusal {
         std::string script;
@@ -210,7 +212,7 @@ TEST(AutomationProtocol, TapClicksThroughTheDispatcherAndRefusesWhatAPlayerCould
 
 TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpriteAndValue) {
     AutomationTestRig rig;
-    rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");  // the font texts are measured with
+    Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");  // the font texts are measured with
     GameObject& label = GameObject::create("handscoreText");
     label.addComponent<TextLabel>().text = "1.5K";
     label.transform().setPosition({1, 2.5f, -3});
@@ -243,8 +245,8 @@ TEST(AutomationProtocol, ObjectDescribesNameActivityTextInteractablePositionSpri
 // shows, bottom-most first: not what is faded out, hidden, or under a solid image.
 TEST(AutomationProtocol, ScreenRectanglesAndTheLayoutOfWhatShows) {
     AutomationTestRig rig;
-    rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
-    rig.engine.input().setScreenSize(540, 960);  // half the reference canvas
+    Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    Input().setScreenSize(540, 960);  // half the reference canvas
     rig.button("Play", {100, 100, 200, 100}, nullptr);
     GameObject& faded = GameObject::create("faded");
     AutomationTestRig::place(faded, {0, 0, 50, 50});
@@ -299,18 +301,18 @@ TEST(AutomationProtocol, PrefSetprefClearprefsRoundTrip) {
                       "setpref bool x 1\nsetpref int level\n"),
               1);
     EXPECT_EQ(rig.replies().size(), 5u);
-    EXPECT_FALSE(rig.engine.prefs().hasKey("level"));
+    EXPECT_FALSE(Prefs().hasKey("level"));
 }
 
 TEST(AutomationProtocol, EventsHapticsAndLogPrintWhatHappenedAndDrainIt) {
     AutomationTestRig rig;
-    Services& s = rig.engine.services();
+    Services& s = Sdks();
     s.analytics.levelStarted(3);
     s.analytics.customEvent("rw_SkinClaim_Tapped", 3, std::string("ch_banker"));
     s.attribution.trackEvent("abc123", "abc123");
     s.haptics.pulse(HapticKind::Soft);
     s.haptics.pulse(HapticKind::Success);
-    rig.engine.log().warning("End Of Level Count");
+    Log().warning("End Of Level Count");
 
     rig.run("events\nhaptics\nlog\nevents\nhaptics\nlog\n");
     auto r = rig.replies();
@@ -326,7 +328,7 @@ TEST(AutomationProtocol, EventsHapticsAndLogPrintWhatHappenedAndDrainIt) {
 
 TEST(AutomationProtocol, RemoteValuesAreTypedByTheirTextAndLoadNotifies) {
     AutomationTestRig rig;
-    AnalyticsSdk& a = rig.engine.services().analytics;
+    AnalyticsSdk& a = Sdks().analytics;
     int loaded = 0;
     a.onRemoteConfigLoaded.push_back([&] { ++loaded; });
     EXPECT_EQ(rig.run("remote Interval 30\nremote Speed 2.5\nremote Order \"b,a\"\nremote load\n"), 0);
@@ -358,9 +360,9 @@ TEST(AutomationProtocol, AdCommandsReachTheAdNetworkHooksOrFailWithoutOne) {
 TEST(AutomationProtocol, ScenesFocusClockAndQuit) {
     AutomationTestRig rig;
     int builds = 0;
-    rig.engine.scenes().registerScene(0, "Start", [] {});
-    rig.engine.scenes().registerScene(1, "Game", [&] { ++builds; });
-    rig.engine.scenes().loadSceneNow(0);
+    Scenes().registerScene(0, "Start", [] {});
+    Scenes().registerScene(1, "Game", [&] { ++builds; });
+    Scenes().loadSceneNow(0);
 
     EXPECT_EQ(rig.run("load 1\nstate\nreload\nclock -3600\nload 2\nload one\nclock -3.2e9\n"), 1);
     auto r = rig.replies();
@@ -371,11 +373,11 @@ TEST(AutomationProtocol, ScenesFocusClockAndQuit) {
     // More than a century back in all is refused, and the clock stays where it was.
     EXPECT_EQ(r[3]["error"],
               "clock: -3.2e9 s would take the clock more than 100 years from real time (it is -3600.0 s off now)");
-    EXPECT_DOUBLE_EQ(rig.engine.services().clock.offsetSeconds(), -3600);
+    EXPECT_DOUBLE_EQ(Sdks().clock.offsetSeconds(), -3600);
 
-    rig.engine.prefs().setInt("level", 5);
+    Prefs().setInt("level", 5);
     rig.run("focus false\nquit\nstate\n");
-    EXPECT_FALSE(rig.engine.prefs().dirty());  // focus loss flushed
-    EXPECT_TRUE(rig.engine.quitRequested());
+    EXPECT_FALSE(Prefs().dirty());  // focus loss flushed
+    EXPECT_TRUE(rig.engine.get().quitRequested());
     EXPECT_EQ(rig.replies().size(), 0u);  // nothing runs after quit
 }

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "TestEngine.h"
 #include "app/HeadlessRunner.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MemoryPreferenceBackend.h"
+#include "platform/PreferenceStore.h"
 #include "platform/automation/AutomationProtocol.h"
 #include "platform/automation/PlatformCommands.h"
 #include "platform/ui/Button.h"
@@ -22,10 +23,10 @@ struct AutomationTestRig {
     ts::UiSystem ui;
     std::ostringstream out;
     ts::AutomationProtocol protocol{[this](const std::string& line) { out << line << '\n'; }};
-    ts::Engine engine;
+    TestEngine engine;
 
     AutomationTestRig() {
-        engine.prefs().open(std::make_unique<ts::MemoryPreferenceBackend>(), &engine.log());
+        ts::Prefs().open(std::make_unique<ts::MemoryPreferenceBackend>(), &ts::Log());
         ui.install(engine);
         ts::registerPlatformCommands(protocol, engine);
     }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TallstackProcess.h"
+#include "app/BotReport.h"
+#include "app/LevelRules.h"
 #include "bot/BotPlanner.h"
 #include "bot/HumanHand.h"
 
@@ -99,98 +101,44 @@ TEST(BotPlanner, APersonPlansOnlyWithWhatTheScreenShows) {
     EXPECT_LT(p.target(v, {}, {cash(-2.0f, 7.0f), cash(2.0f, 12.0f), cash(2.0f, 12.5f), cash(2.0f, 13.0f)}), -1.0f);
 }
 
-// One row of the bot report: level, name, finished, hand score, height, multiplier, reward, careless, time,
-// the longest empty stretch and where it began, the human's median hand score and reward.
+// The longest empty stretch of each row of the printed bot report, and where it began.
 struct ReportRow {
-    int level = 0;
-    std::string finished;
-    float hand = 0, height = 0, multiplier = 0, seconds = 0, empty = 0, emptyZ = 0, humanHand = 0;
-    int reward = 0, careless = 0, humanReward = 0;
-    bool balanced = true;
+    float empty = 0, emptyZ = 0;
 };
 
 std::vector<ReportRow> parseReport(const std::string& out) {
     std::vector<ReportRow> rows;
     for (const std::string& line : TallstackRun::lines(out)) {
         ReportRow r;
-        char finished[8] = {};
+        int level = 0;
         // The name may hold spaces: it sits in a fixed 22-character column.
-        if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &r.level) != 1) continue;
-        if (std::sscanf(line.c_str() + 29, "%7s %f %f %fx %d %d %fs %fs at z %f %f %d", finished, &r.hand, &r.height,
-                        &r.multiplier, &r.reward, &r.careless, &r.seconds, &r.empty, &r.emptyZ, &r.humanHand,
-                        &r.humanReward) != 11)
+        if (line.size() < 30 || std::sscanf(line.c_str(), "%d", &level) != 1) continue;
+        if (std::sscanf(line.c_str() + 29, "%*7s %*f %*f %*fx %*d %*d %*fs %fs at z %f", &r.empty, &r.emptyZ) != 2)
             continue;
-        r.finished = finished;
-        r.balanced = line.find("out of balance") == std::string::npos;
         rows.push_back(r);
     }
     return rows;
 }
 
-// The designed levels played by the bot, through the real binary (one process, so the
-// figures are the ones --bot-report prints).
-class DesignedLevelsByBot : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        run_ = new TallstackRun(runTallstack({"--bot-report", TALLSTACK_SOURCE_DIR "/content/levels"}));
-        rows_ = new std::vector<ReportRow>(parseReport(run_->out));
-    }
-    static void TearDownTestSuite() {
-        delete rows_;
-        delete run_;
-    }
-    static TallstackRun* run_;
-    static std::vector<ReportRow>* rows_;
-};
-TallstackRun* DesignedLevelsByBot::run_ = nullptr;
-std::vector<ReportRow>* DesignedLevelsByBot::rows_ = nullptr;
-
-TEST_F(DesignedLevelsByBot, EveryLevelIsFinishedWithARewardAndTheMoneyBalanced) {
-    EXPECT_EQ(run_->status, 0) << run_->out << run_->err;
-    ASSERT_EQ(rows_->size(), 30u) << run_->out;
-    for (const ReportRow& r : *rows_) {
-        EXPECT_EQ(r.finished, "yes") << "level " << r.level;
-        EXPECT_GT(r.reward, 0) << "level " << r.level;
-        EXPECT_TRUE(r.balanced) << "level " << r.level;
-        EXPECT_GE(r.seconds, 20.0f) << "level " << r.level;
-        EXPECT_LE(r.seconds, 35.0f) << "level " << r.level;
-    }
-}
-
-// Something to pick up, steer for or avoid at least every 3 s; the ATM and the obstacle
-// come early enough to be learnt before the levels that build on them.
-TEST_F(DesignedLevelsByBot, PacingKeepsThePlayerBusyAndBringsTheIdeasInEarly) {
-    for (const ReportRow& r : *rows_)
-        EXPECT_LE(r.empty, 3.0f) << "level " << r.level << ": nothing to do from z " << r.emptyZ << "\n" << run_->out;
-    EXPECT_NE(run_->out.find("first ATM: level 2\n"), std::string::npos) << run_->out;
-    EXPECT_NE(run_->out.find("first obstacle: level 3\n"), std::string::npos) << run_->out;
-}
-
-TEST_F(DesignedLevelsByBot, AGoodEarlyRunPaysTheFirstUpgradeAndRewardsGrow) {
-    ASSERT_GE(rows_->size(), 2u) << run_->out;
-    EXPECT_GE((*rows_)[0].reward, 200) << "the first upgrade costs 200 coins";
-    for (size_t i = 1; i < rows_->size(); ++i)
-        EXPECT_GT((*rows_)[i].reward, (*rows_)[i - 1].reward) << "level " << (*rows_)[i].level;
-}
-
-TEST_F(DesignedLevelsByBot, SteeringEarnsClearlyMoreThanRunningStraight) {
-    for (const ReportRow& r : *rows_) EXPECT_GE(r.reward, 3 * r.careless / 2) << "level " << r.level;
-}
-
-// The levels are tuned for people, not for the bot: a player who reacts late and aims a
-// little off keeps most of the money, earns more as the levels go on, and is not punished
-// hard by the first obstacle.
-TEST_F(DesignedLevelsByBot, APersonKeepsHalfTheBotsScoreEarnsMoreEachLevelAndMeetsObstaclesGently) {
-    ASSERT_GE(rows_->size(), 3u) << run_->out;
-    for (size_t i = 0; i < rows_->size(); ++i) {
-        const ReportRow& r = (*rows_)[i];
-        EXPECT_GE(2.0f * r.humanHand, r.hand) << "level " << r.level << "\n" << run_->out;
-        if (i > 0) {
-            EXPECT_GE(r.humanReward, (*rows_)[i - 1].humanReward) << "level " << r.level << "\n" << run_->out;
-        }
-    }
-    // Level 3 brings the first obstacle.
-    EXPECT_GE(3.0f * (*rows_)[2].humanHand, 2.0f * (*rows_)[1].humanHand) << run_->out;
+// The designed levels keep the rules of the one table --check-content asks, as the bot
+// plays them here in process.
+TEST(DesignedLevels, KeepTheLevelRulesAndBringTheIdeasInTheirOrder) {
+    std::vector<BotReportRow> rows;
+    std::string error;
+    ASSERT_TRUE(playBotReport(TALLSTACK_SOURCE_DIR "/content/levels", TALLSTACK_SOURCE_DIR "/content", rows, error))
+        << error;
+    ASSERT_EQ(rows.size(), 30u);
+    for (const LevelRuleFault& f : checkLevelRules(rows, designedFirstUpgradePrice()))
+        ADD_FAILURE() << f.fault.format(f.file);
+    // The rules ask for the ideas by a level; docs/levels.md tells which level of the
+    // designed set brings each, and the levels after them are tuned for it.
+    const auto first = [&rows](int LevelRunResult::*count) {
+        for (const BotReportRow& r : rows)
+            if (r.steered.*count > 0) return r.level;
+        return 0;
+    };
+    EXPECT_EQ(first(&LevelRunResult::atms), 2);
+    EXPECT_EQ(first(&LevelRunResult::obstacles), 3);
 }
 
 // The measurement itself: a level whose bills end early leaves the rest of the run empty,

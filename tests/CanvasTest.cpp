@@ -1,10 +1,10 @@
 // The UI canvas mapping shared by drawing and input.
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "platform/SceneManager.h"
 #include "platform/GameObject.h"
 #include "platform/PointerInput.h"
-#include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiDrawOrder.h"
 #include "platform/ui/Button.h"
@@ -35,8 +35,8 @@ TEST(Canvas, ScalesUniformlySoTheReferenceAlwaysFits) {
 }
 
 TEST(Canvas, TopAnchoredRectsFollowTheTopOfATallScreen) {
-    Engine engine;
-    engine.input().setScreenSize(1170, 2532);
+    TestEngine engine;
+    Input().setScreenSize(1170, 2532);
     GameObject& go = GameObject::create("bar");
     auto& r = go.addComponent<UiRect>();
     r.anchorMin = r.anchorMax = {0.5f, 1.0f};
@@ -48,7 +48,7 @@ TEST(Canvas, TopAnchoredRectsFollowTheTopOfATallScreen) {
 }
 
 TEST(Canvas, AScaledRectShowsItsChildrenAtItsSizeAboutItsPivotAndTakesPressesThere) {
-    Engine engine;
+    TestEngine engine;
     // A group at the centre, shown three times its size: its children keep their own units.
     GameObject& group = GameObject::create("group");
     auto& g = group.addComponent<UiRect>();
@@ -76,8 +76,8 @@ TEST(Canvas, AScaledRectShowsItsChildrenAtItsSizeAboutItsPivotAndTakesPressesThe
     EXPECT_FLOAT_EQ(i.canvasScale(), 3.0f);
     child.addComponent<Button>();
     UiSystem ui;
-    EXPECT_NE(ui.hitTest(engine.scenes(), {540.0f + 115.0f, 960.0f - 30.0f}).button, nullptr);  // drawn there
-    EXPECT_EQ(ui.hitTest(engine.scenes(), {540.0f + 45.0f, 960.0f - 10.0f}).button, nullptr);   // unscaled spot
+    EXPECT_NE(ui.hitTest(Scenes(), {540.0f + 115.0f, 960.0f - 30.0f}).button, nullptr);  // drawn there
+    EXPECT_EQ(ui.hitTest(Scenes(), {540.0f + 45.0f, 960.0f - 10.0f}).button, nullptr);   // unscaled spot
 
     // A scaled rect grows about its own pivot too, and the scales of the parents multiply.
     c.scale = 2.0f;
@@ -89,7 +89,7 @@ TEST(Canvas, AScaledRectShowsItsChildrenAtItsSizeAboutItsPivotAndTakesPressesThe
 // A rect marked onTop, with all under it, comes after every other root's subtree in the draw
 // order, and so takes the presses over it first; unmarked, it is back in its creation place.
 TEST(Canvas, ARectOnTopIsDrawnAndPressedAfterEveryOtherRoot) {
-    Engine engine;
+    TestEngine engine;
     auto root = [](const char* name) -> UiRect& {
         GameObject& go = GameObject::create(name);
         auto& r = go.addComponent<UiRect>();
@@ -104,15 +104,15 @@ TEST(Canvas, ARectOnTopIsDrawnAndPressedAfterEveryOtherRoot) {
     root("panel");
     auto names = [&engine] {
         std::vector<UiRect*> order;
-        collectUiDrawOrder(engine.scenes(), order);
+        collectUiDrawOrder(Scenes(), order);
         std::string s;
         for (const UiRect* r : order) s += r->gameObject().name() + " ";
         return s;
     };
     UiSystem ui;
     EXPECT_EQ(names(), "wallet coins panel ");
-    EXPECT_EQ(ui.hitTest(engine.scenes(), {540, 960}).button->gameObject().name(), "panel");
+    EXPECT_EQ(ui.hitTest(Scenes(), {540, 960}).button->gameObject().name(), "panel");
     wallet.onTop = true;
     EXPECT_EQ(names(), "panel wallet coins ");
-    EXPECT_EQ(ui.hitTest(engine.scenes(), {540, 960}).button->gameObject().name(), "wallet");
+    EXPECT_EQ(ui.hitTest(Scenes(), {540, 960}).button->gameObject().name(), "wallet");
 }

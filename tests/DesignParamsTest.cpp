@@ -5,21 +5,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestEngine.h"
+#include "platform/DebugLog.h"
+#include "platform/SceneManager.h"
 #include "scenes/GameScenes.h"
 #include "platform/NumberText.h"
 #include "services/DesignParams.h"
 #include "services/VantorSdk.h"
 #include "services/WholeNumbers.h"
 #include "platform/services/Services.h"
-#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
 struct RemoteFixture : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     RemoteFixture() {
-        engine.scenes().registerScene(0, "Game", [] { ts::GameObject::create("sdk").addComponent<VantorSdk>(); });
-        engine.scenes().loadSceneNow(0);
+        ts::Scenes().registerScene(0, "Game", [] { ts::GameObject::create("sdk").addComponent<VantorSdk>(); });
+        ts::Scenes().loadSceneNow(0);
         engine.frame(1.0f / 60);  // start: subscribes
     }
 };
@@ -34,8 +36,8 @@ TEST_F(RemoteFixture, FreshInstallReadsTheDefaults) {
 }
 
 TEST_F(RemoteFixture, ThePlayersOwnSettingsReadUnderTheirNamesWithoutARange) {
-    engine.prefs().setInt("HapticsActive", 7);
-    engine.prefs().setFloat("IncomeValue", 1e6f);
+    ts::Prefs().setInt("HapticsActive", 7);
+    ts::Prefs().setFloat("IncomeValue", 1e6f);
     EXPECT_EQ(designInt(&DPManager::HapticsActive), 7);
     EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeValue), 1e6f);
     EXPECT_EQ(designParam(&DPManager::HapticsActive).remoteKey, nullptr);
@@ -53,13 +55,13 @@ TEST(DesignParams, EveryFieldFindsItsOwnRowAndSoItsKey) {
 }
 
 TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
-    auto& sdk = engine.services().analytics;
-    engine.prefs().setInt("PlayerSpeed", 12);  // cached by an earlier load
+    auto& sdk = ts::Sdks().analytics;
+    ts::Prefs().setInt("PlayerSpeed", 12);  // cached by an earlier load
     sdk.setRemoteValue("InterstitialInterval", 45);
     sdk.setRemoteValue("Interval", 99);  // the cache key is not a remote key
     sdk.notifyRemoteConfigLoaded();
 
-    auto& prefs = engine.prefs();
+    auto& prefs = ts::Prefs();
     EXPECT_EQ(prefs.getInt("Interval", 0), 45);
     EXPECT_EQ(prefs.getInt("PlayerSpeed", 0), 8);
     int written = 0;
@@ -73,27 +75,27 @@ TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
 }
 
 TEST_F(RemoteFixture, NotificationsLogTheirLines) {
-    auto& sdk = engine.services().analytics;
-    engine.log().take();
+    auto& sdk = ts::Sdks().analytics;
+    ts::Log().take();
     sdk.notifyInitialized();
     sdk.notifyOpen(true);
-    auto lines = engine.log().take();
+    auto lines = ts::Log().take();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "Vantor SDK Initialized");
     EXPECT_EQ(lines[1].text, "Vantor Open Result, we can start the game or show gdpr -> True");
 }
 
 TEST(DesignParams, ARefreshInTheStartSceneLeavesNoManagerBehindForTheGameScene) {
-    ts::Engine engine;
+    TestEngine engine;
     registerGameScenes(engine);
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     engine.frame(1.0f / 60);
-    engine.services().analytics.notifyRemoteConfigLoaded();
-    EXPECT_EQ(engine.scenes().findByName("DPManager (Singleton)"), nullptr);
-    engine.scenes().loadSceneNow(1);
+    ts::Sdks().analytics.notifyRemoteConfigLoaded();
+    EXPECT_EQ(ts::Scenes().findByName("DPManager (Singleton)"), nullptr);
+    ts::Scenes().loadSceneNow(1);
     ASSERT_NE(DPManager::Instance(), nullptr);
     EXPECT_EQ(DPManager::Instance()->gameObject().name(), "DPManager");
-    EXPECT_EQ(engine.scenes().findByName("DPManager (Singleton)"), nullptr);
+    EXPECT_EQ(ts::Scenes().findByName("DPManager (Singleton)"), nullptr);
 }
 
 namespace {
@@ -139,11 +141,11 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
     };
     for (const IntRange& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));
-        engine.prefs().setInt(c.key, c.cached);
-        engine.log().take();
+        ts::Prefs().setInt(c.key, c.cached);
+        ts::Log().take();
         EXPECT_EQ(designInt(c.field), c.read);
         EXPECT_EQ(designInt(c.field), c.read);  // read every frame by some: named once
-        const auto lines = engine.log().take();
+        const auto lines = ts::Log().take();
         ASSERT_EQ(lines.size(), c.cached == c.read ? 0u : 1u);
         if (!lines.empty()) {
             EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
@@ -162,21 +164,21 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
 // Both ends of the range are the float's own: 0.01 is the float 0.0099999998.
 TEST_F(RemoteFixture, AnIncomeStepThatIsNotPositiveOrIsHugeReadsAsTheDefault) {
     for (float cached : {0.0f, -1.0f, 0.0099f, 100.01f, 3e38f, std::nanf("")}) {
-        engine.prefs().setFloat("IncomeUpgradeValue", cached);
+        ts::Prefs().setFloat("IncomeUpgradeValue", cached);
         EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 0.4f) << cached;
     }
     for (float cached : {0.01f, 2.5f, 100.0f}) {
-        engine.prefs().setFloat("IncomeUpgradeValue", cached);
+        ts::Prefs().setFloat("IncomeUpgradeValue", cached);
         EXPECT_EQ(designFloat(&DPManager::IncomeUpgradeValue), cached);
     }
 }
 
 // An offer level of 0 (or below) is a skin offered from the start, as the first one is.
 TEST_F(RemoteFixture, OfferLevelsOfZeroAreKept) {
-    engine.prefs().setString("SkinOfferLevels", "0,-3,8");
-    engine.log().take();
+    ts::Prefs().setString("SkinOfferLevels", "0,-3,8");
+    ts::Log().take();
     EXPECT_EQ(designList(&DPManager::SkinOfferLevels), (std::vector<int64_t>{0, -3, 8}));
-    EXPECT_TRUE(engine.log().take().empty());
+    EXPECT_TRUE(ts::Log().take().empty());
 }
 
 TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {
@@ -239,7 +241,7 @@ std::vector<std::string> docsRow(const std::string& page, const std::string& key
 
 // A default its own read would refuse: one line names the parameter and where it is written.
 TEST(DesignParams, EveryDefaultLiesInItsOwnRange) {
-    ts::Engine engine;
+    TestEngine engine;
     const DPManager defaults;
     for (const DesignParam& row : kDesignParams)
         if (const std::string why = defaultFault(row, defaults); !why.empty())
@@ -248,7 +250,7 @@ TEST(DesignParams, EveryDefaultLiesInItsOwnRange) {
 
 // The defaults are written once, in DPManager; the docs table of ranges says the same.
 TEST(DesignParams, TheDocsTableShowsEachDefaultAndRangeAsTheCodeHasThem) {
-    ts::Engine engine;
+    TestEngine engine;
     const DPManager defaults;
     const std::string page = settingsPage();
     for (const DesignParam& row : kDesignParams) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "TestEngine.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/PointerInput.h"
@@ -20,7 +20,7 @@ using namespace ts;
 
 TEST(DesktopWindow, DrawsFramesAndWritesTheLastOneWhenAsked) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
-    Engine engine;
+    TestEngine engine;
     GameObject& go = GameObject::create("panel");
     auto& r = go.addComponent<UiRect>();
     r.anchorMin = {0, 0};
@@ -35,12 +35,12 @@ TEST(DesktopWindow, DrawsFramesAndWritesTheLastOneWhenAsked) {
     int rendered = 0;
     o.afterRender = [&](int w, int h) {
         ++rendered;
-        EXPECT_EQ(engine.input().screenWidth(), w);
-        EXPECT_EQ(engine.input().screenHeight(), h);
+        EXPECT_EQ(Input().screenWidth(), w);
+        EXPECT_EQ(Input().screenHeight(), h);
     };
     if (runDesktopWindow(engine, o) != 0) GTEST_SKIP() << "the display offers no GLES 3 window";
     EXPECT_EQ(rendered, 3);
-    EXPECT_EQ(engine.time().frameCount(), 3u);
+    EXPECT_EQ(Time().frameCount(), 3u);
     Pixels shot;
     std::string error;
     ASSERT_TRUE(loadPng(o.screenshotPath, 4, shot, error)) << error;
@@ -56,11 +56,11 @@ TEST(DesktopWindow, WithoutADisplaySaysSoAndPointsToTheWebVersion) {
     const std::string saved = display ? display : "";
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    Engine engine;
+    TestEngine engine;
     const int rc = runDesktopWindow(engine, {});
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
     EXPECT_EQ(rc, 1);
-    const std::vector<LogLine> lines = engine.log().take();
+    const std::vector<LogLine> lines = Log().take();
     ASSERT_EQ(lines.size(), 1u);  // GLFW's reason is in it, not a line of its own
     EXPECT_EQ(lines[0].level, LogLevel::Error);
     EXPECT_NE(lines[0].text.find("./play --web"), std::string::npos) << lines[0].text;

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneManager.h"
 
 struct EngineTest : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
-    ts::Engine engine;
+    TestEngine engine;
 
     void frame() { engine.frame(kFrame); }
     void frames(int n) {
@@ -21,8 +21,8 @@ struct EngineTest : ::testing::Test {
     void run(float seconds) { frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     // Loads the game scene with `level` levels won and runs its first frame.
     void load(int level = 0) {
-        engine.prefs().setInt("level", level);
-        engine.scenes().loadSceneNow(1);
+        ts::Prefs().setInt("level", level);
+        ts::Scenes().loadSceneNow(1);
         frame();
     }
 

@@ -5,13 +5,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "TestEngine.h"
 #include "core/CurrencyManager.h"
 #include "meta/FactoryManager.h"
 #include "meta/LocalTimeText.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/TextLayout.h"
@@ -24,13 +25,13 @@
 namespace {
 
 struct FactoryArea : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     FactoryArea() {
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameScenes(engine);
     }
     void load() {
-        engine.scenes().loadSceneNow(1);
+        ts::Scenes().loadSceneNow(1);
         frame();
     }
     void frame() { engine.frame(1.0f / 60.0f); }
@@ -47,20 +48,20 @@ struct FactoryArea : ::testing::Test {
     // A player past the introduction with a built spawner (one item a second worth 1) and a
     // level-1 ATM (capacity 100), in the given factory variant.
     void builtFactory(int variant) {
-        engine.prefs().setInt("level", 4);
-        engine.prefs().setInt("FactoryObjspawnerLevel", 1);
-        engine.prefs().setInt("FactoryObjatmLevel", 1);
-        engine.prefs().setInt("FactoryButtonAB", variant);
+        ts::Prefs().setInt("level", 4);
+        ts::Prefs().setInt("FactoryObjspawnerLevel", 1);
+        ts::Prefs().setInt("FactoryObjatmLevel", 1);
+        ts::Prefs().setInt("FactoryButtonAB", variant);
     }
     // "LastTime" as the game writes it, `seconds` before the device's clock.
     // The clock is first moved just past the start of a second, so that the load which follows
     // reads the same whole second even on a busy machine.
     void savedSecondsAgo(int seconds) {
-        const auto real = engine.services().clock.now();
-        engine.services().clock.shift(
+        const auto real = ts::Sdks().clock.now();
+        ts::Sdks().clock.shift(
             1.001 - std::chrono::duration<double>(real - std::chrono::floor<std::chrono::seconds>(real)).count());
-        const auto now = std::chrono::floor<std::chrono::seconds>(engine.services().clock.now());
-        engine.prefs().setString("LastTime", formatLocalTime(now - std::chrono::seconds(seconds)));
+        const auto now = std::chrono::floor<std::chrono::seconds>(ts::Sdks().clock.now());
+        ts::Prefs().setString("LastTime", formatLocalTime(now - std::chrono::seconds(seconds)));
     }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) frame();
@@ -107,8 +108,8 @@ TEST_F(FactoryArea, EveryFactoryFieldIsWiredToAnObjectOfItsName) {
 }
 
 TEST_F(FactoryArea, AMoneyItemRidesTheBeltThroughBothExchangeLooksIntoTheAtm) {
-    engine.prefs().setInt("FactoryObjspawnerLevel", 1);
-    engine.prefs().setInt("FactoryObjexchangeLevel", 3);
+    ts::Prefs().setInt("FactoryObjspawnerLevel", 1);
+    ts::Prefs().setInt("FactoryObjexchangeLevel", 3);
     load();
     bool sawGold = false, sawGem = false;
     ts::Ref<ts::GameObject> item;  // the first item: followed until it is gone
@@ -152,7 +153,7 @@ TEST_F(FactoryArea, TheFactorySignsFaceTheCameraAndStayOnScreenAboveTheCards) {
     std::string error;
     ASSERT_TRUE(font.load(TALLSTACK_SOURCE_DIR "/content/fonts/ui-bold.json", error)) << error;
     builtFactory(0);
-    engine.prefs().setInt("factory_moneyatm", 100);  // full: the FULL sign shows, the amount is at its widest
+    ts::Prefs().setInt("factory_moneyatm", 100);  // full: the FULL sign shows, the amount is at its widest
     load();
     ASSERT_TRUE(shown("AtmError"));
     ts::GameObject* cam = ts::Scenes().findWithTag("MainCamera");
@@ -167,7 +168,7 @@ TEST_F(FactoryArea, TheFactorySignsFaceTheCameraAndStayOnScreenAboveTheCards) {
     };
     for (const Screen screen : {Screen{720, 1280}, Screen{1080, 2340}}) {  // 16:9 and a tall 19.5:9
         SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h));
-        engine.input().setScreenSize(screen.w, screen.h);
+        ts::Input().setScreenSize(screen.w, screen.h);
         const ts::Canvas canvas(screen.w, screen.h);
         const auto card = find("canvas:building")->getComponent<ts::UiRect>()->canvasRect();
         const float cardsTop = (card.y + card.h) / canvas.size().y * 2.0f - 1.0f;  // in NDC
@@ -220,9 +221,9 @@ TEST_F(FactoryArea, TheWelcomeBackPanelShowsWhatTheAtmHoldsAfterWorthwhileTimeAw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.prefs().deleteAll();
+        ts::Prefs().deleteAll();
         builtFactory(0);
-        engine.prefs().setInt("factory_moneyatm", c.stored);
+        ts::Prefs().setInt("factory_moneyatm", c.stored);
         if (c.secondsAway >= 0) savedSecondsAgo(c.secondsAway);
         load();
         EXPECT_EQ(shown("welcomeBackPanel"), c.shows);
@@ -242,13 +243,13 @@ TEST_F(FactoryArea, WelcomeBackCollectPaysWhatTheAtmHeldOnceAndTheNextLevelStart
     frame();
     EXPECT_EQ(CurrencyManager::Instance()->Currentcoin - before, 100);
     EXPECT_EQ(factory().atmMoney, 0.0f);
-    EXPECT_EQ(engine.prefs().getInt("factory_moneyatm", -1), 0);
+    EXPECT_EQ(ts::Prefs().getInt("factory_moneyatm", -1), 0);
     EXPECT_FALSE(shown("welcomeBackPanel"));
 
     // A 40-second run later the next level's opening credits the run's time, which was played,
     // not spent away: nothing shows although the ATM is well past a quarter.
     run(40.0f);
-    engine.services().clock.shift(40.0);
+    ts::Sdks().clock.shift(40.0);
     load();
     EXPECT_GE(factory().atmMoney, 25.0f);
     EXPECT_FALSE(shown("welcomeBackPanel"));
@@ -273,7 +274,7 @@ TEST_F(FactoryArea, WelcomeBackShowsOncePerOpeningAndGoesWhenTheFactorysOwnColle
 
     click("CloseFactory");
     frame();
-    engine.prefs().setInt("factory_moneyatm", 0);
+    ts::Prefs().setInt("factory_moneyatm", 0);
     savedSecondsAgo(3600);
     click("OpenFactory");
     frame();
@@ -288,13 +289,13 @@ TEST_F(FactoryArea, WelcomeBackShowsOncePerOpeningAndGoesWhenTheFactorysOwnColle
 // A focus loss during the introduction stamps "LastTime", so the opening that ends it credits
 // the time since (the factory's rule); a line built a moment ago welcomes nobody back.
 TEST_F(FactoryArea, BuildingTheSpawnerShowsNoWelcomeBackThoughItsOpeningCreditsTimeAway) {
-    engine.prefs().setInt("level", 2);  // the factory's introduction, at the displayed level 3
+    ts::Prefs().setInt("level", 2);  // the factory's introduction, at the displayed level 3
     savedSecondsAgo(7200);
     load();
     ASSERT_TRUE(shown("IntroBuildButton"));
     click("IntroBuildButton");
     frame();
-    EXPECT_EQ(engine.prefs().getInt("FactoryObjspawnerLevel", 0), 1);
+    EXPECT_EQ(ts::Prefs().getInt("FactoryObjspawnerLevel", 0), 1);
     EXPECT_EQ(factory().atmMoney, 100.0f);
     EXPECT_FALSE(shown("welcomeBackPanel"));
 }

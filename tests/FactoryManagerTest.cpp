@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "FactoryScene.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/services/Services.h"
 
@@ -93,7 +95,7 @@ TEST_F(Factory, AStampInTheFutureCountsNoTimeAndStaysUntilTheClockPassesIt) {
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(factory().offlineTimeSpent.count(), 0);
     factory().CollectMoney();
-    engine.setFocus(false);
+    engine.get().setFocus(false);
     EXPECT_EQ(prefs().getString("LastTime"), stamp);
 
     // Forward again: only the time past the stamp counts, not the hour the clock was behind.
@@ -108,7 +110,7 @@ TEST_F(Factory, UnreadableSavedTimeIsReportedCountsNoTimeAwayAndIsRewritten) {
     builtLine(1, 0, 1, 40);
     prefs().setString("LastTime", "5/1/2024 1:45:07 PM");  // another culture's date text
     load(0);
-    engine.log().take();
+    ts::Log().take();
     factory().OpenFactory(false);
     EXPECT_FLOAT_EQ(factory().atmMoney, 40.0f);
     EXPECT_EQ(warningsMentioning("\"LastTime\""), 1);
@@ -221,7 +223,7 @@ TEST_F(Factory, FocusLossBeforeTheButtonOpeningKeepsTheStoredAmount) {
     builtLine(1, 0, 3, 500);
     load(0);
     factory().atmMoney = 3.0f;  // what this scene's line has gathered so far
-    engine.setFocus(false);
+    engine.get().setFocus(false);
     EXPECT_GE(prefs().getInt("factory_moneyatm", 0), 500);
     EXPECT_LE(prefs().getInt("factory_moneyatm", 0), 501);
 }
@@ -236,7 +238,7 @@ TEST_F(Factory, DataOnlyCloseBeforeTheButtonOpeningKeepsTheStoredAmount) {
     EXPECT_EQ(factory().atmMoney, 0.0f);
     EXPECT_FALSE(factory().run);
 
-    engine.setFocus(false);  // and a focus loss after the close keeps it too
+    engine.get().setFocus(false);  // and a focus loss after the close keeps it too
     EXPECT_GE(prefs().getInt("factory_moneyatm", 0), 500);
 }
 
@@ -278,7 +280,7 @@ TEST_F(Factory, ClosingSavesTheAtmAndTheTime) {
 
 TEST_F(Factory, FocusLossBeforeTheSpawnerIsBuiltSavesTheTimeThatTheFirstOpeningCredits) {
     load(0);
-    engine.setFocus(false);
+    engine.get().setFocus(false);
     LocalTimePoint saved;
     ASSERT_TRUE(parseLocalTime(prefs().getString("LastTime"), saved));
     EXPECT_EQ(prefs().getInt("factory_moneyatm", -1), 0);
@@ -315,7 +317,7 @@ TEST_F(Factory, OpenFactoryEventSendsTheButtonEventWithTheShownLevel) {
     load(4);
     events();
     factory().OpenFactoryEvent();
-    auto recorded = engine.services().analytics.take();
+    auto recorded = ts::Sdks().analytics.take();
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0].name, "Factory_Button_Open");
     EXPECT_EQ(recorded[0].level, 5);
@@ -348,7 +350,7 @@ TEST_P(FactoryDamage, ExtremeStoredValuesNeverMakeTheAtmNegativeNanOrPastItsCapa
     savedSecondsAgo(60);
     c.damage(prefs());
     load(0);
-    engine.log().take();
+    ts::Log().take();
     factory().OpenFactory(false);
 
     const float atm = factory().atmMoney;

@@ -19,9 +19,11 @@
 #include "meta/IncrementalManager.h"
 #include "meta/LocalTimeText.h"
 #include "platform/Collider.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
+#include "platform/SceneManager.h"
 #include "scenes/RunHookWiring.h"
 #include "screens/EX_UIManager.h"
 #include "services/DPManager.h"
@@ -57,18 +59,17 @@ struct FactoryScene : EngineTest {
 
     FactoryScene() {
         for (int i = 0; i < 10; ++i) levelAssets.push_back(std::make_unique<EX_Level>());
-        engine.scenes().registerScene(0, "Start", [] {});
-        engine.scenes().registerScene(1, "Game", [this] { build(); });
+        ts::Scenes().registerScene(0, "Start", [] {});
+        ts::Scenes().registerScene(1, "Game", [this] { build(); });
     }
 
-    void awayFor(double seconds) { engine.services().clock.shift(seconds); }
+    void awayFor(double seconds) { ts::Sdks().clock.shift(seconds); }
 
-    ts::PreferenceStore& prefs() { return engine.prefs(); }
+    ts::PreferenceStore& prefs() { return ts::Prefs(); }
     // "LastTime" as the game writes it, `secondsAgo` before the device's clock.
     void savedSecondsAgo(double secondsAgo) {
-        const auto t = engine.services().clock.now() -
-                       std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                           std::chrono::duration<double>(secondsAgo));
+        const auto t = ts::Sdks().clock.now() - std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                                    std::chrono::duration<double>(secondsAgo));
         prefs().setString("LastTime", formatLocalTime(std::chrono::floor<std::chrono::seconds>(t)));
     }
 
@@ -88,13 +89,13 @@ struct FactoryScene : EngineTest {
 
     std::vector<std::string> events() {
         std::vector<std::string> out;
-        for (auto& e : engine.services().analytics.take())
+        for (auto& e : ts::Sdks().analytics.take())
             if (e.kind == "custom") out.push_back(e.name);
         return out;
     }
     int warningsMentioning(const std::string& word) {
         int n = 0;
-        for (const auto& line : engine.log().take())
+        for (const auto& line : ts::Log().take())
             n += line.level != ts::LogLevel::Info && line.text.find(word) != std::string::npos;
         return n;
     }

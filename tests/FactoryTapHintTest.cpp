@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "TestEngine.h"
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/GameScenes.h"
@@ -39,14 +40,14 @@ class FactoryTapHint : public ::testing::TestWithParam<Case> {};
 TEST_P(FactoryTapHint, ShowsClearOfTheFactorysControlsAndGoesWithTheTapThatStartsTheRun) {
     const Case& c = GetParam();
     ts::UiSystem ui;
-    ts::Engine engine;
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
-    engine.input().setScreenSize(c.width, c.height);
+    TestEngine engine;
+    ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    ts::Input().setScreenSize(c.width, c.height);
     ui.install(engine);
     registerGameScenes(engine);
-    engine.prefs().setInt("level", 6);
-    engine.prefs().setInt("FactoryObjspawnerLevel", c.spawnerLevel);
-    engine.scenes().loadSceneNow(1);
+    ts::Prefs().setInt("level", 6);
+    ts::Prefs().setInt("FactoryObjspawnerLevel", c.spawnerLevel);
+    ts::Scenes().loadSceneNow(1);
     for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60.0f);
     if (c.welcomeBack) ts::Scenes().findByName("welcomeBackPanel")->setActive(true);
     engine.frame(1.0f / 60.0f);
@@ -61,9 +62,9 @@ TEST_P(FactoryTapHint, ShowsClearOfTheFactorysControlsAndGoesWithTheTapThatStart
         }
 
     // Any tap starts the run; the hint goes with the factory view.
-    engine.input().queuePress({c.width * 0.5f, c.height * 0.5f});
+    ts::Input().queuePress({c.width * 0.5f, c.height * 0.5f});
     engine.frame(1.0f / 60.0f);
-    engine.input().queueRelease();
+    ts::Input().queueRelease();
     for (int i = 0; i < 80; ++i) engine.frame(1.0f / 60.0f);
     EXPECT_EQ(EX_GameManager::Instance()->state, EX_GameManager::STATE::Play) << c.what;
     EXPECT_FALSE(shown("factoryTapHint")) << c.what;

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "TestEngine.h"
 #include "app/ValidateLevels.h"
 #include "content/LevelFolder.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "scenes/LevelLibrary.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LevelFolderFixture : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     fs::path dir = fs::temp_directory_path() /
                    ("tallstack-levels-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -25,7 +25,7 @@ struct LevelFolderFixture : ::testing::Test {
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     std::string logText() {
         std::string out;
-        for (const auto& l : engine.log().take()) out += l.text + "\n";
+        for (const auto& l : ts::Log().take()) out += l.text + "\n";
         return out;
     }
 };
@@ -46,6 +46,31 @@ TEST_F(LevelFolderFixture, BadFileIsSkippedWithItsFaultLoggedAndTheOthersLoad) {
     EXPECT_NE(log.find((dir / "b_bad.json").string() + ":3: unknown type \"coin\""), std::string::npos) << log;
     EXPECT_NE(log.find((dir / "b_bad.json").string() + ": level skipped (1 fault)"), std::string::npos) << log;
     EXPECT_NE(log.find((dir / "c_broken.json").string() + ":1: not valid JSON"), std::string::npos) << log;
+}
+
+// Each fresh engine reads the folder again: an unchanged file plays as it did and a bad one is
+// named again, a changed one is read anew.
+TEST_F(LevelFolderFixture, AFolderReadAgainGivesEachFileAsItsTextNowSays) {
+    write("a_good.json", kGood);
+    write("b_bad.json", kBad);
+    const std::string badFault = (dir / "b_bad.json").string() + ":3: unknown type \"coin\"";
+    for (int read = 0; read < 2; ++read) {
+        LevelLibrary library;
+        ASSERT_EQ(library.load(dir.string()), 1u);
+        EXPECT_EQ(library.file(0).name, "good");
+        EXPECT_EQ(library.file(0).items.size(), 5u);
+        const std::string log = logText();
+        EXPECT_NE(log.find(badFault), std::string::npos) << "read " << read << ": " << log;
+    }
+    write("a_good.json", R"({ "name": "renamed", "trackLength": 200,
+  "objects": [ { "type": "billLine", "x": 0, "z": 10, "count": 7 } ] })");
+    write("b_bad.json", kGood);
+    LevelLibrary library;
+    ASSERT_EQ(library.load(dir.string()), 2u);
+    EXPECT_EQ(library.file(0).name, "renamed");
+    EXPECT_EQ(library.file(0).items.size(), 7u);
+    EXPECT_EQ(library.file(1).name, "good");
+    EXPECT_EQ(logText().find("b_bad.json"), std::string::npos);
 }
 
 TEST_F(LevelFolderFixture, AFileTooLargeToBeALevelIsSkippedAndNamed) {
@@ -127,7 +152,7 @@ TEST_F(LevelFolderFixture, ValidatorFailsOnAnEmptyFolder) {
 TEST(DesignedLevels, EveryDesignedLevelValidates) {
     std::ostringstream out;
     EXPECT_EQ(validateLevels(TALLSTACK_SOURCE_DIR "/content/levels", out), 0) << out.str();
-    ts::Engine engine;
+    TestEngine engine;
     LevelLibrary library;
     EXPECT_GE(library.load(TALLSTACK_SOURCE_DIR "/content/levels"), 15u);
 }

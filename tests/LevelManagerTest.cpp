@@ -4,9 +4,11 @@
 #include <memory>
 #include <set>
 
+#include "TestEngine.h"
 #include "core/EX_LevelManager.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SceneManager.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -20,25 +22,25 @@ struct CountingLevel : EX_Level {
 };
 
 struct LevelFixture : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     std::vector<std::unique_ptr<CountingLevel>> assets;
     int placed = -1;
 
     void makeLevels(int n) {
         for (int i = 0; i < n; ++i) assets.push_back(std::make_unique<CountingLevel>(&placed, i));
-        engine.scenes().registerScene(0, "Game", [this] {
+        ts::Scenes().registerScene(0, "Game", [this] {
             auto& m = ts::GameObject::create("levels").addComponent<EX_LevelManager>();
             for (auto& a : assets) m.levels.push_back(a.get());
         });
     }
     void loadWithSavedLevel(int saved) {
-        engine.prefs().setInt("level", saved);
+        ts::Prefs().setInt("level", saved);
         placed = -1;
-        engine.scenes().loadSceneNow(0);
+        ts::Scenes().loadSceneNow(0);
     }
     std::vector<std::string> attributionEvents() {
         std::vector<std::string> out;
-        for (auto& e : engine.services().analytics.take())
+        for (auto& e : ts::Sdks().analytics.take())
             if (e.kind == "attribution") out.push_back(e.name);
         return out;
     }
@@ -48,7 +50,7 @@ struct LevelFixture : ::testing::Test {
 
 TEST_F(LevelFixture, FreshInstallPlaysTheFirstLevel) {
     makeLevels(20);
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     EXPECT_EQ(placed, 0);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 0);
 }
@@ -76,14 +78,14 @@ TEST_F(LevelFixture, ADamagedSavedLevelPlaysLevelOneWhenNegativeAndKeepsEveryPlu
     } cases[] = {{-1, 0}, {INT_MIN, 0}, {INT_MAX, INT_MAX - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
-        engine.log().take();
+        ts::Log().take();
         loadWithSavedLevel(c.saved);
         EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, c.number);
         EXPECT_GE(placed, 0) << "a level is placed (beyond the designed ones, a random one)";
         if (c.saved < 0) {
             EXPECT_EQ(placed, 0);
         }
-        const auto lines = engine.log().take();
+        const auto lines = ts::Log().take();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, "Saved level " + std::to_string(c.saved) + " is out of range; level " +
                                      std::to_string(c.number + 1) + " is played");
@@ -104,15 +106,15 @@ TEST_F(LevelFixture, MilestonesFireAtTheirSavedLevelsOnly) {
 
 TEST_F(LevelFixture, LoadLevelOutOfRangeAndNextLevelAtTheEnd) {
     makeLevels(3);
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     EX_LevelManager* m = EX_LevelManager::Instance();
-    engine.log().take();
+    ts::Log().take();
     EXPECT_EQ(m->LoadLevel(-1), nullptr);
     EXPECT_EQ(m->LoadLevel(3), nullptr);
     EXPECT_EQ(m->CurrentLevelIndex(), 0);
     m->LoadLevel(2);
     EXPECT_EQ(m->NextLevel(), assets[0].get());
-    auto lines = engine.log().take();
+    auto lines = ts::Log().take();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Invalid Level Index");
     EXPECT_EQ(lines[2].text, "End Of Level Count");
@@ -121,9 +123,9 @@ TEST_F(LevelFixture, LoadLevelOutOfRangeAndNextLevelAtTheEnd) {
 
 TEST_F(LevelFixture, EmptyLevelListReportsAndDoesNotCrash) {
     makeLevels(0);
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     engine.frame(1.0f / 60);
-    auto lines = engine.log().take();
+    auto lines = ts::Log().take();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].level, ts::LogLevel::Error);
     EXPECT_NE(lines[0].text.find("level list is empty"), std::string::npos);
@@ -131,7 +133,7 @@ TEST_F(LevelFixture, EmptyLevelListReportsAndDoesNotCrash) {
 
 TEST_F(LevelFixture, MilestoneRecordsNameTheLevelNeverTheAccountToken) {
     makeLevels(3);
-    engine.scenes().registerScene(0, "Game", [this] {
+    ts::Scenes().registerScene(0, "Game", [this] {
         auto& m = ts::GameObject::create("levels").addComponent<EX_LevelManager>();
         for (auto& a : assets) m.levels.push_back(a.get());
         m.milestoneTokens = {"tok9ab", "tok19c", "tok29d", "tok39e", "tok49f"};

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "TestEngine.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -42,20 +43,20 @@ const std::string kConfigReply = R"({"values": {"FinishAnimationAB": 1, "IncomeU
 
 // One run of the game: an engine, its store carried over from the run before, and the client.
 struct GameRun {
-    ts::Engine engine;
+    TestEngine engine;
     FakeTransport* transport = nullptr;
     std::unique_ptr<LiveClient> client;
     int loadedNotices = 0;
 
     explicit GameRun(const std::map<std::string, ts::PrefValue>& stored = {}, const std::string& server = kServer) {
         for (const auto& [key, value] : stored) {
-            if (auto* i = std::get_if<int>(&value)) engine.prefs().setInt(key, *i);
-            if (auto* f = std::get_if<float>(&value)) engine.prefs().setFloat(key, *f);
-            if (auto* s = std::get_if<std::string>(&value)) engine.prefs().setString(key, *s);
+            if (auto* i = std::get_if<int>(&value)) ts::Prefs().setInt(key, *i);
+            if (auto* f = std::get_if<float>(&value)) ts::Prefs().setFloat(key, *f);
+            if (auto* s = std::get_if<std::string>(&value)) ts::Prefs().setString(key, *s);
         }
         auto t = std::make_unique<FakeTransport>();
         transport = t.get();
-        engine.services().analytics.onRemoteConfigLoaded.push_back([this] { ++loadedNotices; });
+        ts::Sdks().analytics.onRemoteConfigLoaded.push_back([this] { ++loadedNotices; });
         client = std::make_unique<LiveClient>(engine, std::move(t), server);
         client->start();
     }
@@ -74,11 +75,11 @@ struct GameRun {
         return out;
     }
     bool logged(const std::string& piece) {
-        for (const ts::LogLine& l : engine.log().take())
+        for (const ts::LogLine& l : ts::Log().take())
             if (l.text.find(piece) != std::string::npos) return true;
         return false;
     }
-    ts::AnalyticsSdk& sdk() { return engine.services().analytics; }
+    ts::AnalyticsSdk& sdk() { return ts::Sdks().analytics; }
     json status() const { return json::parse(client->status().dump()); }
 };
 
@@ -86,7 +87,7 @@ TEST(LiveClient, AsksForTheConfigurationOnceAndServesItWithOneNotice) {
     GameRun run;
     run.frames(3);
     ASSERT_EQ(run.transport->sent.size(), 1u);
-    const std::string install = run.engine.prefs().getString(LiveClient::kInstallIdKey);
+    const std::string install = ts::Prefs().getString(LiveClient::kInstallIdKey);
     EXPECT_EQ(install.size(), 32u);
     EXPECT_EQ(run.transport->sent[0].url, std::string(kServer) + "/v1/config?install=" + install);
     EXPECT_EQ(run.loadedNotices, 0);
@@ -140,7 +141,7 @@ TEST(LiveClient, SendsTheEventsAtTheLevelsEndInOneBatch) {
     const auto batches = run.batches();
     ASSERT_EQ(batches.size(), 1u);
     const json& b = batches[0];
-    EXPECT_EQ(b["install"], run.engine.prefs().getString(LiveClient::kInstallIdKey));
+    EXPECT_EQ(b["install"], ts::Prefs().getString(LiveClient::kInstallIdKey));
     EXPECT_EQ(b["dropped"], 0);
     EXPECT_EQ(b["batch"].get<std::string>().size(), 32u);
     EXPECT_EQ(b["session"].get<std::string>().size(), 16u);
@@ -211,14 +212,14 @@ TEST(LiveClient, AKilledRunsBatchIsSentAgainUnderItsIdByTheNextRun) {
         first.sdk().levelCompleted(1);
         first.frames(1);
         id = first.batches().at(0)["batch"];
-        install = first.engine.prefs().getString(LiveClient::kInstallIdKey);
+        install = ts::Prefs().getString(LiveClient::kInstallIdKey);
         first.sdk().levelStarted(2);  // after the batch left: not in it
         first.frames(1);
-        stored = first.engine.prefs().values();  // killed here: the answer never comes
+        stored = ts::Prefs().values();  // killed here: the answer never comes
     }
     GameRun second(stored);
     second.frames(1);
-    EXPECT_EQ(second.engine.prefs().getString(LiveClient::kInstallIdKey), install);
+    EXPECT_EQ(ts::Prefs().getString(LiveClient::kInstallIdKey), install);
     auto batches = second.batches();
     ASSERT_EQ(batches.size(), 1u) << "what the last run left goes at start";
     EXPECT_EQ(batches[0]["batch"], id);
@@ -257,7 +258,7 @@ TEST(LiveClient, LosingFocusSendsAtOnce) {
     GameRun run;
     run.frames(1);
     run.sdk().customEvent("shop_open", 3);
-    run.engine.setFocus(false);
+    run.engine.get().setFocus(false);
     EXPECT_EQ(run.batches().size(), 1u);
 }
 
@@ -272,8 +273,8 @@ TEST(LiveClient, ThePagesLiveJsonNamesTheServerOrNone) {
         none.sdk().levelCompleted(1);
         none.frames(10);
         EXPECT_EQ(none.transport->sent.size(), 1u);
-        EXPECT_FALSE(none.engine.prefs().hasKey(LiveClient::kInstallIdKey)) << "no trace without a server";
-        EXPECT_FALSE(none.engine.prefs().hasKey(LiveEventQueue::kPrefKey));
+        EXPECT_FALSE(ts::Prefs().hasKey(LiveClient::kInstallIdKey)) << "no trace without a server";
+        EXPECT_FALSE(ts::Prefs().hasKey(LiveEventQueue::kPrefKey));
         EXPECT_TRUE(none.client->idle());
     }
 
@@ -301,7 +302,7 @@ TEST(LiveClient, ThePagesLiveJsonNamesTheServerOrNone) {
 
 TEST(LiveClient, ReplacesAStoredInstallIdThatIsNotOne) {
     GameRun run({{LiveClient::kInstallIdKey, std::string("not-an-id")}});
-    const std::string id = run.engine.prefs().getString(LiveClient::kInstallIdKey);
+    const std::string id = ts::Prefs().getString(LiveClient::kInstallIdKey);
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_TRUE(run.logged("is not 32 hex digits"));

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/SceneManager.h"
@@ -25,7 +25,7 @@ struct Probe : Behaviour {
 }  // namespace
 
 TEST(ObjectModel, RefReadsEmptyOnceTheObjectIsDestroyedAtEndOfFrame) {
-    Engine engine;
+    TestEngine engine;
     GameObject& go = GameObject::create("bill");
     Ref<GameObject> ref(&go);
     Scenes().destroy(go);
@@ -41,7 +41,7 @@ TEST(ObjectModel, ReadingThroughADeadOrEmptyRefStopsADebugBuildWithItsType) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            Engine engine;
+            TestEngine engine;
             GameObject& go = GameObject::create("bill");
             Ref<GameObject> ref(&go);
             Scenes().destroyImmediate(go);
@@ -52,7 +52,7 @@ TEST(ObjectModel, ReadingThroughADeadOrEmptyRefStopsADebugBuildWithItsType) {
 }
 
 TEST(ObjectModel, MomentsRunInOrderAndInactiveObjectsSleep) {
-    Engine engine;
+    TestEngine engine;
     std::vector<std::string> ev;
     GameObject& go = GameObject::create("probe");
     go.addComponent<Probe>(&ev);
@@ -71,7 +71,7 @@ TEST(ObjectModel, MomentsRunInOrderAndInactiveObjectsSleep) {
 }
 
 TEST(ObjectModel, SceneLoadKeepsPersistentObjectsAndRebuildsTheRest) {
-    Engine engine;
+    TestEngine engine;
     int builds = 0;
     Scenes().registerScene(0, "start", [&] {
         ++builds;
@@ -91,7 +91,7 @@ TEST(ObjectModel, SceneLoadKeepsPersistentObjectsAndRebuildsTheRest) {
 }
 
 TEST(ObjectModel, WorldPositionFollowsParentAndSurvivesReparenting) {
-    Engine engine;
+    TestEngine engine;
     GameObject& parent = GameObject::create("parent");
     parent.transform().setPosition({1, 2, 3});
     parent.transform().setEulerAngles({0, 90, 0});
@@ -140,7 +140,7 @@ TEST(ObjectModel, KeptWorldPoseFollowsEveryChangeUpTheTree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine engine;
+        TestEngine engine;
         GameObject& top = GameObject::create("top");
         top.transform().setPosition({1, 2, 3});
         top.transform().setEulerAngles({0, 90, 0});
@@ -174,7 +174,7 @@ TEST(ObjectModel, KeptWorldPoseFollowsEveryChangeUpTheTree) {
 }
 
 TEST(ObjectModel, ActiveAndDoomedFlagsFollowTheTree) {
-    Engine engine;
+    TestEngine engine;
     GameObject& off = GameObject::create("off");
     off.setActive(false);
     GameObject& on = GameObject::create("on");
@@ -237,7 +237,7 @@ struct Closer final : Behaviour {
 }  // namespace
 
 TEST(ObjectModel, FrameMomentsReachEveryClassThatOverridesThemAtAnyLevel) {
-    Engine engine;
+    TestEngine engine;
     Counts counts;
     GameObject& go = GameObject::create("busy");
     go.addComponent<QuietStepper>(&counts);
@@ -256,7 +256,7 @@ TEST(ObjectModel, FrameMomentsReachEveryClassThatOverridesThemAtAnyLevel) {
 }
 
 TEST(ObjectModel, GetComponentFindsTheFirstThatIsOfTheAskedClass) {
-    Engine engine;
+    TestEngine engine;
     Counts counts;
     GameObject& go = GameObject::create("busy");
     auto& quiet = go.addComponent<QuietStepper>(&counts);
@@ -293,7 +293,7 @@ struct Once : Behaviour {
 }  // namespace
 
 TEST(ObjectModel, UpdatesMadeOrDestroyedDuringTheWalkKeepItsOrder) {
-    Engine engine;
+    TestEngine engine;
     std::vector<std::string> log;
     Counts counts;
     GameObject::create("a").addComponent<Named>(&log);

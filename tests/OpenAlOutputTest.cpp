@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "TestEngine.h"
 #include "GameSound.h"
 #include "TallstackProcess.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/services/Services.h"
@@ -65,11 +65,11 @@ TEST(OpenAlOutputDeathTest, AMissingDeviceLeavesOneLogLineAndASilentConsole) {
             TempFolder tmp;
             // ALSA with a card that is not there: its library complains on the console.
             useOpenAlConfig(tmp, "[general]\ndrivers = alsa\n[alsa]\ndevice = tallstack-no-such-card\n");
-            ts::Engine engine;
+            TestEngine engine;
             ts::startSound(engine, false);
-            const std::vector<ts::LogLine> log = engine.log().take();
+            const std::vector<ts::LogLine> log = ts::Log().take();
             const bool one = log.size() == 1 && log[0].text.rfind("Sound: no audio device", 0) == 0;
-            std::exit(one && !engine.services().sound.hasOutput() ? 0 : 1);
+            std::exit(one && !ts::Sdks().sound.hasOutput() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "^$");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/render/ParticlePool.h"
 #include "platform/render/ParticleSystem.h"
@@ -15,7 +15,7 @@
 using namespace ts;
 
 TEST(ParticlePool, BurstsLiveTheirLifetimeAndNeverOutgrowThePool) {
-    Engine engine;
+    TestEngine engine;
     auto& ps = GameObject::create("fx").addComponent<ParticleSystem>();
     ps.lifetime = 0.5f;
     ParticlePool pool(64);
@@ -32,7 +32,7 @@ TEST(ParticlePool, BurstsLiveTheirLifetimeAndNeverOutgrowThePool) {
 // A burst drawn late starts where its lifetime has taken it: part way, it has flown out
 // from its origin; past its longest life (1.3 x the lifetime), nothing of it is left to draw.
 TEST(ParticlePool, ABurstDrawnLateStartsPartWayThroughItsLifeOrNotAtAll) {
-    Engine engine;
+    TestEngine engine;
     auto& ps = GameObject::create("fx").addComponent<ParticleSystem>();
     ps.lifetime = 1.0f;
     ParticlePool pool(64);

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "TestEngine.h"
 #include "platform/DebugLog.h"
 #include "platform/GameObject.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
@@ -43,7 +43,7 @@ class RenderOffscreen : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         std::string error;
         offscreen = OffscreenRenderer::create(kW, kH, error);
         if (!offscreen) GTEST_SKIP() << "no EGL device for offscreen rendering: " << error;
@@ -96,7 +96,7 @@ protected:
         return n;
     }
 
-    Engine engine;
+    TestEngine engine;
     std::unique_ptr<OffscreenRenderer> offscreen;
     Camera* camera = nullptr;
     DirectionalLight* light = nullptr;
@@ -323,11 +323,11 @@ TEST_F(RenderOffscreen, SamePictureOnEveryRun) {
 TEST_F(RenderOffscreen, UnknownModelsAndTexturesAreLoggedOnceAndDrawnPlain) {
     MeshRenderer& m = add(MeshShape::Model, {0, 0.5f, 0}, glm::vec3(1), glm::vec4(1), "dragon");
     m.material().texture = "Textures/missing.png";
-    engine.log().take();
+    Log().take();
     shot();
     shot();
     int model = 0, texture = 0;
-    for (const LogLine& l : engine.log().take()) {
+    for (const LogLine& l : Log().take()) {
         model += l.text.find("'dragon'") != std::string::npos;
         texture += l.text.find("Textures/missing.png") != std::string::npos;
     }
@@ -363,7 +363,7 @@ TEST_F(RenderOffscreen, PortraitsAreDrawnOnceIntoTheImagesThatShowThem) {
     EXPECT_GT(corner.b, corner.r + 0.1f);
     shot();
     EXPECT_LT(offscreen->renderer().stats().drawCalls, firstCalls) << "drawn with the first frame only";
-    for (const LogLine& l : engine.log().take()) EXPECT_EQ(l.text.find("icon:test-portrait"), std::string::npos) << l.text;
+    for (const LogLine& l : Log().take()) EXPECT_EQ(l.text.find("icon:test-portrait"), std::string::npos) << l.text;
 
     // Registered anew, it is drawn anew.
     redraw("test-portrait-green", {0.1f, 0.8f, 0.1f, 1});
@@ -373,7 +373,7 @@ TEST_F(RenderOffscreen, PortraitsAreDrawnOnceIntoTheImagesThatShowThem) {
 
 TEST(RenderOffscreenPng, WritesAReadablePng) {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    Engine engine;
+    TestEngine engine;
     const std::string path = ::testing::TempDir() + "/offscreen-shot.png";
     std::string error;
     if (!renderOffscreenPng(engine, path, 64, 96, &error)) {
@@ -384,5 +384,5 @@ TEST(RenderOffscreenPng, WritesAReadablePng) {
     ASSERT_TRUE(loadPng(path, 4, back, error)) << error;
     EXPECT_EQ(back.width, 64);
     EXPECT_EQ(back.height, 96);
-    EXPECT_EQ(engine.input().screenWidth(), 64);
+    EXPECT_EQ(Input().screenWidth(), 64);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/desktop/OffscreenRenderer.h"
@@ -48,8 +48,8 @@ TEST(RenderSkip, AnUnchangedPictureIsNotDrawnAgainAndEveryChangeIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine engine;
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        TestEngine engine;
+        Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         GameObject& box = GameObject::create("box");
         box.transform().setPosition({0.0f, 0.0f, 2.0f});
         box.addComponent<MeshRenderer>().material().color = {0.9f, 0.3f, 0.2f, 1.0f};
@@ -71,7 +71,7 @@ TEST(RenderSkip, AnUnchangedPictureIsNotDrawnAgainAndEveryChangeIs) {
         EXPECT_NE(target->read().data, drawn.data);
     }
     // Another size is another picture.
-    Engine engine;
+    TestEngine engine;
     engine.frame(kFrame);
     EXPECT_TRUE(target->renderIfChanged(engine));
     EXPECT_FALSE(target->renderIfChanged(engine));

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "TestEngine.h"
 #include "platform/DebugLog.h"
 #include "platform/SceneManager.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/render/RenderWarmUp.h"
-#include "platform/Engine.h"
 #include "platform/desktop/OffscreenRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelRegistry.h"
@@ -59,21 +59,21 @@ bool haveEgl() {
 // The app's start with the test network's default start-up, every frame drawn; the stats of
 // the first frame that draws the game scene.
 RenderStats firstGameFrame(bool throughTheStartScene) {
-    Engine engine;
-    engine.log().setEcho(false);
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    TestEngine engine;
+    Log().setEcho(false);
+    Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     ServiceSettings::use({});
     auto network = std::make_unique<TestAdNetwork>();
     network->attach(engine);
-    engine.services().ads = std::move(network);
+    Sdks().ads = std::move(network);
     registerGameScenes(engine);
-    engine.scenes().loadSceneNow(throughTheStartScene ? 0 : 1);
+    Scenes().loadSceneNow(throughTheStartScene ? 0 : 1);
     auto offscreen = offscreenOrSkip();
     if (!offscreen) return {};
     for (int i = 0; i < 120; ++i) {
         engine.frame(kFrame);
         offscreen->render(engine);
-        if (engine.scenes().activeSceneIndex() == 1) return offscreen->renderer().stats();
+        if (Scenes().activeSceneIndex() == 1) return offscreen->renderer().stats();
     }
     ADD_FAILURE() << "no game scene within two seconds";
     return {};
@@ -108,8 +108,8 @@ TEST(RenderStartUp, TheGameScenesFirstFrameAfterTheSplashBuildsNoMeshAndLoadsNoT
 
 TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
-    Engine engine;
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    TestEngine engine;
+    Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     addRedBoxPortrait("icon:no-mark");  // drawn into its own target, the frame's left as it was
     // A lit box and a see-through panel over it: the picture the warm-up must leave as it is.
     GameObject& box = GameObject::create("box");
@@ -129,14 +129,14 @@ TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
     // its warm-up works through everything there is.
     auto warming = offscreenOrSkip();
     ASSERT_TRUE(warming);
-    engine.renderWarmUp().ask(ModelRegistry::names(), patternNames());
-    for (int pass = 0; pass < 40 && engine.renderWarmUp().namesLeft(); ++pass) {
+    WarmUp().ask(ModelRegistry::names(), patternNames());
+    for (int pass = 0; pass < 40 && WarmUp().namesLeft(); ++pass) {
         warming->render(engine);
         ASSERT_EQ(warming->read().data, picture.data) << "pass " << pass;
     }
-    EXPECT_FALSE(engine.renderWarmUp().namesLeft());
+    EXPECT_FALSE(WarmUp().namesLeft());
     // Hurried, the rest (the portrait at least) goes into one frame, which still shows nothing of it.
-    engine.renderWarmUp().hurry();
+    WarmUp().hurry();
     warming->render(engine);
     EXPECT_EQ(warming->read().data, picture.data);
 }
@@ -145,9 +145,9 @@ TEST(RenderStartUp, WarmingUpLeavesNoMarkInThePicture) {
 // being built) all are in before the frame that could show one.
 TEST(RenderStartUp, AHurriedWarmUpDrawsEveryPortraitBeforeTheNextFrameShowsIt) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
-    Engine engine;
-    engine.log().setEcho(false);
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    TestEngine engine;
+    Log().setEcho(false);
+    Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     addRedBoxPortrait("icon:hurried");
     GameObject& icon = centreImage("icon", "icon:hurried");
     // Without a warm-up the portrait is drawn before the first frame: the picture to match.
@@ -162,18 +162,18 @@ TEST(RenderStartUp, AHurriedWarmUpDrawsEveryPortraitBeforeTheNextFrameShowsIt) {
     auto warming = offscreenOrSkip();
     ASSERT_TRUE(warming);
     icon.setActive(false);
-    engine.renderWarmUp().ask(ModelRegistry::names(), patternNames());
+    WarmUp().ask(ModelRegistry::names(), patternNames());
     warming->render(engine);
-    engine.renderWarmUp().hurry();
+    WarmUp().hurry();
     icon.setActive(true);
     warming->render(engine);
     EXPECT_EQ(warming->read().data, picture.data);
-    for (const LogLine& l : engine.log().take()) EXPECT_EQ(l.text.find("icon:hurried"), std::string::npos) << l.text;
+    for (const LogLine& l : Log().take()) EXPECT_EQ(l.text.find("icon:hurried"), std::string::npos) << l.text;
 }
 
 TEST(RenderStartUp, AnIconAskedForBeforeTheAtlasIsDrawnShowsAtOnce) {
     if (!haveEgl()) GTEST_SKIP() << "no EGL device for offscreen rendering";
-    Engine engine;
+    TestEngine engine;
     centreImage("coin", "coin");
     auto offscreen = offscreenOrSkip();
     ASSERT_TRUE(offscreen);
@@ -205,7 +205,7 @@ TEST(RenderStartUp, BehindAScreenCoveringImageTheWorldIsNotDrawn) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Engine engine;
+        TestEngine engine;
         GameObject& box = GameObject::create("box");
         box.transform().setPosition({0.0f, 0.0f, 2.0f});
         box.addComponent<MeshRenderer>();

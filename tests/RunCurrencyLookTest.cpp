@@ -110,7 +110,7 @@ TEST_F(RunLook, AFixedRunThroughBillsAGateACardAndAnAtmPaysTheSameInTheLook) {
         atm({0.0f, 1.0f, 45.0f});
     };
     auto runCourse = [this](bool inTheLook) {
-        engine.random().setSeed(7);
+        ts::Rng().setSeed(7);
         load();
         carry(2);
         if (inTheLook) game().InitCurrency(&look);

@@ -27,7 +27,7 @@ struct RunFeedback : ::testing::Test {
 
     void play(const std::string& levelJson) {
         levels.write("level01.json", levelJson);
-        rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameAutomation(rig.protocol);
         registerScreenAutomation(rig.protocol);
         GameSceneOptions options;
@@ -46,7 +46,7 @@ struct RunFeedback : ::testing::Test {
     }
     size_t objectCount() {
         size_t n = 0;
-        rig.engine.scenes().forEachObject([&](ts::GameObject&) { ++n; });
+        ts::Scenes().forEachObject([&](ts::GameObject&) { ++n; });
         return n;
     }
     static bool shows(const json& reply) { return !reply.contains("error") && reply.at("active").get<bool>(); }
@@ -223,7 +223,7 @@ TEST_F(RunFeedback, TheFinishHandsTheMoneyToTheColumnsCounterAndTheTopRowGivesWa
     EXPECT_TRUE(flew) << "the carried amount did not fly into the column";
     EXPECT_GT(shownCount, 12.0);  // counted up to 12, then multiplied
     for (const char* top : {"levelTxts0", "coinCounter"}) {
-        const ts::GameObject* go = rig.engine.scenes().findByName(top);
+        const ts::GameObject* go = ts::Scenes().findByName(top);
         ASSERT_NE(go, nullptr) << top;
         EXPECT_TRUE(go->activeSelf()) << top << " did not come back";
     }

@@ -1,5 +1,6 @@
 // The finish: the money column, its rise and multiplier, the best-pile marker, losing
 // with no money, the finish ATM and the two finish variants.
+#include "TestEngine.h"
 #include "RunScene.h"
 #include "core/Multiplier.h"
 #include "platform/GameTime.h"
@@ -40,7 +41,7 @@ struct RunPile : RunFinish, ::testing::WithParamInterface<PileCase> {};
 
 TEST_P(RunPile, TheColumnLiftsTheCharacterByTheHandScoreAndTheHeightSetsTheMultiplier) {
     const PileCase c = GetParam();
-    engine.prefs().setFloat("IncomeValue", c.income);
+    ts::Prefs().setFloat("IncomeValue", c.income);
     load();
     carry(c.bills);
     runToFinish();
@@ -72,7 +73,7 @@ TEST_P(RunPile, TheColumnLiftsTheCharacterByTheHandScoreAndTheHeightSetsTheMulti
     EXPECT_EQ(game().state, STATE::Win);
     EXPECT_TRUE(shown("levelCompletePanel"));
     EXPECT_FALSE(shown("Score"));
-    EXPECT_EQ(engine.prefs().getInt("level", 0), 1);
+    EXPECT_EQ(ts::Prefs().getInt("level", 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunPile,
@@ -89,7 +90,7 @@ TEST(RunPileSize, LargeHandScoresGiveTheFixedPileSizes) {
     struct Case { float hand; int moneyHs; };
     const Case cases[] = {{0.5f, 0}, {29, 29}, {754, 754}, {755, 755}, {5000, 755}, {5001, 762}, {25001, 776},
                           {50001, 790}, {100001, 804}, {250001, 818}, {1000001, 832}};
-    ts::Engine engine;
+    TestEngine engine;
     ts::GameObject::create("DPManager").addComponent<DPManager>();
     auto& gm = ts::GameObject::create("EX_GameManager").addComponent<EX_GameManager>();
     for (const Case& c : cases) {
@@ -108,15 +109,15 @@ struct RunMarker : RunFinish, ::testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(RunMarker, TheBestPileMarkerIsPushedUpUnderTheCharacterAndNeverDown) {
     const MarkerCase c = GetParam();
-    engine.prefs().setFloat("HighScorePos", c.savedBefore);
-    engine.prefs().setFloat("IncomeValue", 10.0f);
+    ts::Prefs().setFloat("HighScorePos", c.savedBefore);
+    ts::Prefs().setFloat("IncomeValue", 10.0f);
     load();
     EXPECT_FLOAT_EQ(object("HighScore").transform().position().y, c.savedBefore);
     carry(10);
     runToFinish();
     run(5.3f);
     EXPECT_NEAR(object("HighScore").transform().position().y, c.after, 1e-3f);
-    EXPECT_NEAR(engine.prefs().getFloat("HighScorePos", 0.0f), c.after, 1e-3f);
+    EXPECT_NEAR(ts::Prefs().getFloat("HighScorePos", 0.0f), c.after, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunMarker, ::testing::Values(MarkerCase{40.0f, 40.0f}, MarkerCase{10.0f, 30.73f}));
@@ -154,15 +155,15 @@ TEST_F(RunFinish, OnlyTheRunAndItsEndAreDrawnAtTheDisplaysRate) {
     load();
     frame();
     run(0.5f);
-    EXPECT_EQ(engine.time().renderFrameInterval(), 2) << "the level start";
+    EXPECT_EQ(ts::Time().renderFrameInterval(), 2) << "the level start";
     play();
     frame();
-    EXPECT_EQ(engine.time().renderFrameInterval(), 1) << "the run";
+    EXPECT_EQ(ts::Time().renderFrameInterval(), 1) << "the run";
     game().Win();
     run(1.5f);
-    EXPECT_EQ(engine.time().renderFrameInterval(), 1) << "the panel coming in";
+    EXPECT_EQ(ts::Time().renderFrameInterval(), 1) << "the panel coming in";
     run(1.0f);
-    EXPECT_EQ(engine.time().renderFrameInterval(), 2) << "the panel standing";
+    EXPECT_EQ(ts::Time().renderFrameInterval(), 2) << "the panel standing";
 }
 
 struct NoPileCase {
@@ -175,7 +176,7 @@ struct RunNoPile : RunFinish, ::testing::WithParamInterface<NoPileCase> {};
 
 TEST_P(RunNoPile, MoneyWithoutAPileBillWinsWithTheUnmultipliedHandScore) {
     const NoPileCase c = GetParam();
-    engine.prefs().setFloat("IncomeValue", c.income);
+    ts::Prefs().setFloat("IncomeValue", c.income);
     load();
     carry(c.bills);
     runToFinish();
@@ -220,7 +221,7 @@ struct RunHandOver : RunFinish, ::testing::WithParamInterface<HandOverCase> {};
 
 TEST_P(RunHandOver, BillsReachingTheConveyorStopTheRowGrowingAndGoOnToTheFinish) {
     const HandOverCase c = GetParam();
-    engine.prefs().setInt("FinishAnimationAB", c.variant);
+    ts::Prefs().setInt("FinishAnimationAB", c.variant);
     extra = [] {
         thing("conveyer", "Conveyer", {0.0f, 1.0f, 4.0f}, {6.0f, 3.0f, 0.4f});
         bill({0.0f, 1.0f, 30.0f});
@@ -261,7 +262,7 @@ struct RunFinishAb : RunFinish, ::testing::WithParamInterface<FinishAbCase> {};
 
 TEST_P(RunFinishAb, TheFinishControllerRegistersTheAtmAndArrangesItForTheVariant) {
     const FinishAbCase c = GetParam();
-    engine.prefs().setInt("FinishAnimationAB", c.variant);
+    ts::Prefs().setInt("FinishAnimationAB", c.variant);
     extra = [] {
         ts::GameObject& finish = ts::GameObject::create("finish");
         auto& ab = finish.addComponent<FinishAnimationABController>();
@@ -305,7 +306,7 @@ struct RunFinishFly : RunFinish, ::testing::WithParamInterface<FlyCase> {};
 
 TEST_P(RunFinishFly, InTheFlyingVariantUpTo15BillsLeaveTheAtmOneAfterAnotherWithinASecond) {
     const FlyCase c = GetParam();
-    engine.prefs().setInt("FinishAnimationAB", 1);
+    ts::Prefs().setInt("FinishAnimationAB", 1);
     load();
     game().atmCollectedMoney = c.collected;  // as if deposited earlier in the run
     game().handScore = c.collected;

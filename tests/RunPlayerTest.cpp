@@ -68,7 +68,7 @@ struct RunKeepWalking : RunPlayer, ::testing::WithParamInterface<WalkCase> {};
 
 TEST_P(RunKeepWalking, LiftingTheFingerKeepsRunningOnlyWithKeepWalking) {
     const WalkCase c = GetParam();
-    engine.prefs().setInt("KeepWalking", c.keepWalking);
+    ts::Prefs().setInt("KeepWalking", c.keepWalking);
     load();
     play();
     frame();
@@ -113,7 +113,7 @@ struct RunAtmPush : RunPlayer, ::testing::WithParamInterface<AtmPushCase> {};
 
 TEST_P(RunAtmPush, RunningIntoAnAtmKnocksItDownOrPushesTheCharacterBackByVariant) {
     const AtmPushCase c = GetParam();
-    engine.prefs().setInt("AtmPushbackAB", c.variant);
+    ts::Prefs().setInt("AtmPushbackAB", c.variant);
     extra = [] {
         ts::GameObject& machine = atm({0.0f, 1.0f, 14.0f});
         machine.addComponent<AtmEventCheck>();
@@ -168,7 +168,7 @@ TEST_F(RunPlayer, MilestonesAreSentOncePerAtm) {
     a.FirstBump();
     a.FirstBump();
     b.FirstMoney();
-    const std::vector<ts::AnalyticsEvent> sent = engine.services().analytics.take();
+    const std::vector<ts::AnalyticsEvent> sent = ts::Sdks().analytics.take();
     std::vector<std::string> names;
     for (const auto& e : sent)
         if (e.kind == "custom") {
@@ -215,7 +215,7 @@ struct RunFirstTap : RunPlayer, ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(RunFirstTap, TheFirstTapStartsTheRunAndGlidesTheCameraOnceTheFactoryIsIntroduced) {
     const TapCase c = GetParam();
-    engine.prefs().setInt("FactoryButtonAB", c.buttonAb);
+    ts::Prefs().setInt("FactoryButtonAB", c.buttonAb);
     load(c.won);
     EXPECT_EQ(shown("factory_Button"), c.button);
     EXPECT_EQ(game().state, STATE::Pause);
@@ -224,7 +224,7 @@ TEST_P(RunFirstTap, TheFirstTapStartsTheRunAndGlidesTheCameraOnceTheFactoryIsInt
     play();
     EXPECT_EQ(game().state, STATE::Play);
     EXPECT_TRUE(CameraFollow::Rig()->follow);
-    const std::vector<ts::AnalyticsEvent> sent = engine.services().analytics.take();
+    const std::vector<ts::AnalyticsEvent> sent = ts::Sdks().analytics.take();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().kind, "level_start");
     EXPECT_EQ(sent.back().level, c.won + 1);
@@ -243,12 +243,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, RunFirstTap,
                                            TapCase{2, 1, false, false}, TapCase{5, 1, false, true}));
 
 TEST_F(RunPlayer, TheSavedHapticsSettingIsAppliedAtTheStart) {
-    engine.prefs().setInt("HapticsActive", 0);
+    ts::Prefs().setInt("HapticsActive", 0);
     load();
-    EXPECT_FALSE(engine.services().haptics.enabled());
+    EXPECT_FALSE(ts::Sdks().haptics.enabled());
     game().SetHaptics(true);
-    EXPECT_TRUE(engine.services().haptics.enabled());
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", 0), 1);
+    EXPECT_TRUE(ts::Sdks().haptics.enabled());
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", 0), 1);
 }
 
 TEST_F(RunPlayer, NothingMovesOutsidePlay) {

@@ -2,13 +2,15 @@
 // the stage row, as the scene wires them, while a runner holds the finger down and runs.
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "TallstackProcess.h"
 #include "core/EX_GameManager.h"
 #include "core/StageUIManager.h"
-#include "platform/Engine.h"
+#include "platform/DebugLog.h"
 #include "platform/PointerInput.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/render/TexturePatterns.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,13 +31,13 @@ constexpr const char* kStaged = R"({"name": "Staged", "trackLength": 90, "object
 
 struct RunProgress : ::testing::Test {
     TempFolder levels;
-    ts::Engine engine;
+    TestEngine engine;
 
     RunProgress() {
         levels.write("level01.json", kPlain);
         levels.write("level02.json", kStaged);
         levels.write("level03.json", kPlain);  // the factory opens the scene from level 3
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         GameSceneOptions options;
         options.levelsDir = levels.path().string();
         registerGameScenes(engine, options);
@@ -43,11 +45,11 @@ struct RunProgress : ::testing::Test {
 
     // Loads level `won` + 1, gives the first tap and holds the finger down: a straight run.
     void start(int won) {
-        engine.prefs().setInt("level", won);
-        engine.scenes().loadSceneNow(1);
+        ts::Prefs().setInt("level", won);
+        ts::Scenes().loadSceneNow(1);
         frame();
         ts::Scenes().findByName("FirstTap")->getComponent<ts::Button>()->click();
-        engine.input().queuePress({540.0f, 600.0f});
+        ts::Input().queuePress({540.0f, 600.0f});
         frame();
     }
     void frame() { engine.frame(1.0f / 60.0f); }
@@ -127,7 +129,7 @@ TEST_F(RunProgress, AProgressBarTheSceneDidNotWireIsLoggedOnceAndTheRunGoesOn) {
     EX_UIManager::Instance()->progressionSlider.reset();
     runTo(40.0f);
     int reports = 0;
-    for (const ts::LogLine& line : engine.log().take())
+    for (const ts::LogLine& line : ts::Log().take())
         reports += line.text == "Scene reference not set: EX_UIManager.progressionSlider";
     EXPECT_EQ(reports, 1);
     EXPECT_GE(runnerZ(), 40.0f);
@@ -138,8 +140,8 @@ TEST_F(RunProgress, AProgressBarTheSceneDidNotWireIsLoggedOnceAndTheRunGoesOn) {
 // opens on from level 3 (and the welcome back over it) and over the shop, and comes in with
 // the first tap.
 TEST_F(RunProgress, TheBarStaysOutOfTheWayOfTheFactoryAndTheShopAndComesInWithTheRun) {
-    engine.prefs().setInt("level", 2);
-    engine.scenes().loadSceneNow(1);
+    ts::Prefs().setInt("level", 2);
+    ts::Scenes().loadSceneNow(1);
     for (int i = 0; i < 30; ++i) frame();
     ASSERT_FALSE(ts::Scenes().findByName("dragToPlay")->activeInHierarchy()) << "the factory is not open";
     EXPECT_FALSE(barShows()) << "over the factory";
@@ -151,7 +153,7 @@ TEST_F(RunProgress, TheBarStaysOutOfTheWayOfTheFactoryAndTheShopAndComesInWithTh
     EXPECT_FALSE(barShows()) << "back from the shop";
 
     click("FirstTap");
-    engine.input().queuePress({540.0f, 600.0f});
+    ts::Input().queuePress({540.0f, 600.0f});
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_TRUE(barShows());
     EXPECT_GT(bar(), 0.0f);

@@ -15,9 +15,11 @@
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
 #include "platform/Collider.h"
+#include "platform/DebugLog.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
+#include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -48,15 +50,15 @@ struct RunScene : EngineTest {
     std::function<void()> extra;
 
     RunScene() {
-        engine.scenes().registerScene(0, "Start", [] {});
-        engine.scenes().registerScene(1, "Game", [this] {
+        ts::Scenes().registerScene(0, "Start", [] {});
+        ts::Scenes().registerScene(1, "Game", [this] {
             build();
             if (extra) extra();
         });
     }
 
     void TearDown() override {
-        for (const ts::LogLine& line : engine.log().pending())
+        for (const ts::LogLine& line : ts::Log().pending())
             EXPECT_TRUE(line.text.rfind("Hand score out of balance", 0) != 0) << line.text;
     }
 
@@ -71,9 +73,9 @@ struct RunScene : EngineTest {
     }
 
     // Pointer, in screen fractions (the screen is 1080 x 1920).
-    void press(float x, float y = 0.5f) { engine.input().queuePress({x * 1080.0f, y * 1920.0f}); }
-    void moveTo(float x, float y = 0.5f) { engine.input().queueMove({x * 1080.0f, y * 1920.0f}); }
-    void release() { engine.input().queueRelease(); }
+    void press(float x, float y = 0.5f) { ts::Input().queuePress({x * 1080.0f, y * 1920.0f}); }
+    void moveTo(float x, float y = 0.5f) { ts::Input().queueMove({x * 1080.0f, y * 1920.0f}); }
+    void release() { ts::Input().queueRelease(); }
 
     static EX_GameManager& game() { return *EX_GameManager::Instance(); }
     static PlayerRunnerController& player() { return *game().playerRunnerController; }
@@ -145,17 +147,17 @@ struct RunScene : EngineTest {
     }
     int haptics(ts::HapticKind kind) {
         int n = 0;
-        for (ts::HapticKind k : engine.services().haptics.take()) n += k == kind;
+        for (ts::HapticKind k : ts::Sdks().haptics.take()) n += k == kind;
         return n;
     }
     std::vector<std::string> events(const std::string& kind = "custom") {
         std::vector<std::string> out;
-        for (auto& e : engine.services().analytics.take())
+        for (auto& e : ts::Sdks().analytics.take())
             if (e.kind == kind) out.push_back(e.name.empty() ? e.kind : e.name);
         return out;
     }
     bool logged(const std::string& text) {
-        for (const ts::LogLine& line : engine.log().pending())
+        for (const ts::LogLine& line : ts::Log().pending())
             if (line.text == text) return true;
         return false;
     }

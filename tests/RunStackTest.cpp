@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "RunScene.h"
+#include "platform/DebugLog.h"
 #include "world/DestroyGroundMoneys.h"
 #include "platform/services/Services.h"
 #include "platform/GameTime.h"
@@ -203,7 +204,7 @@ TEST_F(RunStack, GateChainsStepOneKindPerPassWithATwelfthOfASecondLock) {
 }
 
 TEST_F(RunStack, TheRowRunningThroughAnUpgradeGateUpgradesEveryCarriedBillOnceAndIncomeScalesTheValue) {
-    engine.prefs().setFloat("IncomeValue", 2.5f);
+    ts::Prefs().setFloat("IncomeValue", 2.5f);
     extra = [] { thing("gate", "Change", {0.0f, 1.0f, 10.0f}, {6.0f, 3.0f, 0.2f}); };
     load();
     carry(3);
@@ -270,7 +271,7 @@ TEST_F(RunStack, EachBillTrailsTheOneBeforeItSoSteeringBendsTheRow) {
 }
 
 TEST_F(RunStack, TheHandScoreLabelShowsTheMoneyText) {
-    engine.prefs().setFloat("IncomeValue", 600.0f);
+    ts::Prefs().setFloat("IncomeValue", 600.0f);
     load();
     carry(2);
     frame();
@@ -290,7 +291,7 @@ TEST_F(RunStack, PressAndReleaseGiveHapticsOnlyInPlay) {
     frame();
     release();
     frame();
-    std::vector<ts::HapticKind> felt = engine.services().haptics.take();
+    std::vector<ts::HapticKind> felt = ts::Sdks().haptics.take();
     EXPECT_EQ(std::count(felt.begin(), felt.end(), ts::HapticKind::Light), 1);
     EXPECT_EQ(std::count(felt.begin(), felt.end(), ts::HapticKind::Selection), 1);
 }
@@ -330,11 +331,11 @@ TEST_F(RunStack, ABrokenBalanceIsLoggedWithTheFrameAndBothValues) {
     carry(2);
     game().handScore = 5.0f;
     EXPECT_FALSE(game().CheckHandScore());
-    const ts::LogLine& line = engine.log().pending().back();
+    const ts::LogLine& line = ts::Log().pending().back();
     EXPECT_EQ(line.level, ts::LogLevel::Error);
     EXPECT_NE(line.text.find("frame " + std::to_string(ts::Time().frameCount())), std::string::npos);
     EXPECT_NE(line.text.find("expected 2, actual 5"), std::string::npos) << line.text;
-    engine.log().take();  // not a fault of the game
+    ts::Log().take();  // not a fault of the game
     game().handScore = 2.0f;
 }
 

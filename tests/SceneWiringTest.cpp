@@ -30,11 +30,11 @@ public:
 struct SceneWiring : EngineTest {
     std::function<void(Holder&)> wire = [](Holder&) {};
     SceneWiring() {
-        engine.scenes().registerScene(0, "Scene", [this] { wire(make("holder").addComponent<Holder>()); });
+        ts::Scenes().registerScene(0, "Scene", [this] { wire(make("holder").addComponent<Holder>()); });
     }
     std::vector<std::string> reports() {
         std::vector<std::string> out;
-        for (const ts::LogLine& line : engine.log().take())
+        for (const ts::LogLine& line : ts::Log().take())
             if (line.text.rfind("Scene reference not set: ", 0) == 0) {
                 EXPECT_EQ(line.level, ts::LogLevel::Error);
                 out.push_back(line.text.substr(25));
@@ -50,12 +50,12 @@ ts::Prefab prefab{"thing", [](ts::Transform* parent) -> ts::GameObject& {
 }  // namespace
 
 TEST_F(SceneWiring, EachUnsetReferenceIsLoggedOncePerSceneLoad) {
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     frames(30);
     EXPECT_EQ(reports(), (std::vector<std::string>{"Holder.target", "Holder.prefab", "Holder.sprite"}));
     frames(30);
     EXPECT_TRUE(reports().empty());
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     frames(2);
     EXPECT_EQ(reports().size(), 3u);
 }
@@ -66,7 +66,7 @@ TEST_F(SceneWiring, WhatTheSceneSetIsReadAndAnObjectDestroyedSinceIsNoWiringFaul
         h.prefab = &prefab;
         h.sprite = "ring";
     };
-    engine.scenes().loadSceneNow(0);
+    ts::Scenes().loadSceneNow(0);
     frame();
     Holder& holder = *ts::Scenes().findObjectOfType<Holder>();
     EXPECT_EQ(holder.found, 3);

@@ -4,14 +4,15 @@
 
 #include <set>
 
+#include "TestEngine.h"
 #include "core/ChildSlots.h"
 #include "core/CurrencyManager.h"
 #include "core/EX_GameManager.h"
 #include "core/EX_LevelManager.h"
-#include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/render/PortraitRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -27,11 +28,11 @@
 namespace {
 
 struct GameSceneUi : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     GameSceneUi() {
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameScenes(engine);
-        engine.scenes().loadSceneNow(1);
+        ts::Scenes().loadSceneNow(1);
         frame();
     }
     void frame() { engine.frame(1.0f / 60.0f); }
@@ -122,8 +123,8 @@ TEST_F(GameSceneUi, SixSkinsEachWithATrackModelAndAShowroomModelThatLookDifferen
     ASSERT_EQ(content.skins().size(), 6u);
     std::set<std::vector<float>> looks;
     for (const ShopEntry& skin : content.skins()) {
-        ASSERT_NE(engine.resources().load("Shop/SkinPacks/" + skin.id), nullptr) << skin.id;
-        ASSERT_NE(engine.resources().load("Shop/ShowRoom/" + skin.id + "_dummy"), nullptr) << skin.id;
+        ASSERT_NE(ts::Assets().load("Shop/SkinPacks/" + skin.id), nullptr) << skin.id;
+        ASSERT_NE(ts::Assets().load("Shop/ShowRoom/" + skin.id + "_dummy"), nullptr) << skin.id;
         EXPECT_FALSE(skin.name.empty());
         EXPECT_NE(ts::PortraitRegistry::find(shopIcon(skin)), nullptr) << "its icon is a portrait of its model";
         EXPECT_GE(skin.parts.size(), 5u) << skin.id;  // hats, hair, accessories
@@ -184,7 +185,7 @@ TEST_F(GameSceneUi, WinningLevelOneAndTakingThePlainRewardReachesLevelTwoWithThe
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 1);
     EXPECT_EQ(EX_UIManager::Instance()->levelTxts[0]->text, "LEVEL 2");
     EXPECT_EQ(CurrencyManager::Instance()->coinText[0]->text, "42");
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 42);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 42);
 }
 
 TEST_F(GameSceneUi, BothWaysOutOfTheGameOverPanelSitInItsCardOnEveryPortraitScreen) {
@@ -192,7 +193,7 @@ TEST_F(GameSceneUi, BothWaysOutOfTheGameOverPanelSitInItsCardOnEveryPortraitScre
     ASSERT_TRUE(shown("gameOverPanel"));
     const ts::UiRect* card = find("gameOverPanel")->transform().child(0).gameObject().getComponent<ts::UiRect>();
     for (const glm::ivec2 screen : {glm::ivec2(720, 1280), glm::ivec2(1080, 2340), glm::ivec2(1536, 2048)}) {
-        engine.input().setScreenSize(screen.x, screen.y);
+        ts::Input().setScreenSize(screen.x, screen.y);
         const auto c = card->canvasRect();
         for (const char* control : {"ReplayButton", "HomeButton"}) {
             const auto r = find(control)->getComponent<ts::UiRect>()->canvasRect();
@@ -228,13 +229,13 @@ TEST_F(GameSceneUi, TheDeveloperMenuSwitchesStepThroughEveryVariantAndStoreNoOth
                  {"FinishAnimAB", "FinishAnimationAB", 1, 0},       {"FinishAnimAB", "FinishAnimationAB", 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
-        engine.prefs().setInt(c.key, c.stored);
-        engine.scenes().loadSceneNow(1);
+        ts::Prefs().setInt(c.key, c.stored);
+        ts::Scenes().loadSceneNow(1);
         frame();
         find("developerMenu")->setActive(true);
         tap(c.control);
         frame();
-        EXPECT_EQ(engine.prefs().getInt(c.key, -99), c.next);
+        EXPECT_EQ(ts::Prefs().getInt(c.key, -99), c.next);
     }
 }
 
@@ -254,9 +255,9 @@ INSTANTIATE_TEST_SUITE_P(FactoryButtonAB, ShopClosing,
 
 TEST_P(ShopClosing, ClosingReturnsTheRigAndPicksTheViewAndTheFactoryButtonByVariant) {
     const ShopVariant c = GetParam();
-    engine.prefs().setInt("FactoryButtonAB", c.variant);
-    engine.prefs().setInt("level", c.won);
-    engine.scenes().loadSceneNow(1);
+    ts::Prefs().setInt("FactoryButtonAB", c.variant);
+    ts::Prefs().setInt("level", c.won);
+    ts::Scenes().loadSceneNow(1);
     run(0.5f);
     ts::Transform& rig = find("CameraRig")->transform();
     const glm::vec3 before = rig.position();

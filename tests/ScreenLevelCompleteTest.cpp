@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 #include "platform/services/Services.h"
 
@@ -27,8 +28,8 @@ struct LevelComplete : ScreenScene {
     bool reloaded(const ts::Ref<EX_UIManager>& before) const { return !before; }
     // The reward the store keeps until a claim pays it; null when none waits.
     std::optional<int> waiting() {
-        if (!engine.prefs().hasKey("PendingLevelReward")) return std::nullopt;
-        return engine.prefs().getInt("PendingLevelReward", 0);
+        if (!ts::Prefs().hasKey("PendingLevelReward")) return std::nullopt;
+        return ts::Prefs().getInt("PendingLevelReward", 0);
     }
 };
 
@@ -66,7 +67,7 @@ TEST_P(SkinProgress, WinningFillsTheNextSkinsBarAndOffersItOnItsLevel) {
 TEST_F(LevelComplete, AnOfferListWithABadPieceKeepsEverySkinOnItsOwnLevel) {
     for (const auto& [won, skin] : {std::pair{7, "ch_lady"}, std::pair{11, "ch_rapper"}}) {
         SCOPED_TRACE(skin);
-        engine.prefs().setString("SkinOfferLevels", "4,8x,12");
+        ts::Prefs().setString("SkinOfferLevels", "4,8x,12");
         winLevel(won);
         run(1.05f);
         EXPECT_TRUE(shown(std::string("fillDatas:") + skin));
@@ -109,13 +110,13 @@ TEST_F(LevelComplete, PlainClaimAppearsAfterTheDefaultTwoSecondsAndAConfiguredDe
     winLevel(25);
     EXPECT_NEAR(secondsUntilShown("CoinNoThanksButton", 5.0f), 2.0f, 0.05f);
 
-    engine.prefs().setInt("ContinueButtonDelay", 4);
+    ts::Prefs().setInt("ContinueButtonDelay", 4);
     winLevel(25);
     EXPECT_NEAR(secondsUntilShown("CoinNoThanksButton", 6.0f), 4.0f, 0.05f);
 }
 
 TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
-    engine.prefs().setInt("Coin", 100);
+    ts::Prefs().setInt("Coin", 100);
     winLevel(25, 10.9f);
     EXPECT_EQ(waiting(), 10);  // stored with the win, before any claim
     EXPECT_EQ(object("claim3xtext").getComponent<ts::TextLabel>()->text, "30");
@@ -127,7 +128,7 @@ TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
     EXPECT_EQ(wallet().Currentcoin, 100);  // nothing before the coins have flown
     run(0.1f);
     EXPECT_EQ(wallet().Currentcoin, 110);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 110);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 110);
     EXPECT_EQ(waiting(), std::nullopt);  // off the store in the frame that paid
     EXPECT_FALSE(shown("CoinNoThanksButton"));
     ts::Ref<EX_UIManager> panel(&ui());
@@ -140,7 +141,7 @@ TEST_F(LevelComplete, HandScoreTenPointNineShowsThirtyAndTheDeclinePaysTen) {
 }
 
 TEST_F(LevelComplete, FinishedCoinVideoPaysThreeTimesTheTruncatedHandScore) {
-    engine.prefs().setInt("Coin", 100);
+    ts::Prefs().setInt("Coin", 100);
     winLevel(25, 10.9f);
     ui().GetCoinButtonAD();
     EXPECT_FALSE(inputOn());
@@ -154,7 +155,7 @@ TEST_F(LevelComplete, FinishedCoinVideoPaysThreeTimesTheTruncatedHandScore) {
     ts::Ref<EX_UIManager> panel(&ui());
     run(1.5f);
     ASSERT_TRUE(reloaded(panel));
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 130);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 130);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
 }
 
@@ -169,7 +170,7 @@ TEST_F(LevelComplete, SkippedCoinVideoPaysThePlainAmountOnceAndMovesOnAfterThree
     run(0.1f);
     ASSERT_TRUE(reloaded(panel));
     run(2.0f);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 10);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 10);
 }
 
 TEST_F(LevelComplete, FailedCoinVideoPaysNothingAndLeavesBothControlsUsable) {
@@ -200,8 +201,8 @@ TEST_F(LevelComplete, ClaimedSkinIsSelectedMarkedAndWornFromTheNextSceneStart) {
     EXPECT_EQ(events().back(), "rw_SkinClaim_Tapped");
     ui().NewSkinClaimSuccess();
     EXPECT_TRUE(inputOn());
-    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 3);
-    EXPECT_EQ(engine.prefs().getInt("ch_banker", -1), 2);
+    EXPECT_EQ(ts::Prefs().getInt("ch_vampire", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("ch_banker", -1), 2);
     EXPECT_TRUE(shown("claimedIndicator"));
     EXPECT_FALSE(shown("availableIndicator"));
     EXPECT_FALSE(shown("newSkinClaim"));
@@ -221,7 +222,7 @@ TEST_F(LevelComplete, DeclinedOrFailedSkinOfferMarksItAvailableAndLeavesItClaima
     EXPECT_TRUE(inputOn());
     EXPECT_TRUE(shown("availableIndicator"));
     EXPECT_TRUE(shown("nextLevelButton"));
-    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 0);
+    EXPECT_EQ(ts::Prefs().getInt("ch_vampire", -1), 0);
 
     winLevel(3);
     run(1.05f);
@@ -236,12 +237,12 @@ TEST_F(LevelComplete, DeclinedOrFailedSkinOfferMarksItAvailableAndLeavesItClaima
 TEST_F(LevelComplete, MissingProgressBarIsReportedAndTheCoinsAreStillOffered) {
     load(3);
     ui().fillDatas.clear();
-    engine.log().take();
+    ts::Log().take();
     game().handScore = 5;
     game().Win();
     EXPECT_TRUE(shown("nextLevelButton"));
     bool reported = false;
-    for (const auto& line : engine.log().take())
+    for (const auto& line : ts::Log().take())
         reported |= line.level == ts::LogLevel::Error && line.text.find("ch_vampire") != std::string::npos;
     EXPECT_TRUE(reported);
 }
@@ -256,16 +257,17 @@ TEST_F(LevelComplete, WithoutTheAdGlueAVideoRequestGivesInputBackAndTheOfferStay
 }
 
 TEST_F(LevelComplete, ARewardLeftUnclaimedIsPaidAtTheNextStartWithTheCoinFlyAndOnlyThere) {
-    engine.prefs().setInt("Coin", 100);
+    ts::Prefs().setInt("Coin", 100);
     winLevel(25, 10.9f);
-    engine.log().take();
+    ts::Log().take();
     load(26);  // the game closed on the panel: the win had stored level 26
     EXPECT_EQ(wallet().Currentcoin, 110);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 110);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 110);
     EXPECT_EQ(waiting(), std::nullopt);
     EXPECT_TRUE(shown("CoinParticle"));
     int said = 0;
-    for (const auto& line : engine.log().take()) said += line.text.find("10 coins won but not claimed") != std::string::npos;
+    for (const auto& line : ts::Log().take())
+        said += line.text.find("10 coins won but not claimed") != std::string::npos;
     EXPECT_EQ(said, 1);
     run(2.0f);
     EXPECT_EQ(coinLabel(), "110");
@@ -278,7 +280,7 @@ TEST_F(LevelComplete, ARewardLeftUnclaimedIsPaidAtTheNextStartWithTheCoinFlyAndO
 // Replaying a won level steps the level back; the win was earned, so its plain reward is
 // paid as the replay starts, and the replay's own win pays its own reward.
 TEST_F(LevelComplete, ReplayAfterAWinPaysThatWinOnceAndTheReplaysWinAgain) {
-    engine.prefs().setInt("Coin", 100);
+    ts::Prefs().setInt("Coin", 100);
     winLevel(25, 10.9f);
     ui().ReplayButton();
     frames(2);  // the reload, then the new scene's starts
@@ -293,7 +295,7 @@ TEST_F(LevelComplete, ReplayAfterAWinPaysThatWinOnceAndTheReplaysWinAgain) {
     ui().GetCoinNoThanksButton();
     run(4.0f);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 130);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 130);
 }
 
 namespace {
@@ -325,7 +327,7 @@ TEST_P(LateResults, AWonLevelPaysOneClaim) {
     }
     run(4.0f);
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 26);
-    EXPECT_EQ(engine.prefs().getInt("Coin", -1), GetParam().paid);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", -1), GetParam().paid);
     EXPECT_EQ(waiting(), std::nullopt);
 }
 
@@ -388,5 +390,5 @@ TEST_P(ExtremeHands, TheTripledClaimShowsAndPaysWithoutWrapping) {
     ui().GetCoinButtonAD();
     ui().GetCoinButtonSuccess();
     run(3.0f);
-    EXPECT_EQ(engine.prefs().getInt("Coin", -1), c.balance);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", -1), c.balance);
 }

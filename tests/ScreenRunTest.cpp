@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "platform/SceneManager.h"
 #include "services/AdTimerManager.h"
 #include "platform/services/Services.h"
 #include "platform/GameTime.h"
@@ -26,18 +27,18 @@ TEST_F(RunScreens, LevelLabelsShowTheLevelNumberFromOne) {
 }
 
 TEST_F(RunScreens, ForcedOffHapticsHideTheToggleAndStayOffWhenTheForceEnds) {
-    engine.prefs().setInt("HapticsForceDeactive", 1);
+    ts::Prefs().setInt("HapticsForceDeactive", 1);
     load();
     EXPECT_FALSE(shown("switchHapticsButton"));
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 0);
-    EXPECT_FALSE(engine.services().haptics.enabled());
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", -1), 0);
+    EXPECT_FALSE(ts::Sdks().haptics.enabled());
     EXPECT_TRUE(object("hapticDeactiveSprite").activeSelf());
     EXPECT_FALSE(object("hapticActiveSprite").activeSelf());
 
-    engine.prefs().setInt("HapticsForceDeactive", 0);
+    ts::Prefs().setInt("HapticsForceDeactive", 0);
     load();
     EXPECT_TRUE(shown("switchHapticsButton"));
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 0);
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", -1), 0);
     EXPECT_TRUE(shown("hapticDeactiveSprite"));
 }
 
@@ -45,22 +46,22 @@ TEST_F(RunScreens, HapticButtonFlipsTheSettingAndAnyValueButOneCountsAsOff) {
     load();
     EXPECT_TRUE(shown("hapticActiveSprite"));  // default on
     ui().HapticButton();
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 0);
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", -1), 0);
     EXPECT_TRUE(shown("hapticDeactiveSprite"));
     EXPECT_FALSE(shown("hapticActiveSprite"));
 
-    engine.prefs().setInt("HapticsActive", 2);
+    ts::Prefs().setInt("HapticsActive", 2);
     ui().HapticButton();
-    EXPECT_EQ(engine.prefs().getInt("HapticsActive", -1), 1);
-    EXPECT_TRUE(engine.services().haptics.enabled());
+    EXPECT_EQ(ts::Prefs().getInt("HapticsActive", -1), 1);
+    EXPECT_TRUE(ts::Sdks().haptics.enabled());
     EXPECT_TRUE(shown("hapticActiveSprite"));
 }
 
 TEST_F(RunScreens, PlayButtonRestoresTimeAndHidesItselfWithoutStartingTheRun) {
     load();
-    engine.time().setTimeScale(0.0f);
+    ts::Time().setTimeScale(0.0f);
     ui().PlayButton();
-    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_EQ(ts::Time().timeScale(), 1.0f);
     EXPECT_FALSE(shown("playButton"));
     EXPECT_EQ(game().state, STATE::Pause);
 }
@@ -68,45 +69,45 @@ TEST_F(RunScreens, PlayButtonRestoresTimeAndHidesItselfWithoutStartingTheRun) {
 TEST_F(RunScreens, ReplayAfterAWinReplaysTheSameLevelAndAfterALossLeavesItAlone) {
     load(4);
     game().Win();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 5);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 5);
     ui().ReplayButton();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 4);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 4);
     ASSERT_TRUE(reloadsOnNextFrame());
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 4);
 
     frame();
     game().Lose();
     ui().ReplayButton();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 4);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 4);
     EXPECT_EQ(events().back(), "ReplayButton");
     EXPECT_TRUE(reloadsOnNextFrame());
 }
 
 TEST_F(RunScreens, AbSwitchWipesTheStoreKeepsItsValueAndNeverStoresALevelBelowZero) {
-    engine.prefs().setInt("Coin", 900);
+    ts::Prefs().setInt("Coin", 900);
     load(6);
     game().Win();
     ui().FinishAnimAB(1);
-    EXPECT_EQ(engine.prefs().getInt("FinishAnimationAB", -1), 1);
-    EXPECT_FALSE(engine.prefs().hasKey("Coin"));
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 0);  // wiped, and replay-after-win does not go to -1
+    EXPECT_EQ(ts::Prefs().getInt("FinishAnimationAB", -1), 1);
+    EXPECT_FALSE(ts::Prefs().hasKey("Coin"));
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 0);  // wiped, and replay-after-win does not go to -1
     ASSERT_TRUE(reloadsOnNextFrame());
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 0);
 
     ui().IncClickbaitAB(1);
-    EXPECT_EQ(engine.prefs().getInt("IncrementalRewardedAB", -1), 1);
-    EXPECT_FALSE(engine.prefs().hasKey("FinishAnimationAB"));
+    EXPECT_EQ(ts::Prefs().getInt("IncrementalRewardedAB", -1), 1);
+    EXPECT_FALSE(ts::Prefs().hasKey("FinishAnimationAB"));
 }
 
 TEST_F(RunScreens, LevelDesignSteppingStopsAtBothEnds) {
     levelCount = 3;
     load(0);
     ui().PreviousLevelButtonForLevelDesign();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 0);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 0);
     EXPECT_FALSE(reloadsOnNextFrame());
 
     ui().NextLevelButtonForLevelDesign();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 1);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 1);
     ASSERT_TRUE(reloadsOnNextFrame());
     frame();
     ui().NextLevelButtonForLevelDesign();
@@ -114,11 +115,11 @@ TEST_F(RunScreens, LevelDesignSteppingStopsAtBothEnds) {
     frame();
     EXPECT_EQ(EX_LevelManager::Instance()->currentLevelNumber, 2);
     ui().NextLevelButtonForLevelDesign();  // the last level
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 2);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 2);
     EXPECT_FALSE(reloadsOnNextFrame());
 
     ui().PreviousLevelButtonForLevelDesign();
-    EXPECT_EQ(engine.prefs().getInt("level", -1), 1);
+    EXPECT_EQ(ts::Prefs().getInt("level", -1), 1);
     EXPECT_TRUE(reloadsOnNextFrame());
 }
 
@@ -126,7 +127,7 @@ TEST_F(RunScreens, HomeButtonLoadsTheStartScene) {
     load();
     ui().HomeButton();
     frame();
-    EXPECT_EQ(engine.scenes().activeSceneIndex(), 0);
+    EXPECT_EQ(ts::Scenes().activeSceneIndex(), 0);
 }
 
 TEST_F(RunScreens, ProgressBarShowsThePlayersShareOfTheTrack) {
@@ -250,12 +251,12 @@ TEST_F(RunScreens, ReplayClosesTheFactoryOutsideARunningLevelOnly) {
     load(2);
     game().state = STATE::Play;
     ui().ReplayButton();
-    EXPECT_FALSE(engine.prefs().hasKey("factory_moneyatm"));
+    EXPECT_FALSE(ts::Prefs().hasKey("factory_moneyatm"));
     for (STATE s : {STATE::Pause, STATE::Lose, STATE::Win}) {
         frame();
-        engine.prefs().deleteKey("factory_moneyatm");
+        ts::Prefs().deleteKey("factory_moneyatm");
         game().state = s;
         ui().ReplayButton();
-        EXPECT_TRUE(engine.prefs().hasKey("factory_moneyatm")) << static_cast<int>(s);
+        EXPECT_TRUE(ts::Prefs().hasKey("factory_moneyatm")) << static_cast<int>(s);
     }
 }

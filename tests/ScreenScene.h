@@ -14,6 +14,7 @@
 #include "core/EX_LevelManager.h"
 #include "core/EX_TimeManager.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "scenes/RunHookWiring.h"
@@ -59,7 +60,7 @@ struct ScreenScene : EngineTest {
     ScreenScene() {
         auto network = std::make_unique<FakeAds>();
         ads = network.get();
-        engine.services().ads = std::move(network);
+        ts::Sdks().ads = std::move(network);
         // The ad glue as the start scene leaves it: started, surviving loads. Its object stays
         // inactive, so nothing of its own start-up runs here.
         ts::GameObject& glue = ts::GameObject::create("ADManager");
@@ -71,9 +72,9 @@ struct ScreenScene : EngineTest {
         for (int i = 0; i < 200; ++i) levelAssets.push_back(std::make_unique<EX_Level>());
         // Models under the catalogue's paths: an empty object named after the path.
         auto named = [this](const std::string& path) {
-            engine.resources().add(path, ts::Prefab(path, [path](ts::Transform* parent) -> ts::GameObject& {
-                                       return ts::GameObject::create(path, parent);
-                                   }));
+            ts::Assets().add(path, ts::Prefab(path, [path](ts::Transform* parent) -> ts::GameObject& {
+                                 return ts::GameObject::create(path, parent);
+                             }));
         };
         for (const char* id : kSkins) {
             named(std::string("Shop/SkinPacks/") + id);
@@ -83,8 +84,8 @@ struct ScreenScene : EngineTest {
             named(std::string("Shop/CurrencyPacks/") + id);
             named(std::string("Shop/ShowRoom/") + id + "_dummy");
         }
-        engine.scenes().registerScene(0, "Start", [] {});
-        engine.scenes().registerScene(1, "Game", [this] { build(); });
+        ts::Scenes().registerScene(0, "Start", [] {});
+        ts::Scenes().registerScene(1, "Game", [this] { build(); });
     }
 
     // Loads the game scene with `level` levels won and runs frames until UI input is back
@@ -110,13 +111,13 @@ struct ScreenScene : EngineTest {
     static bool inputOn() { return object("EventSystem").getComponent<ts::UiInputDispatcher>()->enabled(); }
     std::vector<std::string> events() {
         std::vector<std::string> out;
-        for (auto& e : engine.services().analytics.take())
+        for (auto& e : ts::Sdks().analytics.take())
             if (e.kind == "custom") out.push_back(e.name);
         return out;
     }
     int haptics(ts::HapticKind kind) {
         int n = 0;
-        for (ts::HapticKind k : engine.services().haptics.take()) n += k == kind;
+        for (ts::HapticKind k : ts::Sdks().haptics.take()) n += k == kind;
         return n;
     }
 

@@ -17,7 +17,7 @@ namespace {
 struct ScreenScript : ::testing::Test {
     AutomationTestRig rig;
     ScreenScript() {
-        rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameAutomation(rig.protocol);
         registerScreenAutomation(rig.protocol);
         registerGameScenes(rig.engine);

@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 
 using screentest::ScreenScene;
@@ -12,7 +13,7 @@ struct Catalogue : ScreenScene {
     }
     std::vector<std::string> warnings() {
         std::vector<std::string> out;
-        for (const auto& line : engine.log().take())
+        for (const auto& line : ts::Log().take())
             if (line.level == ts::LogLevel::Warning) out.push_back(line.text);
         return out;
     }
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLine) {
     const OfferLevelsCase c = GetParam();
-    engine.prefs().setString("SkinOfferLevels", c.stored);
+    ts::Prefs().setString("SkinOfferLevels", c.stored);
     load();
     EXPECT_EQ(DataManager::Instance()->SkinOfferLevels, c.levels);
     const std::vector<std::string> lines = warnings();
@@ -59,7 +60,7 @@ TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLi
 }
 
 TEST_F(Catalogue, ABadCurrencyOfferListGivesItsDefaultList) {
-    engine.prefs().setString("CurrencyOfferLevels", "1,two");
+    ts::Prefs().setString("CurrencyOfferLevels", "1,two");
     load();
     EXPECT_EQ(DataManager::Instance()->CurrencyOfferLevels, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(warnings().size(), 1u);
@@ -74,7 +75,7 @@ TEST_F(Catalogue, DefaultsOfferTheSixSkinsAtZeroToTwentyAndTheCurrencyLooksAtZer
 }
 
 TEST_F(Catalogue, OrderKeepsOnlyNamedSkinsAsNamedAndABlankAfterACommaMatchesNothing) {
-    engine.prefs().setString("SkinsOrder", "ch_santa,ch_banker, ch_lady,ch_nobody,ch_santa");
+    ts::Prefs().setString("SkinsOrder", "ch_santa,ch_banker, ch_lady,ch_nobody,ch_santa");
     load();
     EXPECT_EQ(orderedSkinIds(), (std::vector<std::string>{"ch_santa", "ch_banker", "ch_santa"}));
     // The very catalogue records: a status set through the order is the entry's.
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(MoneyPageOrder, TheStandardLookLeadsTheOrdersLooksUnlessTheOrderPlacesIt) {
     const MoneyPageCase c = GetParam();
-    engine.prefs().setString("CurrencyOrder", c.order);
+    ts::Prefs().setString("CurrencyOrder", c.order);
     load();
     DataManager::Instance()->StandardCurrencyID = c.standard;
     std::vector<std::string> ids;

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
+#include "platform/DebugLog.h"
 #include "platform/Resources.h"
 #include "platform/render/PortraitRegistry.h"
 #include "scenes/ShopContent.h"
@@ -12,7 +13,7 @@
 namespace {
 
 struct ShopFile : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     std::string path = uniquePath();
     static std::string uniquePath() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -24,10 +25,10 @@ struct ShopFile : ::testing::Test {
 
     std::vector<std::string> loadText(const std::string& json, ShopContent& content) {
         std::ofstream(path) << json;
-        engine.log().take();
+        ts::Log().take();
         content.load(path);
         std::vector<std::string> errors;
-        for (const auto& line : engine.log().take())
+        for (const auto& line : ts::Log().take())
             if (line.level == ts::LogLevel::Error) errors.push_back(line.text);
         return errors;
     }
@@ -98,7 +99,7 @@ TEST_F(ShopFile, EntriesWithoutAnIdOrWithAnIdSeenBeforeOrAKeyOfTheGameAreSkipped
 TEST_F(ShopFile, MissingOrDamagedFileOffersNothingAndSaysWhichFile) {
     ShopContent content;
     EXPECT_FALSE(content.load(path + ".missing"));
-    const auto lines = engine.log().take();
+    const auto lines = ts::Log().take();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().text.find(path + ".missing"), std::string::npos);
     const auto errors = loadText("{\"skins\": [", content);
@@ -109,9 +110,9 @@ TEST_F(ShopFile, MissingOrDamagedFileOffersNothingAndSaysWhichFile) {
 
 TEST_F(ShopFile, TheShippedCatalogueLoadsWithoutAComplaint) {
     ShopContent content;
-    engine.log().take();
+    ts::Log().take();
     ASSERT_TRUE(content.load(TALLSTACK_SOURCE_DIR "/content/Shop/catalogue.json"));
-    for (const auto& line : engine.log().take()) EXPECT_NE(line.level, ts::LogLevel::Error) << line.text;
+    for (const auto& line : ts::Log().take()) EXPECT_NE(line.level, ts::LogLevel::Error) << line.text;
     EXPECT_EQ(content.skins().size(), 6u);
 }
 
@@ -134,7 +135,7 @@ const std::string kNoPiece = " is no figure piece (body, torso, head, armL, armR
 }  // namespace
 
 TEST(ShopCatalogueText, AValueOfTheWrongTypeIsReportedWithItsPlaceAndOnlyItsPieceIsLeftOut) {
-    ts::Engine engine;
+    TestEngine engine;
     const TypeCase cases[] = {
         {skin(R"("parts": "hat")"), "skins[0].parts: needs a list of parts; the skin has none", 1, 0},
         {skin(R"("parts": {"name": "hat"})"), "skins[0].parts: needs a list of parts; the skin has none", 1, 0},
@@ -154,9 +155,9 @@ TEST(ShopCatalogueText, AValueOfTheWrongTypeIsReportedWithItsPlaceAndOnlyItsPiec
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.skin);
         ShopContent content;
-        engine.log().take();
+        ts::Log().take();
         EXPECT_TRUE(content.read(R"({"skins": [)" + c.skin + R"(], "currencies": []})", "catalogue.json"));
-        const auto lines = engine.log().take();
+        const auto lines = ts::Log().take();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].text, "catalogue.json:1: " + c.fault);
         ASSERT_EQ(content.skins().size(), c.skins);
@@ -167,13 +168,13 @@ TEST(ShopCatalogueText, AValueOfTheWrongTypeIsReportedWithItsPlaceAndOnlyItsPiec
 }
 
 TEST(ShopCatalogueText, ACatalogueNestedFiftyThousandDeepIsRefusedWithItsPlace) {
-    ts::Engine engine;
+    TestEngine engine;
     ShopContent content;
     const std::string deep =
         R"({"skins": [{"id": "ch_a", "parts": )" + std::string(50000, '[') + std::string(50000, ']') + "}]}";
-    engine.log().take();
+    ts::Log().take();
     EXPECT_FALSE(content.read(deep, "catalogue.json"));
-    const auto lines = engine.log().take();
+    const auto lines = ts::Log().take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
               "catalogue.json:1: the shop catalogue is not a JSON object (nested deeper than 64 at line 1, "
@@ -201,7 +202,7 @@ const std::string kSkipped = "; the look is skipped";
 }  // namespace
 
 TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBackToItsDefault) {
-    ts::Engine engine;
+    TestEngine engine;
     // clang-format off
     const LookCase cases[] = {
         {looks(R"({"id": "gem", "kinds": {)" + kBuiltIn + "}}", R"(, "standardCurrency": "gem")"), {}, 1, "gem"},
@@ -234,12 +235,12 @@ TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBack
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.catalogue);
         ShopContent content;
-        engine.log().take();
+        ts::Log().take();
         EXPECT_TRUE(content.read(R"({"skins": [], )" + c.catalogue, "catalogue.json"));
         std::vector<std::string> faults;
         for (const FileFault& f : content.faults()) faults.push_back(f.text);
         EXPECT_EQ(faults, c.faults);
-        EXPECT_EQ(engine.log().take().size(), c.faults.size());
+        EXPECT_EQ(ts::Log().take().size(), c.faults.size());
         EXPECT_EQ(content.currencies().size(), c.looks);
         EXPECT_EQ(content.standardCurrency(), c.standard);
     }
@@ -247,9 +248,9 @@ TEST(ShopCatalogueText, ALookNeedsAllThreeKindsAndABadDetailOfAPartOnlyFallsBack
 
 // A misspelt key is refused as a level file refuses one: named with its line, and ignored.
 TEST(ShopCatalogueText, UnknownKeysAreNamedWithTheirLineAndTheEntryStillPlays) {
-    ts::Engine engine;
+    TestEngine engine;
     ShopContent content;
-    engine.log().take();
+    ts::Log().take();
     EXPECT_TRUE(
         content.read("{\"skins\": [\n"
                      "  {\"id\": \"ch_a\", \"nmae\": \"A\",\n" +
@@ -275,19 +276,19 @@ TEST(ShopCatalogueText, UnknownKeysAreNamedWithTheirLineAndTheEntryStillPlays) {
     ASSERT_EQ(content.skins().size(), 1u);
     EXPECT_EQ(content.skins()[0].parts.size(), 1u);
     EXPECT_EQ(content.currencies().size(), 1u);
-    const auto logged = engine.log().take();
+    const auto logged = ts::Log().take();
     ASSERT_EQ(logged.size(), faults.size());
     EXPECT_EQ(logged[0].text, faults[0]);
 }
 
 TEST(ShopCatalogueText, AnEntryWithoutAnIconIsShownByAPortraitOfItsOwnModels) {
-    ts::Engine engine;
+    TestEngine engine;
     ShopContent content;
     ASSERT_TRUE(content.read(R"({"skins": [)" + skin(R"("icon": "a.png")") + "," +
                                  R"({"id": "ch_portrait", )" + kColors + R"(}], "currencies": [
         {"id": "look_portrait", "kinds": {"cash": "bill", "gold": "goldbar", "gem": "gem"}}]})",
                              "catalogue.json"));
-    content.registerModels(engine.resources());
+    content.registerModels(ts::Assets());
     DataManager& catalogue = ts::GameObject::create("DataManager").addComponent<DataManager>();
     content.fill(catalogue);
 

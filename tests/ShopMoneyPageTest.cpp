@@ -2,12 +2,13 @@
 // bills, and runs that pay the same in every look.
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
 #include "bot/LevelBot.h"
 #include "core/EX_GameManager.h"
-#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,14 +21,14 @@ namespace {
 
 struct MoneyPageScene : ::testing::Test {
     ts::UiSystem ui;
-    ts::Engine engine;
+    TestEngine engine;
     MoneyPageScene() {
-        engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         ui.install(engine);
         registerGameScenes(engine);
     }
     void load() {
-        engine.scenes().loadSceneNow(1);
+        ts::Scenes().loadSceneNow(1);
         frame();
     }
     void frame() { engine.frame(1.0f / 60.0f); }
@@ -36,7 +37,7 @@ struct MoneyPageScene : ::testing::Test {
     }
     // Stored as a player who owns every look and chose `chosen`.
     void choose(const std::string& chosen) {
-        for (const char* id : {"cash", "gem", "abc"}) engine.prefs().setInt(id, id == chosen ? 3 : 2);
+        for (const char* id : {"cash", "gem", "abc"}) ts::Prefs().setInt(id, id == chosen ? 3 : 2);
     }
     static ts::GameObject* find(const std::string& name) { return ts::Scenes().findByName(name); }
     static bool shown(const std::string& name) { return find(name) && find(name)->activeInHierarchy(); }
@@ -94,8 +95,8 @@ TEST_F(MoneyPageScene, TheOpenPagesTabIsLitAndTheShopOpensOnTheSkins) {
 }
 
 TEST_F(MoneyPageScene, TheChosenLookIsOnEveryBillOfTheLevelAndTheStartingStackFromTheSceneStart) {
-    engine.prefs().setInt("level", 2);
-    engine.prefs().setFloat("IncStackLevel", 2.0f);
+    ts::Prefs().setInt("level", 2);
+    ts::Prefs().setFloat("IncStackLevel", 2.0f);
     choose("gem");
     load();
     const auto bills = ts::Scenes().findGameObjectsWithTag("Cash");
@@ -120,8 +121,8 @@ TEST_F(MoneyPageScene, ALookChosenInTheShopDressesTheTrackWhenItCloses) {
     const auto bills = ts::Scenes().findGameObjectsWithTag("Cash");
     EXPECT_EQ(bills.size(), count);
     for (const ts::GameObject* bill : bills) EXPECT_EQ(kindModels(*bill), kJewels);
-    EXPECT_EQ(engine.prefs().getInt("gem", -1), 3);
-    EXPECT_EQ(engine.prefs().getInt("cash", -1), 2);
+    EXPECT_EQ(ts::Prefs().getInt("gem", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("cash", -1), 2);
 }
 
 namespace {
@@ -139,18 +140,18 @@ struct Played {
 // starts, or in the shop after it started when `inTheShop`.
 Played playWithBot(int level, const std::string& look, bool inTheShop = false) {
     ts::UiSystem ui;
-    ts::Engine engine;
-    engine.random().setSeed(1);
-    engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+    TestEngine engine;
+    ts::Rng().setSeed(1);
+    ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
     ui.install(engine);
     registerGameScenes(engine);
-    engine.prefs().setInt("level", level);
-    engine.prefs().setFloat("IncStackLevel", 1.0f);  // a starting stack in the hand
+    ts::Prefs().setInt("level", level);
+    ts::Prefs().setFloat("IncStackLevel", 1.0f);  // a starting stack in the hand
     if (!look.empty()) {
-        engine.prefs().setInt("cash", inTheShop ? 3 : 2);
-        engine.prefs().setInt(look, inTheShop ? 2 : 3);
+        ts::Prefs().setInt("cash", inTheShop ? 3 : 2);
+        ts::Prefs().setInt(look, inTheShop ? 2 : 3);
     }
-    engine.scenes().loadSceneNow(1);
+    ts::Scenes().loadSceneNow(1);
     LevelBot bot;
     bot.setMode(LevelBot::Mode::Steer);
     if (inTheShop) {
@@ -159,9 +160,9 @@ Played playWithBot(int level, const std::string& look, bool inTheShop = false) {
         bot.afterFrame(engine);
         bot.setMode(LevelBot::Mode::Off);
         for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
-        auto tap = [](const std::string& name) {
+        auto tap = [&engine](const std::string& name) {
             ts::Scenes().findByName(name)->getComponent<ts::Button>()->click();
-            for (int i = 0; i < 30; ++i) ts::Engine::get().frame(1.0f / 60.0f);
+            for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
         };
         tap("OpenShop");
         tap("ShowCurrencyPage");

@@ -25,7 +25,7 @@ struct Shop : ScreenScene {
     // The stored statuses of the money page, in its order: cash, gem, abc.
     std::vector<int> storedLooks() {
         std::vector<int> out;
-        for (const char* id : {"cash", "gem", "abc"}) out.push_back(engine.prefs().getInt(id, -1));
+        for (const char* id : {"cash", "gem", "abc"}) out.push_back(ts::Prefs().getInt(id, -1));
         return out;
     }
     // The look the run's bills are made of now.
@@ -44,7 +44,7 @@ struct Shop : ScreenScene {
     }
     std::vector<int> storedStatuses() {
         std::vector<int> out;
-        for (const char* id : kSkins) out.push_back(engine.prefs().getInt(id, -1));
+        for (const char* id : kSkins) out.push_back(ts::Prefs().getInt(id, -1));
         return out;
     }
 };
@@ -70,7 +70,7 @@ TEST_F(Shop, AfterFourLevelsWonTheSecondSkinShowsTheRewardedMark) {
     load(3);
     EXPECT_EQ(shop().FindSkinsDataWithID("ch_vampire")->status, 0);
     load(4);
-    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 1);
+    EXPECT_EQ(ts::Prefs().getInt("ch_vampire", -1), 1);
     shop().OpenShop();
     EXPECT_EQ(mark("ch_vampire"), "rewarded");
     EXPECT_EQ(mark("ch_lady"), "locked");
@@ -90,8 +90,8 @@ TEST_F(Shop, TappingALockedOrTheSelectedSkinOnlySwapsThePreview) {
 }
 
 TEST_F(Shop, TappingAnOwnedSkinSelectsItAtOnceAndTheWornOneBecomesOwned) {
-    engine.prefs().setInt("ch_banker", 3);
-    engine.prefs().setInt("ch_lady", 2);
+    ts::Prefs().setInt("ch_banker", 3);
+    ts::Prefs().setInt("ch_lady", 2);
     load();
     shop().OpenShop();
     EXPECT_EQ(mark("ch_lady"), "use");
@@ -101,8 +101,8 @@ TEST_F(Shop, TappingAnOwnedSkinSelectsItAtOnceAndTheWornOneBecomesOwned) {
     EXPECT_EQ(face("ch_lady"), "face/selected");
     EXPECT_EQ(mark("ch_banker"), "use");
     EXPECT_EQ(face("ch_banker"), "face/default");
-    EXPECT_EQ(engine.prefs().getInt("ch_lady", -1), 3);
-    EXPECT_EQ(engine.prefs().getInt("ch_banker", -1), 2);
+    EXPECT_EQ(ts::Prefs().getInt("ch_lady", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("ch_banker", -1), 2);
     EXPECT_EQ(shop().currentSkinsData->ID, "ch_lady");
     frame();
     EXPECT_EQ(showroom(), std::vector<std::string>{"ch_lady"});
@@ -149,30 +149,30 @@ TEST_F(Shop, LevelCompleteClaimSelectsWithoutRefreshingTheButtons) {
 }
 
 TEST_F(Shop, AnOrderChangeThatLeadsWithANewSkinMakesTwoSelectedAndTheLaterOneIsWorn) {
-    engine.prefs().setString("SkinsOrder", "ch_banker,ch_vampire");
-    engine.prefs().setInt("ch_banker", 0);
-    engine.prefs().setInt("ch_vampire", 3);
+    ts::Prefs().setString("SkinsOrder", "ch_banker,ch_vampire");
+    ts::Prefs().setInt("ch_banker", 0);
+    ts::Prefs().setInt("ch_vampire", 3);
     load();
-    engine.prefs().setString("SkinsOrder", "ch_santa,ch_banker,ch_vampire");
+    ts::Prefs().setString("SkinsOrder", "ch_santa,ch_banker,ch_vampire");
     load();
     EXPECT_EQ(shop().FindSkinsDataWithID("ch_santa")->status, 3);
     EXPECT_EQ(shop().FindSkinsDataWithID("ch_vampire")->status, 3);
     EXPECT_EQ(shop().currentSkinsData->ID, "ch_vampire");
 
-    engine.prefs().setInt("ch_banker", 2);
+    ts::Prefs().setInt("ch_banker", 2);
     load();
     shop().OpenShop();
     ButtonData& second = *shop().skinButtons[1];  // the buttons follow the new order
     ASSERT_EQ(second.ID, "ch_banker");
     shop().SkinButtonClick(second);
-    EXPECT_EQ(engine.prefs().getInt("ch_vampire", -1), 2);
-    EXPECT_EQ(engine.prefs().getInt("ch_santa", -1), 3);
-    EXPECT_EQ(engine.prefs().getInt("ch_banker", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("ch_vampire", -1), 2);
+    EXPECT_EQ(ts::Prefs().getInt("ch_santa", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("ch_banker", -1), 3);
 }
 
 TEST_F(Shop, StatusOutsideTheKnownValuesStaysAsReadAndShowsNoMark) {
-    engine.prefs().setInt("ch_banker", 3);
-    engine.prefs().setInt("ch_rapper", 7);
+    ts::Prefs().setInt("ch_banker", 3);
+    ts::Prefs().setInt("ch_rapper", 7);
     load(30);
     EXPECT_EQ(shop().FindSkinsDataWithID("ch_rapper")->status, 7);
     shop().OpenShop();
@@ -223,12 +223,12 @@ TEST_F(Shop, AClaimedLookIsChosenStoredAndWornAndTheSkinsStayAsTheyWere) {
     load(1);
     shop().OpenShop();
     shop().SetCurrencyButtons();
-    engine.services().analytics.take();
+    ts::Sdks().analytics.take();
     shop().CurrencyButtonClick(look("gem"));
     EXPECT_FALSE(inputOn());
     EXPECT_EQ(requestedVideo(), ADManager::Buttons::ShopClaim);
     std::vector<std::string> claims;
-    for (const auto& e : engine.services().analytics.take())
+    for (const auto& e : ts::Sdks().analytics.take())
         if (e.name == "rw_ShopClaim_Tapped") claims.push_back(e.data.value_or(""));
     EXPECT_EQ(claims, std::vector<std::string>{"gem"});
     frame();
@@ -251,7 +251,7 @@ TEST_F(Shop, AClaimedLookIsChosenStoredAndWornAndTheSkinsStayAsTheyWere) {
 }
 
 TEST_F(Shop, ALooksSkippedVideoLeavesItClaimableAndAnOwnedLookIsChosenAtOnce) {
-    engine.prefs().setInt("abc", 2);
+    ts::Prefs().setInt("abc", 2);
     load(1);
     shop().OpenShop();
     shop().SetCurrencyButtons();
@@ -287,8 +287,8 @@ TEST_F(Shop, ARewardForASkinClaimStillGoesToTheSkins) {
 TEST_F(Shop, WithoutAStandardLookTheOrdersFirstLookIsSelectedAndWornFromTheStart) {
     standardLook = "";
     load(0);
-    EXPECT_EQ(engine.prefs().getInt("gem", -1), 3);
-    EXPECT_EQ(engine.prefs().getInt("abc", -1), 0);
-    EXPECT_FALSE(engine.prefs().hasKey("cash")) << "a look outside the order is never offered";
+    EXPECT_EQ(ts::Prefs().getInt("gem", -1), 3);
+    EXPECT_EQ(ts::Prefs().getInt("abc", -1), 0);
+    EXPECT_FALSE(ts::Prefs().hasKey("cash")) << "a look outside the order is never offered";
     EXPECT_EQ(worn(), "Shop/CurrencyPacks/gem");
 }

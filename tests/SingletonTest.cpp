@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TestEngine.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "services/Singleton.h"
 
 namespace {
@@ -9,10 +12,10 @@ class LonelyManager final : public Singleton<LonelyManager> {};
 class QuittingManager final : public Singleton<QuittingManager> {};
 
 struct SingletonFixture : ::testing::Test {
-    ts::Engine engine;
+    TestEngine engine;
     SingletonFixture() {
-        engine.scenes().registerScene(0, "Game", [] { ts::GameObject::create("managers").addComponent<SceneManagerA>(); });
-        engine.scenes().loadSceneNow(0);
+        ts::Scenes().registerScene(0, "Game", [] { ts::GameObject::create("managers").addComponent<SceneManagerA>(); });
+        ts::Scenes().loadSceneNow(0);
     }
 };
 }  // namespace
@@ -21,10 +24,10 @@ TEST_F(SingletonFixture, InstanceFindsTheSceneObjectAndAfterAReloadTheNewOne) {
     SceneManagerA* first = SceneManagerA::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject().name(), "managers");
-    EXPECT_EQ(engine.scenes().findByName("SceneManagerA (Singleton)"), nullptr);
+    EXPECT_EQ(ts::Scenes().findByName("SceneManagerA (Singleton)"), nullptr);
 
     ts::Ref<SceneManagerA> old(first);
-    engine.scenes().loadScene(0);
+    ts::Scenes().loadScene(0);
     engine.frame(1.0f / 60);
     EXPECT_FALSE(old);
     SceneManagerA* second = SceneManagerA::Instance();
@@ -36,7 +39,7 @@ TEST_F(SingletonFixture, InstanceWithoutSceneObjectCreatesOneThatSurvivesReloads
     LonelyManager* made = LonelyManager::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->gameObject().name(), "LonelyManager (Singleton)");
-    engine.scenes().loadScene(0);
+    ts::Scenes().loadScene(0);
     engine.frame(1.0f / 60);
     EXPECT_EQ(LonelyManager::Instance(), made);
 }
@@ -44,10 +47,10 @@ TEST_F(SingletonFixture, InstanceWithoutSceneObjectCreatesOneThatSurvivesReloads
 TEST_F(SingletonFixture, AfterQuitInstanceWarnsAndReturnsNothing) {
     ASSERT_NE(QuittingManager::Instance(), nullptr);
     engine.frame(1.0f / 60);  // started, so it hears the quit
-    engine.quit();
-    engine.log().take();
+    engine.get().quit();
+    ts::Log().take();
     EXPECT_EQ(QuittingManager::Instance(), nullptr);
-    auto lines = engine.log().take();
+    auto lines = ts::Log().take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
     EXPECT_EQ(lines[0].text, "[Singleton] Instance 'QuittingManager' already destroyed. Returning null.");
@@ -59,10 +62,10 @@ TEST(Singleton, ReadingThroughANullInstanceAfterQuitStopsADebugBuild) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            ts::Engine engine;
+            TestEngine engine;
             QuittingManager::Instance();
             engine.frame(1.0f / 60);
-            engine.quit();
+            engine.get().quit();
             if (QuittingManager* tested = QuittingManager::Instance()) tested->gameObject();
             QuittingManager::Instance()->gameObject();
         },
@@ -73,5 +76,5 @@ TEST_F(SingletonFixture, ExistingFindsTheSceneObjectButNeverCreatesOne) {
     EXPECT_EQ(SceneManagerA::Existing(), SceneManagerA::Instance());
     class Absent final : public Singleton<Absent> {};
     EXPECT_EQ(Absent::Existing(), nullptr);
-    EXPECT_EQ(engine.scenes().findByName("Absent (Singleton)"), nullptr);
+    EXPECT_EQ(ts::Scenes().findByName("Absent (Singleton)"), nullptr);
 }

@@ -34,7 +34,7 @@ struct SoundGame : ::testing::Test {
     AutomationTestRig rig;
     SoundGame() {
         levels.write("level01.json", kLevel);
-        rig.engine.resources().setContentDir(TALLSTACK_SOURCE_DIR "/content");
+        ts::Assets().setContentDir(TALLSTACK_SOURCE_DIR "/content");
         registerGameAutomation(rig.protocol);
         registerBotCommands(rig.protocol, rig.engine);
         GameSceneOptions options;
@@ -47,7 +47,7 @@ struct SoundGame : ::testing::Test {
     }
     // Plays the loaded level to its end with the bot; the run's state at the end.
     static constexpr const char* kPlay = "bot careless\nwait 20\nstate\nbot off\n";
-    bool musicPlaying() { return rig.engine.services().sound.musicPlaying(); }
+    bool musicPlaying() { return ts::Sdks().sound.musicPlaying(); }
 };
 
 // Where each name first comes in `sounds`, or -1.

@@ -8,6 +8,7 @@
 
 #include "EngineTest.h"
 #include "GameSound.h"
+#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct Recorder : ts::SoundOutput {
 struct SoundPlayerTest : EngineTest {
     std::vector<std::pair<SoundId, int>> heard;
     bool music = false;
-    ts::SoundPlayer& sound = engine.services().sound;
+    ts::SoundPlayer& sound = ts::Sdks().sound;
     SoundPlayerTest() { sound.setOutput(std::make_unique<Recorder>(&heard, &music)); }
 
     // `id` at each of `seconds` (from now, in whole frames); the streak steps heard.
@@ -113,10 +114,10 @@ TEST_F(SoundPlayerTest, TheTuneWaitsForTheGameToWantItAndWhileTheAppHasNoFocus) 
     EXPECT_FALSE(music) << "the start scene is silent";
     sound.setMusic(true);
     EXPECT_TRUE(music);
-    engine.setFocus(false);
+    engine.get().setFocus(false);
     EXPECT_FALSE(music);
     sound.setEnabled(false);
-    engine.setFocus(true);
+    engine.get().setFocus(true);
     EXPECT_FALSE(music) << "switched off";
     sound.setEnabled(true);
     EXPECT_TRUE(music);

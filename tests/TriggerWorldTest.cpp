@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 
+#include "TestEngine.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -50,7 +51,7 @@ struct BoxDef {
 
 // A fresh engine with an event log and a box maker.
 struct TestWorld {
-    Engine engine;
+    TestEngine engine;
     Events events;
 
     GameObject& box(const std::string& name, const BoxDef& d = {}) {
@@ -70,7 +71,7 @@ struct TestWorld {
     void step(int n = 1) {
         for (int i = 0; i < n; ++i) engine.frame(GameTime::kFixedStep);
     }
-    TriggerWorld& world() { return engine.physics(); }
+    TriggerWorld& world() { return Physics(); }
     // The events so far, sorted, and a clean log.
     Events take() {
         Events e = sorted(events);
@@ -648,4 +649,28 @@ TEST(TriggerWorld, InOneStepEveryLeaveComesBeforeAnyEnter) {
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(w.events[i].find(i < 2 ? '-' : '+') != std::string::npos, true) << i << ": " << w.events[i];
     EXPECT_EQ(w.take(), (Events{"a-r", "b+r", "r+b", "r-a"}));
+}
+
+// A moving box looks back along the track as far as the longest sleeper reaches, also for one
+// that fell asleep after shorter ones and once the longest of them has gone.
+TEST(TriggerWorld, AMovingBoxMeetsTheFarEndOfEveryLongSleeper) {
+    TestWorld w;
+    w.box("short", {.position = {0, 0, 0}, .trigger = true, .size = {1, 1, 0.5f}});
+    w.step(5);
+    GameObject& longest = w.box("long", {.position = {0, 0, 20}, .trigger = true, .size = {1, 1, 7.5f}});
+    w.box("mid", {.position = {0, 0, 60}, .trigger = true, .size = {1, 1, 4.0f}});
+    w.step(5);  // all asleep; "long" spans z 16.25 to 23.75, "mid" 58 to 62
+    GameObject& runner = w.box("runner", {.position = {0, 0, 30}, .body = true, .size = {1, 1, 0.5f}});
+    w.step();
+    EXPECT_EQ(w.take(), Events{});
+    runner.transform().setPosition({0, 0, 23.5f});  // starts 7 past the long one's start
+    w.step();
+    EXPECT_EQ(w.take(), (Events{"long+runner", "runner+long"}));
+    runner.transform().setPosition({0, 0, 30});
+    Scenes().destroy(longest);
+    w.step(5);  // the runner asleep too
+    EXPECT_EQ(w.take(), Events{});  // a destroyed box ends its pair silently
+    runner.transform().setPosition({0, 0, 61.8f});  // 3.55 past the middle one's start
+    w.step();
+    EXPECT_EQ(w.take(), (Events{"mid+runner", "runner+mid"}));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "TestEngine.h"
 #include "platform/GameObject.h"
 #include "platform/GameTime.h"
 #include "platform/SceneManager.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr float kDt = 1.0f / 16;  // exact in binary: frame sums land on durations exactly
 
 struct TweenTest : ::testing::Test {
-    Engine engine;
+    TestEngine engine;
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kDt);
@@ -388,7 +388,7 @@ TEST_F(TweenTest, TimersRunOnScaledTimeAndEachEndsAfterItsOwnDuration) {
     Tweens().start(TweenDef::moveAxis(timeManager, Axis::X, 0.0f, 0.25f)).onComplete([&] { done.push_back(1); });
     Tweens().start(TweenDef::moveAxis(timeManager, Axis::X, 0.0f, 0.5f)).onComplete([&] { done.push_back(2); });
     Tweens().start(TweenDef::timer(0.125f)).onComplete([&] { done.push_back(0); });
-    engine.time().setTimeScale(0.5f);
+    Time().setTimeScale(0.5f);
     frames(3);
     EXPECT_TRUE(done.empty());
     frames(1);

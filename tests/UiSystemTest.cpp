@@ -16,7 +16,7 @@ namespace {
 struct Steering : Behaviour {
     int presses = 0, heldFrames = 0, releases = 0;
     void onUpdate() override {
-        const PointerInput& in = Engine::get().input();
+        const PointerInput& in = Input();
         presses += in.pressedThisFrame();
         heldFrames += in.held();
         releases += in.releasedThisFrame();
@@ -29,9 +29,9 @@ protected:
 
     // A finger down at a canvas point for `holdFrames` frames, then up.
     void tapAt(glm::vec2 canvasPoint, int holdFrames = 1) {
-        rig.engine.input().queuePress(Canvas::current().toScreen(canvasPoint));
+        Input().queuePress(Canvas::current().toScreen(canvasPoint));
         for (int i = 0; i < holdFrames; ++i) rig.engine.frame(1.0f / 60);
-        rig.engine.input().queueRelease();
+        Input().queueRelease();
         rig.engine.frame(1.0f / 60);
     }
     GameObject& image(const std::string& name, glm::vec4 rect, bool raycast, Transform* parent = nullptr) {
@@ -103,11 +103,11 @@ TEST_F(UiSystemTest, NonInteractableButtonSwallowsThePressWithoutClicking) {
 TEST_F(UiSystemTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
     int clicks = 0;
     Button& b = rig.button("NextLevelButton", {0, 0, 400, 400}, &clicks);
-    rig.engine.input().queuePress({200, 200});
+    Input().queuePress({200, 200});
     rig.engine.frame(1.0f / 60);
     EXPECT_TRUE(b.pressed);  // the pressed look while the finger is down
-    rig.engine.input().queueMove({800, 800});
-    rig.engine.input().queueRelease();
+    Input().queueMove({800, 800});
+    Input().queueRelease();
     rig.engine.frame(1.0f / 60);
     EXPECT_FALSE(b.pressed);
     EXPECT_EQ(clicks, 0);
@@ -131,7 +131,7 @@ TEST_F(UiSystemTest, DisabledDispatcherStopsEveryControlAndPressesGoToTheGame) {
     int clicks = 0;
     auto& steering = GameObject::create("steering").addComponent<Steering>();
     rig.button("PlayButton", {0, 0, 400, 400}, &clicks);
-    EXPECT_TRUE(UiSystem::inputEnabled(rig.engine.scenes()));  // no dispatcher in the scene: on
+    EXPECT_TRUE(UiSystem::inputEnabled(Scenes()));  // no dispatcher in the scene: on
 
     GameObject& eventSystem = GameObject::create("EventSystem");
     auto& dispatcher = eventSystem.addComponent<UiInputDispatcher>();
@@ -142,16 +142,16 @@ TEST_F(UiSystemTest, DisabledDispatcherStopsEveryControlAndPressesGoToTheGame) {
 
     dispatcher.setEnabled(true);
     eventSystem.setActive(false);  // an inactive dispatcher is off too
-    EXPECT_FALSE(UiSystem::inputEnabled(rig.engine.scenes()));
+    EXPECT_FALSE(UiSystem::inputEnabled(Scenes()));
     eventSystem.setActive(true);
     tapAt({200, 200});
     EXPECT_EQ(clicks, 1);
 
     // Switched off while held (a rewarded video starting): the release does not click.
-    rig.engine.input().queuePress({200, 200});
+    Input().queuePress({200, 200});
     rig.engine.frame(1.0f / 60);
     dispatcher.setEnabled(false);
-    rig.engine.input().queueRelease();
+    Input().queueRelease();
     rig.engine.frame(1.0f / 60);
     EXPECT_EQ(clicks, 1);
 }
@@ -200,7 +200,7 @@ TEST(Canvas, ScalesToFitAndStretchesTheLongAxisToTheScreenEdges) {
 
 TEST(Canvas, ControlsAnchoredToACornerFollowTheRealScreenEdge) {
     AutomationTestRig rig;
-    rig.engine.input().setScreenSize(1170, 2532);
+    Input().setScreenSize(1170, 2532);
     GameObject& go = GameObject::create("settingsButton");
     auto& r = go.addComponent<UiRect>();
     r.anchorMin = r.anchorMax = r.pivot = {1, 1};  // top-right
@@ -223,7 +223,7 @@ TEST_F(UiSystemTest, AButtonThatFiresOnPressActsAtOnceAndTheSameTouchGoesOnSteer
         int* clicks;
         int* seen;
         void onUpdate() override {
-            if (*seen < 0 && Engine::get().input().pressedThisFrame()) *seen = *clicks;
+            if (*seen < 0 && Input().pressedThisFrame()) *seen = *clicks;
         }
     };
     auto& probe = GameObject::create("probe").addComponent<Probe>();

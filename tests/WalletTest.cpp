@@ -1,4 +1,5 @@
 #include "ScreenScene.h"
+#include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
 
 using screentest::ScreenScene;
@@ -24,11 +25,11 @@ TEST_F(Wallet, FreshInstallShowsZeroOnEveryLabel) {
 }
 
 TEST_F(Wallet, AddCoinStoresAtOnceAndLabelsCountFromOneKToOnePointThreeKAfterTheDelay) {
-    engine.prefs().setInt("Coin", 1000);
+    ts::Prefs().setInt("Coin", 1000);
     load();
     ASSERT_EQ(coinLabel(), "1K");
     wallet().AddCoin(250);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 1250);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 1250);
     EXPECT_EQ(wallet().Currentcoin, 1250);
 
     run(0.38f);
@@ -46,10 +47,10 @@ TEST_F(Wallet, AddCoinStoresAtOnceAndLabelsCountFromOneKToOnePointThreeKAfterThe
 }
 
 TEST_F(Wallet, RemoveCoinCountsDownAtOnceAndRestsAtTheNewBalance) {
-    engine.prefs().setInt("Coin", 1000);
+    ts::Prefs().setInt("Coin", 1000);
     load();
     wallet().RemoveCoin(200);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 800);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 800);
     EXPECT_LT(secondsUntilLabelLeaves("1K", 1.0f), 0.1f);
     run(0.5f);
     EXPECT_LT(wallet().currentcointext, 1000);
@@ -59,7 +60,7 @@ TEST_F(Wallet, RemoveCoinCountsDownAtOnceAndRestsAtTheNewBalance) {
 }
 
 TEST_F(Wallet, QuickSuccessiveChangesEndAtTheFinalBalance) {
-    engine.prefs().setInt("Coin", 500);
+    ts::Prefs().setInt("Coin", 500);
     load();
     wallet().AddCoin(300);
     run(0.6f);
@@ -67,30 +68,31 @@ TEST_F(Wallet, QuickSuccessiveChangesEndAtTheFinalBalance) {
     wallet().AddCoin(40);
     run(2.0f);
     EXPECT_EQ(wallet().Currentcoin, 740);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 740);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 740);
     EXPECT_EQ(coinLabel(0), "740");
     EXPECT_EQ(coinLabel(1), "740");
 }
 
 TEST_F(Wallet, PendingCoinsShowWithTheBalanceAndTransferOnce) {
-    engine.prefs().setInt("Coin", 100);
+    ts::Prefs().setInt("Coin", 100);
     load();
     wallet().AddPreCoin(50);
     wallet().UpdateCoinTextsInstant();
     EXPECT_EQ(coinLabel(), "150");
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 100);  // pending coins are not saved
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 100);  // pending coins are not saved
     wallet().TransferPreCoindToCurrency();
     EXPECT_EQ(wallet().preCurrentCoin, 0);
-    EXPECT_EQ(engine.prefs().getInt("Coin", 0), 150);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", 0), 150);
     run(1.5f);
     EXPECT_EQ(coinLabel(), "150");
 }
 
 namespace {
 // What the log said since the last call, as "level: text" lines.
-std::vector<std::string> logged(ts::Engine& engine) {
+std::vector<std::string> logged() {
     std::vector<std::string> lines;
-    for (const ts::LogLine& l : engine.log().take()) lines.push_back(std::string(ts::logLevelName(l.level)) + ": " + l.text);
+    for (const ts::LogLine& l : ts::Log().take())
+        lines.push_back(std::string(ts::logLevelName(l.level)) + ": " + l.text);
     return lines;
 }
 
@@ -139,15 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(BalanceLimits, BalanceStaysBetweenZeroAndTheLargestInt) {
     const BalanceCase& c = GetParam();
-    engine.prefs().setInt("Coin", c.start);
+    ts::Prefs().setInt("Coin", c.start);
     load();
     c.change(wallet());
     run(2.0f);
     EXPECT_EQ(wallet().Currentcoin, c.balance);
-    EXPECT_EQ(engine.prefs().getInt("Coin", -1), c.balance);
+    EXPECT_EQ(ts::Prefs().getInt("Coin", -1), c.balance);
     EXPECT_EQ(coinLabel(0), c.label);
     std::vector<std::string> said;
-    for (const std::string& line : logged(engine))
+    for (const std::string& line : logged())
         if (line.find("CurrencyManager") != std::string::npos || line.find("Coin") != std::string::npos) said.push_back(line);
     if (*c.said == '\0') {
         EXPECT_TRUE(said.empty()) << said.front();

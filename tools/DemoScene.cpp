@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Animator.h"
@@ -273,8 +272,8 @@ void buildModelGallery(Engine& /*engine*/) {
     }
 }
 
-int demoSceneDrawables(Engine& engine) {
-    return static_cast<int>(engine.scenes().findObjectsOfType<MeshRenderer>().size());
+int demoSceneDrawables(Engine& /*engine*/) {
+    return static_cast<int>(Scenes().findObjectsOfType<MeshRenderer>().size());
 }
 
 }  // namespace ts

@@ -23,6 +23,35 @@ bool BotReportRow::good() const {
     return steered.finished && steered.won && steered.reward > 0 && steered.balanceFaults == 0;
 }
 
+BotReportRow playBotReportRow(const std::string& dir, const std::string& contentDir, int index) {
+    BotReportRow row;
+    row.level = index + 1;
+    const auto played = [&row](LevelRunResult r) {
+        row.gameSeconds += r.frames / 60.0;
+        row.playSeconds += r.runSeconds;
+        return r;
+    };
+    LevelRunOptions steer;
+    steer.contentDir = contentDir;
+    LevelRunOptions straight = steer;
+    straight.mode = LevelBot::Mode::Careless;
+    row.steered = played(runLevelWithBot(dir, index, steer));
+    row.carelessReward = played(runLevelWithBot(dir, index, straight)).reward;
+    std::vector<float> hands;
+    std::vector<int> rewards;
+    for (unsigned seed = 1; seed <= kHumanSeeds; ++seed) {
+        LevelRunOptions human = steer;
+        human.mode = LevelBot::Mode::Human;
+        human.seed = seed;
+        const LevelRunResult r = played(runLevelWithBot(dir, index, human));
+        hands.push_back(r.handScore);
+        rewards.push_back(r.reward);
+    }
+    row.humanHandScore = median(hands);
+    row.humanReward = median(rewards);
+    return row;
+}
+
 bool playBotReport(const std::string& dir, const std::string& contentDir, std::vector<BotReportRow>& rows,
                    std::string& error, const std::function<void(const BotReportRow&)>& onRow) {
     rows.clear();
@@ -36,28 +65,8 @@ bool playBotReport(const std::string& dir, const std::string& contentDir, std::v
         return false;
     }
     for (int i = 0; i < static_cast<int>(playable.size()); ++i) {
-        LevelRunOptions steer;
-        steer.contentDir = contentDir;
-        LevelRunOptions straight = steer;
-        straight.mode = LevelBot::Mode::Careless;
-        BotReportRow row;
-        row.level = i + 1;
-        row.file = playable[static_cast<size_t>(i)];
-        row.steered = runLevelWithBot(dir, i, steer);
-        row.carelessReward = runLevelWithBot(dir, i, straight).reward;
-        std::vector<float> hands;
-        std::vector<int> rewards;
-        for (unsigned seed = 1; seed <= kHumanSeeds; ++seed) {
-            LevelRunOptions human = steer;
-            human.mode = LevelBot::Mode::Human;
-            human.seed = seed;
-            const LevelRunResult r = runLevelWithBot(dir, i, human);
-            hands.push_back(r.handScore);
-            rewards.push_back(r.reward);
-        }
-        row.humanHandScore = median(hands);
-        row.humanReward = median(rewards);
-        rows.push_back(std::move(row));
+        rows.push_back(playBotReportRow(dir, contentDir, i));
+        rows.back().file = playable[static_cast<size_t>(i)];
         if (onRow) onRow(rows.back());
     }
     return true;

@@ -21,6 +21,10 @@ struct BotReportRow {
     int carelessReward = 0;
     float humanHandScore = 0.0f;  // medians over the human runs
     int humanReward = 0;
+    // Game time the row's runs played, all of them: every frame, and from each first tap to
+    // its finish line.
+    double gameSeconds = 0.0;
+    double playSeconds = 0.0;
 
     // Finished and won with a reward, the hand score matching the money all along.
     bool good() const;
@@ -31,6 +35,9 @@ struct BotReportRow {
 // folder cannot be read or holds no playable level.
 bool playBotReport(const std::string& dir, const std::string& contentDir, std::vector<BotReportRow>& rows,
                    std::string& error, const std::function<void(const BotReportRow&)>& onRow = {});
+
+// The row of level `index` (0-based, among the playable files of `dir`, in play order).
+BotReportRow playBotReportRow(const std::string& dir, const std::string& contentDir, int index);
 
 // `chartFile` "": no chart.
 int botReport(const std::string& dir, const std::string& contentDir, std::ostream& out,

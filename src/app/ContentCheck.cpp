@@ -1,6 +1,5 @@
 #include "app/ContentCheck.h"
 
-#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "platform/JsonText.h"
 #include "platform/OutsideText.h"
 #include "services/RemoteConfigFile.h"
-#include "services/WholeNumbers.h"
 #include "world/GameModels.h"
 
 namespace {
@@ -132,20 +130,18 @@ void checkCatalogue(Report& report, const std::string& file, const Order& skins)
                shop.currencies(), file, doc, lines);
 }
 
-// `firstUpgradePrice`: what a fresh player pays for the first upgrade.
-void checkLevels(Report& report, const std::string& levels, const std::string& content, int firstUpgradePrice) {
+void checkLevels(Report& report, const std::string& levels, const std::string& content) {
     report.faults += static_cast<int>(checkLevelFiles(levels, report.out));
     std::vector<BotReportRow> rows;
     std::string error;
     if (!playBotReport(levels, content, rows, error)) return;  // the file check has said why
-    for (const LevelRuleFault& f : checkLevelRules(rows, firstUpgradePrice)) report.fault(f.file, f.fault);
+    for (const LevelRuleFault& f : checkLevelRules(rows, designedFirstUpgradePrice())) report.fault(f.file, f.fault);
 }
 
 }  // namespace
 
 int checkContent(const std::string& dir, const std::string& remoteConfig, std::ostream& out) {
     Report report{out};
-    int firstUpgradePrice = 0;
     {
         // The readers log as the game does (the lines printed come from their faults); the bot
         // below plays in engines of its own, one at a time.
@@ -156,12 +152,8 @@ int checkContent(const std::string& dir, const std::string& remoteConfig, std::o
         const std::string remote = !remoteConfig.empty() ? remoteConfig : joinPath(dir, "remote-config.json");
         if (!remoteConfig.empty() || ts::fileReadable(remote)) checkRemote(report, remote, skins);
         checkCatalogue(report, joinPath(dir, "Shop/catalogue.json"), skins);
-        std::vector<int64_t> prices;
-        std::string error;
-        if (parseWholeNumbers(defaults.IncIncomePriceList, 1, INT32_MAX, prices, error))
-            firstUpgradePrice = static_cast<int>(prices[0]);
     }
-    checkLevels(report, joinPath(dir, "levels"), dir, firstUpgradePrice);
+    checkLevels(report, joinPath(dir, "levels"), dir);
     out << dir << ": " << report.faults << " faults, " << report.warnings << " warnings\n";
     return report.faults == 0 ? 0 : 1;
 }

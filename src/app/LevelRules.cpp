@@ -1,6 +1,10 @@
 #include "app/LevelRules.h"
 
+#include <cstdint>
 #include <cstdio>
+
+#include "services/DPManager.h"
+#include "services/WholeNumbers.h"
 
 namespace {
 
@@ -74,4 +78,12 @@ std::vector<LevelRuleFault> checkLevelRules(const std::vector<BotReportRow>& row
     byLevel(firstAtm, kFirstAtmBy, "ATM");
     byLevel(firstObstacle, kFirstObstacleBy, "obstacle");
     return faults;
+}
+
+int designedFirstUpgradePrice() {
+    const DPManager defaults;
+    std::vector<int64_t> prices;
+    std::string error;
+    if (!parseWholeNumbers(defaults.IncIncomePriceList, 1, INT32_MAX, prices, error)) return 0;
+    return static_cast<int>(prices[0]);
 }

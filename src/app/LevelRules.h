@@ -14,3 +14,7 @@ struct LevelRuleFault {
 
 // `firstUpgradePrice`: what the first income upgrade costs, which a good first run must pay.
 std::vector<LevelRuleFault> checkLevelRules(const std::vector<BotReportRow>& rows, int firstUpgradePrice);
+
+// What a fresh player's first income upgrade costs: the first of the design's default
+// "IncIncomePriceList" (0 when that default is no list, which its own check reports).
+int designedFirstUpgradePrice();

@@ -14,6 +14,7 @@
 
 #include "content/LevelGeometry.h"
 #include "platform/Ease.h"
+#include "platform/ListSort.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void checkOverlaps(const std::vector<TrackItem>& items, std::vector<LevelFault>&
     std::vector<Box> boxes;
     boxes.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) boxes.push_back(boxAt(items[i], items[i].x, items[i].z, i));
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.minZ < b.minZ; });
+    ts::sortList(boxes, [](const Box& a, const Box& b) { return a.minZ < b.minZ; });
     constexpr float kTouch = 0.01f;  // objects may touch, not overlap
     std::set<std::pair<int, int>> told;  // one fault per pair of source objects
     for (size_t i = 0; i < boxes.size(); ++i) {

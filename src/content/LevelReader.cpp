@@ -7,9 +7,9 @@
 #include "platform/JsonLines.h"
 #include "content/LevelChecks.h"
 #include "content/LevelGeometry.h"
-#include "platform/Json.h"
-#include "platform/JsonSyntaxFault.h"
+#include "platform/JsonParse.h"
 #include "platform/JsonText.h"
+#include "platform/ListSort.h"
 #include "platform/OutsideText.h"
 
 using json = ts::Json;
@@ -279,9 +279,8 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
         result.faults.push_back({lineOf(deep), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
         return result;
     }
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        const ts::JsonSyntaxFault fault = ts::findJsonSyntaxFault(text);
+    json doc;
+    if (const ts::JsonSyntaxFault fault = ts::parseJson(text, doc); doc.is_discarded()) {
         // The parser's words quote what it last read: escaped, so the fault stays one line.
         result.faults.push_back({lineOf(fault.position), "not valid JSON: " + escapedText(fault.message, 160)});
         return result;
@@ -315,10 +314,9 @@ LevelReadResult LevelReader::read(const std::string& text, const std::string& fa
         tally.bills.report(f, "bills");
         tally.others.report(f, "objects other than bills");
     }
-    std::sort(level.stageEnds.begin(), level.stageEnds.end());
+    ts::sortList(level.stageEnds);
     // Layout checks only make sense on a complete, well-formed level.
     if (result.faults.empty()) checkLevelLayout(level, result.faults);
-    std::stable_sort(result.faults.begin(), result.faults.end(),
-                     [](const LevelFault& a, const LevelFault& b) { return a.line < b.line; });
+    ts::sortList(result.faults, [](const LevelFault& a, const LevelFault& b) { return a.line < b.line; });
     return result;
 }

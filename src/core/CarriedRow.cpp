@@ -9,7 +9,6 @@
 #include "core/SoundId.h"
 #include "platform/Collider.h"
 #include "platform/Ease.h"
-#include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/Random.h"
 #include "platform/TweenEngine.h"
@@ -22,6 +21,9 @@ constexpr float kSlot = 0.5f;  // spacing of the row along the parent's z
 constexpr double kPulseStep = 0.02;
 constexpr float kGrowFor = 0.06f, kShrinkFor = 0.06f;
 constexpr float kSwell = 1.5f;
+constexpr float kBillLeaves = 0.5f;   // s: a bill that leaves the row flies into what took it and shrinks away
+constexpr float kGoneAfter = 0.55f;   // s: just after it has shrunk
+constexpr float kThrowFlight = 1.0f;  // s: a cut bill's hop to where it lands
 
 void setCollider(ts::GameObject& go, bool on) {
     if (auto* c = go.getComponent<ts::Collider>()) c->setEnabled(on);
@@ -165,14 +167,15 @@ void CarriedRow::collide(ts::GameObject& cash, ts::GameObject& target, bool obs)
 
     ts::Transform& tr = cash.transform();
     const float value = EX_GameManager::BillValue(cash);
-    if (obs)
-        ts::Tweens().start(ts::TweenDef::move(tr, target.transform().position(), 0.5f));
-    else
+    if (obs) {
+        ts::Tweens().start(ts::TweenDef::move(tr, target.transform().position(), kBillLeaves));
+    } else {
         depositAtTrackAtm(cash, target, value);
+    }
     setCollider(cash, false);
     gm_.followDelay -= EX_GameManager::kFollowPerBill;
-    ts::Tweens().start(ts::TweenDef::scale(tr, glm::vec3(0.0f), 0.5f));
-    ts::Scenes().destroy(cash, 0.55f);
+    ts::Tweens().start(ts::TweenDef::scale(tr, glm::vec3(0.0f), kBillLeaves));
+    ts::Scenes().destroy(cash, kGoneAfter);
     moneys.pop_back();
     if (obs) {
         gm_.handScore -= value;
@@ -182,7 +185,7 @@ void CarriedRow::collide(ts::GameObject& cash, ts::GameObject& target, bool obs)
 
 void CarriedRow::depositAtTrackAtm(ts::GameObject& cash, ts::GameObject& target, float value) {
     if (auto* atm = target.getComponent<MoneyItem>()) atm->tookBill(true);
-    ts::Tweens().start(ts::TweenDef::move(cash.transform(), dropPoint(target).position(), 0.5f));
+    ts::Tweens().start(ts::TweenDef::move(cash.transform(), dropPoint(target).position(), kBillLeaves));
     gm_.atmCollectedMoney += value;
     ts::Sound().play(SoundId::AtmDeposit);
     gm_.atmCollectedObjCount += 1.0f;
@@ -219,14 +222,14 @@ void CarriedRow::slice(int index, glm::vec3 pos) {
 
 // The cut bills land 6 to 12 units past the obstacle, to be picked up again.
 void CarriedRow::throwAhead(glm::vec3 pos) {
-    ts::Random& random = ts::Engine::get().random();
+    ts::Random& random = ts::Rng();
     for (const auto& ref : gm_.moneysGround) {
         ts::GameObject* bill = ref.get();
         if (!bill) continue;
         bill->transform().setLocalScale(glm::vec3(1.0f));
         const float x = random.range(-2.0f, 2.0f);
         const float z = random.range(pos.z + 6.0f, pos.z + 12.0f);
-        ts::TweenDef jump = ts::TweenDef::jump(bill->transform(), {x, 1.0f, z}, 2.0f, 1, 1.0f);
+        ts::TweenDef jump = ts::TweenDef::jump(bill->transform(), {x, 1.0f, z}, 2.0f, 1, kThrowFlight);
         jump.ease = ts::Ease::OutBounce;
         ts::Tweens().start(jump).onComplete([ref] {
             if (ts::GameObject* b = ref.get()) setCollider(*b, true);

@@ -21,7 +21,6 @@
 #include "platform/PreferenceStore.h"
 #include "platform/PointerInput.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr float kFollowMax = 0.6f;
 
 int shownLevel() { return EX_LevelManager::Instance()->currentLevelNumber + 1; }
 float income() { return designFloat(&DPManager::IncomeValue); }
-ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
+ts::Haptics& haptics() { return ts::Sdks().haptics; }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ void EX_GameManager::onStart() {
 
 void EX_GameManager::FirstTap() {
     const int L = shownLevel();
-    ts::Engine::get().services().analytics.levelStarted(L);
+    ts::Sdks().analytics.levelStarted(L);
     ts::markStartUp("run started");
     // The camera glides in from the factory view, which opens before the level in variant 0.
     const bool glide = !AbVariants::factoryButton() &&
@@ -106,7 +105,7 @@ void EX_GameManager::onUpdate() {
     if (state != STATE::Play) return;
     followDelay = std::clamp(followDelay, kFollowBase, kFollowMax);
 
-    const ts::PointerInput& input = ts::Engine::get().input();
+    const ts::PointerInput& input = ts::Input();
     if (input.pressedThisFrame()) haptics().pulse(ts::HapticKind::Light);
     if (input.releasedThisFrame()) haptics().pulse(ts::HapticKind::Selection);
 }
@@ -262,14 +261,14 @@ void EX_GameManager::ReachFinishLine(ts::Transform& finish, ts::Transform& playe
 void EX_GameManager::Multiplier(ts::GameObject& multiplier) {
     ts::Transform* parent = multiplier.transform().parent();
     if (!parent) return;
-    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, 0.2f);
+    ts::TweenDef back = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, -5.0f, kMultiplierSlide);
     back.relative = true;
     ts::Tweens().start(back);
 }
 
 void EX_GameManager::Win() {
     if (state == STATE::Lose || state == STATE::Win) return;
-    auto& analytics = ts::Engine::get().services().analytics;
+    auto& analytics = ts::Sdks().analytics;
     analytics.customEvent("atm_collected", shownLevel(), ts::formatNumber(atmCollectedObjCount));
     analytics.levelCompleted(shownLevel());
     // Kept with the next level (the base stores it, this frame): a game closed on the
@@ -280,7 +279,7 @@ void EX_GameManager::Win() {
 
 void EX_GameManager::Lose() {
     if (state == STATE::Lose || state == STATE::Win) return;
-    ts::Engine::get().services().analytics.levelFailed(shownLevel());
+    ts::Sdks().analytics.levelFailed(shownLevel());
     GameManager::Lose();
 }
 

@@ -63,6 +63,8 @@ public:
 
     // The follow factor grows by this for every carried bill, and drops by it as one leaves.
     static constexpr float kFollowPerBill = 0.006f;
+    // Seconds a multiplier step slides back as the character reaches it, and forward as it is left.
+    static constexpr float kMultiplierSlide = 0.2f;
 
     // Scene moments.
     void onStart() override;

@@ -1,5 +1,4 @@
 #include "core/EX_LevelManager.h"
-#include "platform/Engine.h"
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -24,8 +23,7 @@ void EX_LevelManager::onCreate() {
     static constexpr int kMilestones[] = {9, 19, 29, 39, 49};
     for (int i = 0; i < 5; ++i)
         if (currentLevelNumber == kMilestones[i])
-            ts::Engine::get().services().attribution.trackEvent(milestoneTokens[i],
-                                                                "level_" + std::to_string(kMilestones[i] + 1));
+            ts::Sdks().attribution.trackEvent(milestoneTokens[i], "level_" + std::to_string(kMilestones[i] + 1));
 
     if (LevelCount() == 0) {
         ts::Log().error("No levels to play: the level list is empty (check the levels folder)");
@@ -33,7 +31,7 @@ void EX_LevelManager::onCreate() {
         const int replay = std::exchange(replayOnce, -1);
         const int index = replay >= 0 && replay < LevelCount() ? replay
                           : currentLevelNumber < LevelCount()  ? currentLevelNumber
-                                                               : ts::Engine::get().random().range(0, LevelCount());
+                                                               : ts::Rng().range(0, LevelCount());
         if (EX_Level* level = LoadLevel(index)) level->InitiliazeLevel();
     }
     ts::Time().setTimeScale(1.0f);

@@ -15,7 +15,6 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Engine.h"
 
 namespace {
 
@@ -25,7 +24,22 @@ constexpr float kHeightSlack = 0.01f;  // far below the 0.1 between two possible
 constexpr float kReachPunch = 1.2f;    // the counter's figures at the multiplier (on its swell), settling back to 1
 constexpr float kReachSettle = 0.3f;
 
-ts::Haptics& haptics() { return ts::Engine::get().services().haptics; }
+// The finish's timeline, in seconds of game time.
+constexpr float kBillIntoAtm = 0.5f;     // a bill flies into the finish ATM and shrinks away
+constexpr float kBillRegrow = 0.1f;      // then, hidden, takes its size back
+constexpr float kLineToPile = 1.6f;      // from the finish line to the first pile bill
+constexpr float kBillToPlace = 0.5f;     // an ATM bill flies to the character's place
+constexpr float kAllBillsLeave = 0.95f;  // the ATM's bills leave one after another within this
+constexpr float kSeat = 0.5f;            // the character steps onto the first pile bill and turns round
+constexpr float kCameraPullBack = 1.0f;  // once the column stands
+constexpr float kBeforeRise = 0.55f;
+constexpr float kCount = 2.95f;  // the badge's count and the climb's ticks, just inside the lift
+constexpr float kLift = 3.0f;
+constexpr float kBadgeSwell = 0.5f;    // each way
+constexpr float kToMultiplier = 0.5f;  // from the top to the multiplier, and to the win
+constexpr float kToWin = 1.2f;
+
+ts::Haptics& haptics() { return ts::Sdks().haptics; }
 
 ts::Transform* mainCamera() {
     ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera);
@@ -51,13 +65,13 @@ void FinishSequence::deposit(ts::GameObject& cash, ts::GameObject& target) {
     ts::Transform& tr = cash.transform();
     const ts::Transform* slot = slotIn(target.transform(), ChildSlots::AtmDropPoint);
     const ts::Transform& drop = slot ? *slot : target.transform();
-    ts::Tweens().start(ts::TweenDef::move(tr, drop.position(), 0.5f));
+    ts::Tweens().start(ts::TweenDef::move(tr, drop.position(), kBillIntoAtm));
     gm_.followDelay -= EX_GameManager::kFollowPerBill;
     ts::Ref<ts::GameObject> ref(&cash);
-    ts::Tweens().start(ts::TweenDef::scale(tr, glm::vec3(0.0f), 0.5f)).onComplete([ref] {
+    ts::Tweens().start(ts::TweenDef::scale(tr, glm::vec3(0.0f), kBillIntoAtm)).onComplete([ref] {
         if (ts::GameObject* bill = ref.get()) {
             bill->setActive(false);
-            ts::Tweens().start(ts::TweenDef::scale(bill->transform(), glm::vec3(1.0f), 0.1f));
+            ts::Tweens().start(ts::TweenDef::scale(bill->transform(), glm::vec3(1.0f), kBillRegrow));
         }
     });
     const auto it = std::find(gm_.moneys.begin(), gm_.moneys.end(), ref);
@@ -82,7 +96,7 @@ void FinishSequence::reachLine(ts::Transform& finish, ts::Transform& player) {
     }
     ts::Ref<ts::Transform> line(&finish);
     ts::Ref<ts::Transform> self(&player);
-    EX_TimeManager::Delay(1.6f).onComplete([line, self] {
+    EX_TimeManager::Delay(kLineToPile).onComplete([line, self] {
         if (line && self) EX_GameManager::Instance()->PileMoneys(*line, *self);
     });
 }
@@ -120,11 +134,11 @@ void FinishSequence::flyNext() {
             const ts::Transform* drop = slotIn(*atm, ChildSlots::AtmDropPoint);
             tr.setPosition((drop ? *drop : *atm).position());
         }
-        ts::Tweens().start(ts::TweenDef::move(tr, place->position(), 0.5f));
+        ts::Tweens().start(ts::TweenDef::move(tr, place->position(), kBillToPlace));
         tr.setEulerAngles(place->eulerAngles());
     }
     ts::Ref<EX_GameManager> self(&gm_);
-    EX_TimeManager::Delay(0.95f / static_cast<float>(gm_.finishAtmAnimLimit)).onComplete([self] {
+    EX_TimeManager::Delay(kAllBillsLeave / static_cast<float>(gm_.finishAtmAnimLimit)).onComplete([self] {
         if (EX_GameManager* gm = self.get()) {
             ++gm->finishAtmAnimCounter;
             gm->FinishAtmAnim();
@@ -151,8 +165,8 @@ void FinishSequence::buildColumn(ts::Transform& finish, ts::Transform& player) {
 
 void FinishSequence::columnDone() {
     if (ts::Transform* cam = mainCamera())
-        ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, ts::Axis::Z, -9.0f, 1.0f));
-    after(0.55f, &FinishSequence::rise);
+        ts::Tweens().start(ts::TweenDef::moveLocalAxis(*cam, ts::Axis::Z, -9.0f, kCameraPullBack));
+    after(kBeforeRise, &FinishSequence::rise);
 }
 
 void FinishSequence::placeNext(ts::Transform& finish, ts::Transform& player) {
@@ -176,8 +190,8 @@ void FinishSequence::placeNext(ts::Transform& finish, ts::Transform& player) {
 // The top bill carries the character.
 void FinishSequence::seat(ts::Transform& player, ts::GameObject& top) {
     if (ts::Transform* wad = slotIn(player, ChildSlots::HandMoney)) wad->gameObject().setActive(false);
-    ts::Tweens().start(ts::TweenDef::move(player, top.transform().position() + glm::vec3(0.0f, 0.5f, -0.6f), 0.5f));
-    ts::Tweens().start(ts::TweenDef::rotate(player, {0.0f, 180.0f, 0.0f}, 0.5f));
+    ts::Tweens().start(ts::TweenDef::move(player, top.transform().position() + glm::vec3(0.0f, 0.5f, -0.6f), kSeat));
+    ts::Tweens().start(ts::TweenDef::rotate(player, {0.0f, 180.0f, 0.0f}, kSeat));
     gm_.hooks.sit();
     player.setParent(&top.transform(), true);
 }
@@ -197,15 +211,14 @@ void FinishSequence::rise() {
 void FinishSequence::countUp() {
     ts::Ref<EX_GameManager> self(&gm_);
     currentMoney_ = 0.0f;
-    ts::TweenDef count = ts::TweenDef::value(
-        [self] { return self ? self->finish_.currentMoney_ : 0.0f; },
-        [self](float v) {
-            if (EX_GameManager* gm = self.get()) {
-                gm->finish_.currentMoney_ = v;
-                setLabelText(gm->finishMultiplyMoneyIndicator.get(), v);
-            }
-        },
-        gm_.handScore, 2.95f, self);
+    ts::TweenDef count = ts::TweenDef::value([self] { return self ? self->finish_.currentMoney_ : 0.0f; },
+                                             [self](float v) {
+                                                 if (EX_GameManager* gm = self.get()) {
+                                                     gm->finish_.currentMoney_ = v;
+                                                     setLabelText(gm->finishMultiplyMoneyIndicator.get(), v);
+                                                 }
+                                             },
+                                             gm_.handScore, kCount, self);
     count.ease = ts::Ease::OutQuad;
     ts::Tweens().start(count);
 }
@@ -216,7 +229,7 @@ void FinishSequence::tickWhileRising() {
     ts::Ref<ts::Transform> playerTr = player;
     playerLastY_ = player ? player->position().y : 0.0f;
     ts::Ref<EX_GameManager> self(&gm_);
-    EX_TimeManager::Delay(2.95f, ts::Ease::OutQuad).onUpdate([self, playerTr] {
+    EX_TimeManager::Delay(kCount, ts::Ease::OutQuad).onUpdate([self, playerTr] {
         EX_GameManager* gm = self.get();
         ts::Transform* p = playerTr.get();
         if (!gm || !p) return;
@@ -231,7 +244,7 @@ void FinishSequence::tickWhileRising() {
 void FinishSequence::liftColumn() {
     ts::GameObject* root = gm_.moneyAtm.back().get();
     if (!root) return;
-    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), ts::Axis::Y, kPileTop, 3.0f);
+    ts::TweenDef lift = ts::TweenDef::moveAxis(root->transform(), ts::Axis::Y, kPileTop, kLift);
     lift.ease = ts::Ease::OutQuad;
     ts::Ref<EX_GameManager> self(&gm_);
     ts::Tweens()
@@ -256,8 +269,8 @@ void FinishSequence::pushMarker() {
 void FinishSequence::riseDone() {
     if (ts::Transform* marker = gm_.highScoreObject.get()) ts::Prefs().setFloat("HighScorePos", marker->position().y);
     pulseBadge();
-    after(0.5f, &FinishSequence::multiplierStep);
-    after(1.2f, &FinishSequence::winStep);
+    after(kToMultiplier, &FinishSequence::multiplierStep);
+    after(kToWin, &FinishSequence::winStep);
 }
 
 // The badge swells by half and back, relative to whatever size it has.
@@ -265,7 +278,7 @@ void FinishSequence::pulseBadge() {
     ts::GameObject* badge = gm_.finishMultiplyMoneyIndicator.get();
     if (!badge) return;
     auto swell = [](ts::Transform& tr, float by) {
-        ts::TweenDef d = ts::TweenDef::scale(tr, glm::vec3(by), 0.5f);
+        ts::TweenDef d = ts::TweenDef::scale(tr, glm::vec3(by), kBadgeSwell);
         d.relative = true;
         d.ease = ts::Ease::OutSine;
         return ts::Tweens().start(d);

@@ -8,11 +8,16 @@
 #include "core/RunScreens.h"
 #include "core/SoundId.h"
 #include "core/Tags.h"
-#include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TweenEngine.h"
 #include "platform/services/Services.h"
+
+namespace {
+
+constexpr float kWinCameraMove = 1.0f;  // s: the camera's move to frame the won column
+
+}  // namespace
 
 template <class T>
 void GameManager<T>::onStart() {
@@ -25,11 +30,11 @@ void GameManager<T>::Win() {
     // Saved before the panel opens: quitting on the panel still advances the level.
     ts::Prefs().setInt("level", EX_LevelManager::Instance()->currentLevelNumber + 1);
     state = STATE::Win;
-    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Success);
+    ts::Sdks().haptics.pulse(ts::HapticKind::Success);
     ts::Sound().play(SoundId::Win);
     if (ts::GameObject* cam = ts::Scenes().findWithTag(Tags::MainCamera)) {
-        ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, 1.0f));
-        ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, 1.0f));
+        ts::Tweens().start(ts::TweenDef::moveLocal(cam->transform(), {4.26f, 1.43f, -10.24f}, kWinCameraMove));
+        ts::Tweens().start(ts::TweenDef::rotateLocal(cam->transform(), {5.02f, -14.84f, 0.0f}, kWinCameraMove));
     }
     RunScreens::levelComplete(3);
 }
@@ -37,7 +42,7 @@ void GameManager<T>::Win() {
 template <class T>
 void GameManager<T>::Lose() {
     state = STATE::Lose;
-    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Failure);
+    ts::Sdks().haptics.pulse(ts::HapticKind::Failure);
     ts::Sound().play(SoundId::Lose);
     RunScreens::gameOver();
 }
@@ -68,7 +73,7 @@ float GameManager<T>::ClampAngle(float angle, float min, float max) {
 
 template <class T>
 glm::vec2 GameManager<T>::GetMousePosition() {
-    return ts::Engine::get().input().fraction();
+    return ts::Input().fraction();
 }
 
 const char* stateName(int state) {

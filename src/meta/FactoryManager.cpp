@@ -15,7 +15,6 @@
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
 #include "world/CameraFollow.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/GameTime.h"
 #include "platform/PreferenceStore.h"
@@ -63,9 +62,7 @@ int32_t wholeCoins(double amount) {
 }
 
 // "LastTime" is stamped to the second, so time away is measured between whole seconds.
-LocalTimePoint nowToTheSecond() {
-    return std::chrono::floor<std::chrono::seconds>(ts::Engine::get().services().clock.now());
-}
+LocalTimePoint nowToTheSecond() { return std::chrono::floor<std::chrono::seconds>(ts::Sdks().clock.now()); }
 
 // Moves "LastTime" to now and returns the time it moved by. It never moves back: with the
 // clock set back, or a stamp from the future, no time passes and the stamp stays, so setting

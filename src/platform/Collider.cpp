@@ -1,16 +1,16 @@
 #include "platform/Collider.h"
 
 #include "platform/BoxBounds.h"
-#include "platform/Engine.h"
+#include "platform/EngineExists.h"
 #include "platform/GameObject.h"
 #include "platform/Rigidbody.h"
 #include "platform/TriggerWorld.h"
 
 namespace ts {
 
-Collider::Collider() { Engine::get().physics().add(*this); }
+Collider::Collider() { Physics().add(*this); }
 Collider::~Collider() {
-    if (Engine::exists()) Engine::get().physics().remove(*this);
+    if (EngineExists()) Physics().remove(*this);
 }
 
 void Collider::setCenter(const glm::vec3& c) {
@@ -31,7 +31,7 @@ void Collider::setTrigger(bool on) {
 void Collider::onEnabledChanged() { changed(); }
 
 void Collider::changed() {
-    if (Engine::exists()) Engine::get().physics().colliderChanged(*this);
+    if (EngineExists()) Physics().colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -1,6 +1,5 @@
 #include "platform/Component.h"
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 
@@ -18,12 +17,12 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 
 void Behaviour::skipMoments(uint8_t moments) {
     moments_ = static_cast<uint8_t>(moments_ & ~moments);
-    Engine::get().scenes().onMomentsChanged(*this);
+    Scenes().onMomentsChanged(*this);
 }
 
 void Behaviour::onEnabledChanged() {
     if (!gameObject().activeInHierarchy()) return;
-    auto& scenes = Engine::get().scenes();
+    auto& scenes = Scenes();
     if (enabled())
         scenes.activate(*this);
     else

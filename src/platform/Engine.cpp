@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/DebugLog.h"
+#include "platform/EngineExists.h"
 #include "platform/GameTime.h"
 #include "platform/PointerInput.h"
 #include "platform/PreferenceStore.h"
@@ -52,6 +53,12 @@ PreferenceStore& Prefs() { return Engine::get().prefs(); }
 DebugLog& Log() { return Engine::get().log(); }
 SceneManager& Scenes() { return Engine::get().scenes(); }
 Random& Rng() { return Engine::get().random(); }
+PointerInput& Input() { return Engine::get().input(); }
+TriggerWorld& Physics() { return Engine::get().physics(); }
+Resources& Assets() { return Engine::get().resources(); }
+Services& Sdks() { return Engine::get().services(); }
+RenderWarmUp& WarmUp() { return Engine::get().renderWarmUp(); }
+bool EngineExists() { return Engine::exists(); }
 
 Engine& Engine::get() {
     assert(current_);

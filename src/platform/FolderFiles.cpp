@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/ListSort.h"
 
 namespace ts {
 
@@ -43,7 +44,7 @@ std::optional<std::vector<std::string>> listFolder(const std::string& dir, const
         error = std::strerror(readError);
         return std::nullopt;
     }
-    std::sort(names.begin(), names.end());
+    ts::sortList(names);
     return names;
 }
 

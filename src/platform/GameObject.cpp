@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/SceneManager.h"
 
 namespace ts {
 
-GameObject& GameObject::create(StringArg name, Transform* parent) {
-    return Engine::get().scenes().create(name, parent);
-}
+GameObject& GameObject::create(StringArg name, Transform* parent) { return Scenes().create(name, parent); }
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
@@ -40,13 +37,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = raw->as<Behaviour>()) Engine::get().scenes().onBehaviourAttached(*b);
+    if (auto* b = raw->as<Behaviour>()) Scenes().onBehaviourAttached(*b);
 }
 
 void GameObject::detach(Component& c) {
     auto it = std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == &c; });
     if (it == components_.end() || it == components_.begin()) return;  // the transform stays
-    if (auto* b = c.as<Behaviour>()) Engine::get().scenes().onBehaviourDetached(*b);
+    if (auto* b = c.as<Behaviour>()) Scenes().onBehaviourDetached(*b);
     components_.erase(it);
 }
 
@@ -60,7 +57,7 @@ void GameObject::setActive(bool on) {
 }
 
 void GameObject::propagateActive(bool becameActive) {
-    auto& scenes = Engine::get().scenes();
+    auto& scenes = Scenes();
     for (auto& c : components_)
         if (auto* b = c->as<Behaviour>(); b && b->enabled()) {
             if (becameActive)

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/JsonSyntaxFault.h"
+#include "platform/JsonParse.h"
+#include "platform/ListSort.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<const JsonMember*> membersInKeyOrder(const ts::Json& object) {
     if (!list) return members;
     members.reserve(list->size());
     for (const JsonMember& m : *list) members.push_back(&m);
-    std::sort(members.begin(), members.end(), [](const JsonMember* a, const JsonMember* b) { return a->first < b->first; });
+    ts::sortList(members, [](const JsonMember* a, const JsonMember* b) { return a->first < b->first; });
     return members;
 }
 
@@ -62,13 +63,12 @@ bool readJsonText(const std::string& text, ts::Json& out, std::string& fault, in
         place = placeIn(text, deep);
         fault = "nested deeper than " + std::to_string(kMaxJsonDepth) + " at " + placeText(place);
     } else {
-        out = ts::Json::parse(text, nullptr, false);
+        // Where it stopped, never the parser's message: that may quote the text around it.
+        const size_t byte = ts::parseJson(text, out).position;
         if (!out.is_discarded()) {
             if (line) *line = 1;
             return true;
         }
-        // Where it stopped, never the parser's message: that may quote the text around it.
-        const size_t byte = ts::findJsonSyntaxFault(text).position;
         // The parser counts the byte it stopped at from 1.
         place = placeIn(text, byte > 0 ? byte - 1 : 0);
         fault = "not valid JSON at " + placeText(place);

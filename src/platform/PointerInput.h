@@ -46,4 +46,7 @@ private:
     int width_ = 1080, height_ = 1920;
 };
 
+// The running engine's PointerInput (platform/Engine.cpp).
+PointerInput& Input();
+
 }  // namespace ts

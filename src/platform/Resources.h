@@ -22,4 +22,7 @@ private:
     std::string contentDir_ = "content";
 };
 
+// The running engine's Resources (platform/Engine.cpp).
+Resources& Assets();
+
 }  // namespace ts

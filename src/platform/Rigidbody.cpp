@@ -1,13 +1,13 @@
 #include "platform/Rigidbody.h"
 
-#include "platform/Engine.h"
+#include "platform/EngineExists.h"
 #include "platform/TriggerWorld.h"
 
 namespace ts {
 
-Rigidbody::Rigidbody() { Engine::get().physics().addBody(*this); }
+Rigidbody::Rigidbody() { Physics().addBody(*this); }
 Rigidbody::~Rigidbody() {
-    if (Engine::exists()) Engine::get().physics().removeBody(*this);
+    if (EngineExists()) Physics().removeBody(*this);
 }
 
 void Rigidbody::setVelocity(const glm::vec3& v) {
@@ -21,7 +21,7 @@ void Rigidbody::setKinematic(bool on) {
 }
 
 void Rigidbody::changed() {
-    if (Engine::exists()) Engine::get().physics().bodyChanged(*this);
+    if (EngineExists()) Physics().bodyChanged(*this);
 }
 
 }  // namespace ts

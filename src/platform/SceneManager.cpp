@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 
 namespace ts {
 
@@ -60,7 +59,7 @@ void SceneManager::clearScene() {
 
 void SceneManager::loadSceneNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size()) || !scenes_[buildIndex].build) {
-        Engine::get().log().error("Scene " + std::to_string(buildIndex) + " is not in the build");
+        Log().error("Scene " + std::to_string(buildIndex) + " is not in the build");
         return;
     }
     clearScene();

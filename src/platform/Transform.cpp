@@ -1,7 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/Transform.h"
 
-#include "platform/Engine.h"
+#include "platform/EngineExists.h"
 #include "platform/GameObject.h"
 #include "platform/TriggerWorld.h"
 
@@ -43,7 +43,7 @@ void Transform::markStale() {
 }
 
 void Transform::tellWatchers() {
-    if (Engine::exists()) Engine::get().physics().transformChanged(*this);
+    if (EngineExists()) Physics().transformChanged(*this);
 }
 
 void Transform::refreshWorld() const {

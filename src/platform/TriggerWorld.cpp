@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
 // Sleepers longer than this along z are searched by every moving box, the others within a
-// window of twice this behind a box's start (the margin covers rounding).
+// window behind a box's start of twice the longest of them (the margin covers rounding).
 constexpr float kLongBox = 8.0f;
 // A box awake this many steps without a change falls asleep: a box moved every frame
 // stays awake through a frame with two steps.
@@ -327,9 +327,15 @@ void TriggerWorld::consider(const Box& a, const Box& b) {
                                                : Pair{cb.serial(), ca.serial(), cb.id(), ca.id()});
 }
 
-void TriggerWorld::searchStill(const Box& a) {
-    const float from = a.minZ - 2.0f * kLongBox;
-    auto it = std::lower_bound(still_.begin(), still_.end(), from, [](const Box& b, float z) { return b.minZ < z; });
+// Boxes come in ascending minZ, so each search starts where the last one did: a few steps on,
+// or a binary search over what is left for a jump along the track.
+void TriggerWorld::searchStill(const Box& a, size_t& from) {
+    const float z = a.minZ - 2.0f * stillLength_;
+    const auto before = [](const Box& b, float v) { return b.minZ < v; };
+    auto it = still_.begin() + static_cast<long>(from);
+    for (int k = 0; k < 8 && it != still_.end() && before(*it, z); ++k) ++it;
+    it = std::lower_bound(it, still_.end(), z, before);
+    from = static_cast<size_t>(it - still_.begin());
     for (; it != still_.end() && it->minZ < a.maxZ; ++it)
         if (it->proxy != kNone) consider(a, *it);
     for (const Box& b : stillLong_)
@@ -358,7 +364,8 @@ void TriggerWorld::findPairs() {
             for (size_t k = i; k < nm && moving[k].minZ < q.maxZ; ++k) consider(moving[k], q);
         }
     }
-    for (size_t k = 0; k < nm; ++k) searchStill(moving[k]);
+    size_t from = 0;
+    for (size_t k = 0; k < nm; ++k) searchStill(moving[k], from);
 }
 
 // The quiet boxes whose time has come join the sleepers; the awake list for the next step.
@@ -391,7 +398,11 @@ void TriggerWorld::settle() {
         for (; s != still_.end(); ++s)
             if (s->proxy != kNone) merged_.push_back(*s);
         still_.swap(merged_);
-        for (uint32_t k = 0; k < still_.size(); ++k) proxies_[still_[k].proxy].still = k;
+        stillLength_ = 0.0f;
+        for (uint32_t k = 0; k < still_.size(); ++k) {
+            proxies_[still_[k].proxy].still = k;
+            stillLength_ = std::max(stillLength_, still_[k].maxZ - still_[k].minZ);
+        }
         size_t kept = 0;
         for (const Box& b : stillLong_)
             if (b.proxy != kNone) {

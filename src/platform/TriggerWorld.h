@@ -100,7 +100,7 @@ private:
     Rigidbody* bodyOf(Proxy& p);
     void keepStillPairs();
     void findPairs();
-    void searchStill(const Box& a);
+    void searchStill(const Box& a, size_t& from);  // `from`: where the last search started in still_
     void settle();
     void wake(Proxy& p);
     Box boxOf(Proxy& p, uint32_t index);
@@ -117,6 +117,7 @@ private:
     // Sleeping acting boxes by minZ, and those longer along z than a search window likes.
     std::vector<Box> still_, stillLong_, merged_;
     size_t stillGone_ = 0;  // still_ entries whose box woke or went
+    float stillLength_ = 0.0f;  // the longest along z in still_ (kept through wakes: at least)
     std::vector<Box> moving_, drowsy_;  // this step: changed boxes; unchanged ones falling asleep
     // Pairs by serial: this step's and the last; of this step, those that stood and those found.
     std::vector<Pair> pairs_, previous_, kept_, found_, entered_, left_;
@@ -126,5 +127,8 @@ private:
     uint32_t step_ = 0;
     bool allTold_ = false;
 };
+
+// The running engine's TriggerWorld (platform/Engine.cpp).
+TriggerWorld& Physics();
 
 }  // namespace ts

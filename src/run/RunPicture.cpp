@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -11,7 +10,7 @@
 
 RunPicture RunPicture::now(float bottomSpace, ts::Ref<ts::GameObject>& camera) {
     RunPicture p;
-    const ts::PointerInput& in = ts::Engine::get().input();
+    const ts::PointerInput& in = ts::Input();
     p.screen = {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())};
     if (!camera || !camera->activeInHierarchy()) camera = ts::Scenes().findWithTag(ts::Camera::kTag);
     p.viewProj = ts::cameraViewOf(camera.get()).viewProjection(p.screen.x / std::max(p.screen.y, 1.0f));

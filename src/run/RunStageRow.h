@@ -38,6 +38,7 @@ public:
     }
 
 private:
+    static constexpr float kPopUp = 0.12f, kPopBack = 0.3f;  // s
     std::vector<std::string> looks_;  // each indicator's sprite as last seen
 
     static const std::string& look(const ts::GameObject& ind) {
@@ -56,11 +57,11 @@ private:
         };
         ts::Tweens().killTarget(ind);
         rect->scale = 1.0f;
-        ts::TweenDef up = ts::TweenDef::value(get, set, 1.35f, 0.12f, &ind);
+        ts::TweenDef up = ts::TweenDef::value(get, set, 1.35f, kPopUp, &ind);
         up.ease = ts::Ease::OutQuad;
         ts::Tweens().start(up).onComplete([get, set, anchor = ts::Ref<ts::Object>(&ind)] {
             if (!anchor.get()) return;
-            ts::TweenDef back = ts::TweenDef::value(get, set, 1.0f, 0.3f, anchor);
+            ts::TweenDef back = ts::TweenDef::value(get, set, 1.0f, kPopBack, anchor);
             back.ease = ts::Ease::OutBack;
             ts::Tweens().start(back);
         });

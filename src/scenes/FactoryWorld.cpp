@@ -35,6 +35,8 @@ constexpr int kLevels = 5;
 
 vec4 levelColor(int level) { return kLevelColor[(level - 1) % kLevels]; }
 
+constexpr float kBuildEffectGone = 1.5f;  // s: a level-up's burst has played out
+
 // The gold burst every level-up plays where the object stands; gone once it has played.
 const ts::Prefab& buildEffect() {
     static const ts::Prefab effect("Factory/BuildEffect", [](ts::Transform* parent) -> ts::GameObject& {
@@ -46,7 +48,7 @@ const ts::Prefab& buildEffect() {
         burst.size = 0.25f;
         burst.lifetime = 0.9f;
         burst.play();
-        ts::Scenes().destroy(go, 1.5f);
+        ts::Scenes().destroy(go, kBuildEffectGone);
         return go;
     });
     return effect;

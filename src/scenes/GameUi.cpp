@@ -1,5 +1,4 @@
 #include "core/CurrencyManager.h"
-#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "scenes/SceneParts.h"
@@ -12,7 +11,7 @@
 
 void buildGameUi() {
     const ShopContent& content = shopContent();
-    content.registerModels(ts::Engine::get().resources());
+    content.registerModels(ts::Assets());
     auto& catalogue = ts::GameObject::create("DataManager").addComponent<DataManager>();
     content.fill(catalogue);
     auto& wallet = ts::GameObject::create("CurrencyManager").addComponent<CurrencyManager>();

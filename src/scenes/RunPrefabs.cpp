@@ -2,7 +2,6 @@
 
 #include "core/Tags.h"
 #include "platform/Collider.h"
-#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,7 +20,7 @@ const char* const kBill = "Run/Bill";
 const char* const kPileBill = "Run/PileBill";
 const char* const kBursts[] = {"Run/MoneyBurst", "Run/GoldBurst", "Run/GemBurst"};
 
-const ts::Prefab* find(const char* path) { return ts::Engine::get().resources().load(path); }
+const ts::Prefab* find(const char* path) { return ts::Assets().load(path); }
 
 // A kind model: the pop animation scales this holder (resting at 2); the mesh inside sets the size.
 ts::GameObject& kindModel(const char* name, ts::Transform& bill, const char* model, bool shown) {
@@ -81,7 +80,7 @@ ts::Prefab burst(const char* path, vec4 color) {
 }  // namespace
 
 void registerAll() {
-    ts::Resources& res = ts::Engine::get().resources();
+    ts::Resources& res = ts::Assets();
     if (res.load(kBill)) return;
     res.add(kBursts[0], burst(kBursts[0], RunLook::kCashGreen));
     res.add(kBursts[1], burst(kBursts[1], RunLook::kGold));

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/WholeFile.h"
 #include "platform/render/Animator.h"
@@ -377,7 +376,7 @@ void ShopContent::fill(DataManager& catalogue) const {
 const ShopContent& shopContent() {
     static ShopContent content;
     static std::string loaded;
-    const std::string file = ts::Engine::get().resources().filePath("Shop/catalogue.json");
+    const std::string file = ts::Assets().filePath("Shop/catalogue.json");
     if (file != loaded) {
         content.load(file);
         loaded = file;

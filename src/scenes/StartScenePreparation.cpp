@@ -1,6 +1,5 @@
 #include "scenes/StartScenePreparation.h"
 
-#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/render/ModelRegistry.h"
 #include "platform/render/RenderWarmUp.h"
@@ -12,7 +11,7 @@ void StartScenePreparation::finish() {
     while (step()) {
     }
     // The game scene is being built: what the renderer has not warmed up yet is wanted now.
-    ts::Engine::get().renderWarmUp().hurry();
+    ts::WarmUp().hurry();
 }
 
 void StartScenePreparation::reset(std::string levelsDir) {
@@ -37,8 +36,8 @@ bool StartScenePreparation::step() {
         case Stage::ShopModels:
             // The last models, and with them the shop's portraits; the warm-up is asked in the
             // same step, so no frame comes between in which the renderer would draw them at once.
-            shopContent().registerModels(ts::Engine::get().resources());
-            ts::Engine::get().renderWarmUp().ask(ts::ModelRegistry::names(), ts::patternNames());
+            shopContent().registerModels(ts::Assets());
+            ts::WarmUp().ask(ts::ModelRegistry::names(), ts::patternNames());
             stage_ = Stage::LevelFiles;
             break;
         case Stage::LevelFiles:

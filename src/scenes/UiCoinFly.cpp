@@ -1,4 +1,3 @@
-#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "scenes/UiKit.h"
 #include "scenes/UiParts.h"
@@ -10,7 +9,7 @@
 namespace {
 // The flying coin comes from a template, so its clones are whole coins too.
 const ts::Prefab& coinTemplate() {
-    ts::Resources& resources = ts::Engine::get().resources();
+    ts::Resources& resources = ts::Assets();
     const std::string path = "Ui/flyingCoin";
     if (!resources.load(path))
         resources.add(path, ts::Prefab(path, [](ts::Transform* parent) -> ts::GameObject& {

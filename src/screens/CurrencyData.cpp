@@ -1,9 +1,8 @@
 #include "screens/CurrencyData.h"
 
-#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "screens/DataManager.h"
 
 const ts::Prefab* CurrencyData::GetCurrencyPrefab() const {
-    return ts::Engine::get().resources().load(DataManager::Instance()->CurrencyUrl + ID);
+    return ts::Assets().load(DataManager::Instance()->CurrencyUrl + ID);
 }

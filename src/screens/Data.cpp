@@ -1,12 +1,11 @@
 #include "screens/Data.h"
 
-#include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Resources.h"
 #include "screens/DataManager.h"
 
 const ts::Prefab* Data::GetDummyGameObject() const {
-    return ts::Engine::get().resources().load(DataManager::Instance()->ShowRoomUrl + ID + "_dummy");
+    return ts::Assets().load(DataManager::Instance()->ShowRoomUrl + ID + "_dummy");
 }
 
 void Data::ChangeStatus(int st) {

@@ -2,7 +2,6 @@
 
 #include "screens/ShopManager.h"
 #include "services/AdTimerManager.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 bool ScreenAds::IntervalOver() {
@@ -11,12 +10,12 @@ bool ScreenAds::IntervalOver() {
 }
 
 bool ScreenAds::InterstitialReady() {
-    const auto& ads = ts::Engine::get().services().ads;
+    const auto& ads = ts::Sdks().ads;
     return ads && ads->isInterstitialReady();
 }
 
 void ScreenAds::ShowInterstitial() {
-    ts::Engine::get().services().ads->showInterstitial();
+    ts::Sdks().ads->showInterstitial();
     if (AdTimerManager* timer = AdTimerManager::Instance.get()) timer->intervalReset();
 }
 

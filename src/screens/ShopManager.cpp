@@ -5,7 +5,6 @@
 #include "core/SoundId.h"
 #include "core/Tags.h"
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/ui/UiInputDispatcher.h"
 #include "screens/DataManager.h"
@@ -22,7 +21,7 @@ namespace {
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
-    ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
+    ts::Sdks().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
 }
 
 void hideFactoryAb1Objects() {

@@ -8,7 +8,6 @@
 #include "core/EX_TimeManager.h"
 #include "core/LevelReward.h"
 #include "meta/FactoryManager.h"
-#include "platform/Engine.h"
 #include "platform/SceneWiring.h"
 #include "screens/DataManager.h"
 #include "screens/EX_UIManager.h"
@@ -28,10 +27,21 @@ using STATE = EX_GameManager::STATE;
 int levelNumber() { return EX_LevelManager::Instance()->currentLevelNumber; }
 
 void sendEvent(const std::string& name, std::optional<std::string> custom = std::nullopt) {
-    ts::Engine::get().services().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
+    ts::Sdks().analytics.customEvent(name, levelNumber() + 1, std::move(custom));
 }
 
 void reloadScene() { ts::Scenes().loadScene(ts::Scenes().activeSceneIndex()); }
+
+// Durations, in seconds of game time.
+constexpr float kReviveOffer = 3.0f;       // the revive panel's bar fills, then the run is over
+constexpr float kSkinProgressFill = 1.0f;  // the level-complete panel's skin bar fills to its new share
+constexpr float kFirstStar = 0.3f;         // the panel's stars come one after another
+constexpr float kNextStar = 0.2f;
+constexpr float kStarFade = 0.2f;
+constexpr float kStarGrow = 0.4f;
+constexpr float kCoinsArrive = 1.0f;        // from a claim to its coins in the wallet
+constexpr float kLeaveAfterTripled = 1.5f;  // then to the next level
+constexpr float kLeaveAfterPlain = 2.5f;
 
 float continueButtonDelay() {
     return static_cast<float>(designInt(&DPManager::buttoninterval));
@@ -112,7 +122,7 @@ void UIManager<T>::ShowRevivePanel() {
     bar->fillAmount = 0.0f;
     show(revivePanel, true);
     ts::Ref<T> self(static_cast<T*>(this));
-    ImageTweens::FillTo(*bar, 1.0f, 3.0f).setId(kReviveTweenId).onComplete([self] {
+    ImageTweens::FillTo(*bar, 1.0f, kReviveOffer).setId(kReviveTweenId).onComplete([self] {
         if (!self) return;
         self->HideRevivePanel();
         self->ShowGameOverPanel();
@@ -235,7 +245,7 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
 
     bar->fillAmount = offer.from;
     ts::Ref<T> self(static_cast<T*>(this));
-    ImageTweens::FillTo(*bar, offer.to, 1.0f).onComplete([self, complete = offer.complete] {
+    ImageTweens::FillTo(*bar, offer.to, kSkinProgressFill).onComplete([self, complete = offer.complete] {
         if (!self) return;
         if (!complete) {
             self->ActivateNextLevelButton();
@@ -253,7 +263,7 @@ void UIManager<T>::ShowLevelCompletePanel(int value) {
 template <class T>
 void UIManager<T>::SetStarSize() {
     ts::Ref<T> self(static_cast<T*>(this));
-    ts::Tweens().start(ts::TweenDef::timer(0.3f, &this->gameObject())).onComplete([self] {
+    ts::Tweens().start(ts::TweenDef::timer(kFirstStar, &this->gameObject())).onComplete([self] {
         if (self) self->revealStar(0);
     });
 }
@@ -265,18 +275,18 @@ void UIManager<T>::revealStar(int i) {
         star->setActive(true);
         if (ts::Image* image = star->getComponent<ts::Image>()) {
             image->setAlpha(0.0f);
-            ImageTweens::FadeTo(*image, 1.0f, 0.2f);
+            ImageTweens::FadeTo(*image, 1.0f, kStarFade);
         }
-        ts::TweenDef grow = ts::TweenDef::scale(star->transform(), glm::vec3(1.0f), 0.4f);
+        ts::TweenDef grow = ts::TweenDef::scale(star->transform(), glm::vec3(1.0f), kStarGrow);
         grow.ease = ts::Ease::InQuad;
         ts::Ref<ts::GameObject> particles = i < static_cast<int>(starParticles.size()) ? starParticles[i] : nullptr;
         ts::Tweens().start(grow).onComplete([particles] {
             show(particles, true);
-            ts::Engine::get().services().haptics.pulse(ts::HapticKind::Rigid);
+            ts::Sdks().haptics.pulse(ts::HapticKind::Rigid);
         });
     }
     ts::Ref<T> self(static_cast<T*>(this));
-    ts::Tweens().start(ts::TweenDef::timer(0.2f, &this->gameObject())).onComplete([self, i] {
+    ts::Tweens().start(ts::TweenDef::timer(kNextStar, &this->gameObject())).onComplete([self, i] {
         if (self) self->revealStar(i + 1);
     });
 }
@@ -338,7 +348,7 @@ void UIManager<T>::GetCoinButtonAD() {
 
 template <class T>
 void UIManager<T>::GetCoinButtonSuccess() {
-    payCoins(3, false, 1.5f);  // input stays off until the reload
+    payCoins(3, false, kLeaveAfterTripled);  // input stays off until the reload
 }
 
 template <class T>
@@ -355,7 +365,7 @@ void UIManager<T>::GetCoinButtonFail() {
 template <class T>
 void UIManager<T>::GetCoinNoThanksButton() {
     ShopManager::Instance()->ESOFF();
-    payCoins(1, true, 2.5f);
+    payCoins(1, true, kLeaveAfterPlain);
 }
 
 template <class T>
@@ -367,7 +377,7 @@ void UIManager<T>::payCoins(int multiplier, bool hidePlainClaim, float leaveAfte
     LevelReward::SetPending(reward);
     show(CoinParticle, true);
     ts::Ref<T> self(static_cast<T*>(this));
-    EX_TimeManager::Delay(1.0f).onComplete([self, reward, hidePlainClaim, leaveAfterSeconds] {
+    EX_TimeManager::Delay(kCoinsArrive).onComplete([self, reward, hidePlainClaim, leaveAfterSeconds] {
         if (!self) return;
         self->payReward(reward);
         if (hidePlainClaim) show(self->CoinNoThanksButton, false);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -28,7 +27,7 @@ void UiPages::turn(int by) {
 }
 
 void UiPages::onUpdate() {
-    const ts::PointerInput& in = ts::Engine::get().input();
+    const ts::PointerInput& in = ts::Input();
     const glm::vec2 at = ts::Canvas::current().toCanvas(in.position());
     if (in.rawPressedThisFrame()) {
         const ts::UiRect* r = area.get();

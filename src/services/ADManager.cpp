@@ -2,12 +2,11 @@
 
 #include "services/AdTimerManager.h"
 #include "services/DesignParams.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
 
-ts::AdNetwork* network() { return ts::Engine::get().services().ads.get(); }
+ts::AdNetwork* network() { return ts::Sdks().ads.get(); }
 
 int shownLevel() { return ADManager::hooks.shownLevel(); }
 
@@ -83,7 +82,7 @@ void ADManager::ShowRewardedAD(Buttons button) {
         inputOn();
         return;
     }
-    auto& services = ts::Engine::get().services();
+    auto& services = ts::Sdks();
     services.haptics.pulse(ts::HapticKind::Soft);
     currentButton = button;
     const int level = shownLevel();

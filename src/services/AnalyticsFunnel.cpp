@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <istream>
 
-#include "platform/Json.h"
+#include "platform/JsonParse.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ void AnalyticsFunnel::add(std::istream& in) {
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const ts::Json e = ts::Json::parse(line, nullptr, false);
+        ts::Json e;
+        ts::parseJson(line, e);
         if (e.is_discarded() || !e.is_object() || textOr(e, "kind").empty()) {
             f.faults.push_back("line " + std::to_string(lineNo) + ": not an analytics event");
             continue;

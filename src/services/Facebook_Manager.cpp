@@ -1,5 +1,4 @@
 #include "services/Facebook_Manager.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/SceneManager.h"
 
@@ -10,7 +9,7 @@ void Facebook_Manager::onCreate() {
     }
     Instance = this;
     gameObject().keepAcrossLoads();
-    ts::SocialSdk& social = ts::Engine::get().services().social;
+    ts::SocialSdk& social = ts::Sdks().social;
     if (social.isInitialized())
         social.activateApp();
     else

@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "services/DesignParams.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/PreferenceStore.h"
 
 void VantorSdk::onStart() {
     if (subscribed_) return;
     subscribed_ = true;
-    auto& sdk = ts::Engine::get().services().analytics;
+    auto& sdk = ts::Sdks().analytics;
     // The SDK outlives this object: every subscription checks the object is still there.
     ts::Ref<VantorSdk> self(this);
     sdk.onInitialized.push_back([self] {
@@ -32,7 +31,7 @@ void VantorSdk::OnOpen(bool gdprRequired) {
 }
 
 void VantorSdk::OnRemoteConfigLoaded() {
-    auto& remote = ts::Engine::get().services().analytics;
+    auto& remote = ts::Sdks().analytics;
     DPManager* dp = DPManager::Instance();
     // All twenty reads first, then all writes, as one refresh.
     std::vector<std::variant<int, float, std::string>> values;

@@ -1,7 +1,6 @@
 #include "world/AtmEventCheck.h"
 
 #include "core/EX_LevelManager.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -9,7 +8,7 @@ void milestone(bool& sent, const char* logLine, const char* event) {
     if (sent) return;
     sent = true;
     ts::Log().info(logLine);
-    ts::Engine::get().services().analytics.customEvent(event, EX_LevelManager::Instance()->currentLevelNumber + 1);
+    ts::Sdks().analytics.customEvent(event, EX_LevelManager::Instance()->currentLevelNumber + 1);
 }
 }  // namespace
 

@@ -9,7 +9,8 @@
 #include "world/PlayerRunnerController.h"
 
 namespace {
-constexpr float kSwing = 0.4f;  // each of the swing's three moves
+constexpr float kSwing = 0.4f;      // each of the swing's three moves
+constexpr float kToFactory = 1.0f;  // s
 }
 
 CameraFollow* CameraFollow::Rig() {
@@ -71,9 +72,9 @@ void CameraFollow::FactoryCam() {
     ts::Transform* camera = cam.get();
     ts::Transform* fac = facPos.get();
     if (!camera || !fac) return;
-    ts::TweenDef move = ts::TweenDef::moveLocal(*camera, fac->localPosition(), 1.0f);
+    ts::TweenDef move = ts::TweenDef::moveLocal(*camera, fac->localPosition(), kToFactory);
     move.ease = ts::Ease::InOutSine;
-    ts::TweenDef turn = ts::TweenDef::rotateLocal(*camera, fac->localEulerAngles(), 1.0f);
+    ts::TweenDef turn = ts::TweenDef::rotateLocal(*camera, fac->localEulerAngles(), kToFactory);
     turn.ease = ts::Ease::InOutSine;
     ts::Tweens().start(move).setId(kCamMove);
     ts::Tweens().start(turn).setId(kCamMove);

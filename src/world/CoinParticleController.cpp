@@ -6,7 +6,6 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/TweenEngine.h"
-#include "platform/Engine.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -15,6 +14,9 @@ constexpr float kSlowModeGap = 0.05f;
 constexpr float kOriginalFlight = 0.6f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kShrinkFactor = 1.3f;
+// Each coin's own time (s) for the burst out and the flight in, between these.
+constexpr float kBurstFastest = 0.2f, kBurstSlowest = 0.4f, kOriginalBurstSlowest = 0.5f;
+constexpr float kFlightFastest = 0.2f, kFlightSlowest = 0.7f;
 }  // namespace
 
 void CoinParticleController::onEnable() {
@@ -27,8 +29,8 @@ void CoinParticleController::onEnable() {
         coins.push_back(ts::Ref<ts::GameObject>(&clone));
     }
     for (const auto& coin : coins)
-        if (ts::GameObject* c = coin.get()) burst(*c, 0.2f, 0.4f);
-    burst(*original, 0.2f, 0.5f);
+        if (ts::GameObject* c = coin.get()) burst(*c, kBurstFastest, kBurstSlowest);
+    burst(*original, kBurstFastest, kOriginalBurstSlowest);
 
     ts::Ref<CoinParticleController> self(this);
     ts::Tweens().start(ts::TweenDef::timer(kWaitBeforeFlight, &gameObject())).onComplete([self] {
@@ -37,7 +39,7 @@ void CoinParticleController::onEnable() {
 }
 
 void CoinParticleController::burst(ts::GameObject& coin, float minSeconds, float maxSeconds) {
-    ts::Random& random = ts::Engine::get().random();
+    ts::Random& random = ts::Rng();
     const float x = static_cast<float>(random.range(-156, 157));  // int ranges exclude the top
     const float y = static_cast<float>(random.range(-132, 170));
     ts::TweenDef out =
@@ -73,11 +75,11 @@ void CoinParticleController::launch(size_t index) {
     ts::GameObject* target = uiCoinImage.get();
     if (!coin || !target) return;
     ts::Transform& t = coin->transform();
-    ts::TweenDef fly =
-        ts::TweenDef::moveLocal(t, target->transform().localPosition(), ts::Engine::get().random().range(0.2f, 0.7f));
+    ts::TweenDef fly = ts::TweenDef::moveLocal(t, target->transform().localPosition(),
+                                               ts::Rng().range(kFlightFastest, kFlightSlowest));
     fly.ease = ts::Ease::InQuart;
     ts::Tweens().start(fly).onComplete([] {
-        ts::Engine::get().services().haptics.pulse(ts::HapticKind::Medium);
+        ts::Sdks().haptics.pulse(ts::HapticKind::Medium);
         ts::Sound().play(SoundId::CoinArrive);
     });
     ts::Tweens().start(ts::TweenDef::scale(t, t.localScale() / kShrinkFactor, kShrinkSeconds));

@@ -3,6 +3,12 @@
 #include "core/EX_TimeManager.h"
 #include "platform/TweenEngine.h"
 
+namespace {
+
+constexpr float kHoldOut = 1.0f;  // s: out at the side, where "hand" plays, before it slides back
+
+}  // namespace
+
 void Hand::onStart() {
     anim = gameObject().getComponent<ts::Animator>();
     repeat();
@@ -12,7 +18,7 @@ void Hand::repeat() {
     MoveHand();
     // The repetition lives on this object, so it ends with the hand.
     ts::Ref<Hand> self(this);
-    ts::Tweens().start(ts::TweenDef::timer(duration + 1.0f, ts::Ref<ts::Object>(&gameObject()))).onComplete([self] {
+    ts::Tweens().start(ts::TweenDef::timer(duration + kHoldOut, ts::Ref<ts::Object>(&gameObject()))).onComplete([self] {
         if (Hand* h = self.get()) h->repeat();
     });
 }
@@ -27,7 +33,7 @@ void Hand::MoveHand() {
         Hand* h = self.get();
         if (!h) return;
         if (ts::Animator* a = h->anim.get()) a->setTrigger("hand");
-        EX_TimeManager::Delay(1.0f).onComplete([self, outward] {
+        EX_TimeManager::Delay(kHoldOut).onComplete([self, outward] {
             Hand* hand = self.get();
             if (!hand) return;
             ts::TweenDef back =

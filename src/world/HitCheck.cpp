@@ -15,9 +15,16 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/Resources.h"
-#include "platform/Engine.h"
 
 namespace {
+
+// Durations, in seconds of game time.
+constexpr float kConveyerHandOver = 0.1f;  // from reaching the conveyer to leaving the row
+constexpr float kToFinishPlace = 0.5f;     // a handed-over bill's flight to the character's place
+constexpr float kOffTheBelt = 1.0f;        // or its slide off the side
+constexpr float kGatePop = 0.06f;          // each half of a gate's pop: the gate lock lasts both
+constexpr float kEffectGone = 2.0f;        // a hit's particles have played out
+constexpr float kAtmGulp = 0.2f;           // each way of an ATM's shape as it takes a bill
 
 EX_GameManager& game() { return *EX_GameManager::Instance(); }
 
@@ -40,7 +47,7 @@ void HitCheck::takeLoose(ts::Collider& other) {
     if (!loose || loose->hit) return;
     game().TakeCash(target);
     if (loose->hit) ts::Sound().play(SoundId::Pickup);
-    ts::Engine::get().services().haptics.pulse(ts::HapticKind::Soft);
+    ts::Sdks().haptics.pulse(ts::HapticKind::Soft);
 }
 
 void HitCheck::payAtm(ts::Collider& other) {
@@ -68,7 +75,7 @@ void HitCheck::reachConveyer(ts::Collider&) {
     game().DestroyGroundMoney();
     game().conveyer = true;
     ts::Ref<HitCheck> ref(this);
-    EX_TimeManager::Delay(0.1f).onComplete([ref] {
+    EX_TimeManager::Delay(kConveyerHandOver).onComplete([ref] {
         if (HitCheck* bill = ref.get()) bill->handOverAtConveyer();
     });
 }
@@ -90,11 +97,11 @@ void HitCheck::handOverAtConveyer() {
         ts::Transform* place = game().playerFinishPlace.get();
         if (!place) return;
         ts::Ref<HitCheck> ref(this);
-        ts::Tweens().start(ts::TweenDef::move(tr, place->position(), 0.5f)).onComplete([ref] {
+        ts::Tweens().start(ts::TweenDef::move(tr, place->position(), kToFinishPlace)).onComplete([ref] {
             if (HitCheck* bill = ref.get()) bill->ChangeToMoney();
         });
     } else {
-        ts::Tweens().start(ts::TweenDef::moveAxis(tr, ts::Axis::X, -5.0f, 1.0f));
+        ts::Tweens().start(ts::TweenDef::moveAxis(tr, ts::Axis::X, -5.0f, kOffTheBelt));
     }
 }
 
@@ -173,13 +180,13 @@ void HitCheck::pop(ts::GameObject* model) {
         return;
     }
     ts::Ref<ts::Transform> tr(&model->transform());
-    ts::Tweens().start(ts::TweenDef::scale(model->transform(), glm::vec3(2.5f), 0.06f)).onComplete([ref, tr] {
+    ts::Tweens().start(ts::TweenDef::scale(model->transform(), glm::vec3(2.5f), kGatePop)).onComplete([ref, tr] {
         ts::Transform* t = tr.get();
         if (!t) {
             if (HitCheck* bill = ref.get()) bill->change = false;
             return;
         }
-        ts::TweenDef settle = ts::TweenDef::scale(*t, glm::vec3(2.0f), 0.06f);
+        ts::TweenDef settle = ts::TweenDef::scale(*t, glm::vec3(2.0f), kGatePop);
         settle.ease = ts::Ease::InQuart;
         ts::Tweens().start(settle).onComplete([ref] {
             if (HitCheck* bill = ref.get()) bill->change = false;
@@ -190,7 +197,7 @@ void HitCheck::pop(ts::GameObject* model) {
 void HitCheck::burst(const ts::Prefab* effect) {
     if (!effect) return;
     ts::GameObject& fx = effect->instantiate(transform().position(), glm::quat(1, 0, 0, 0));
-    ts::Scenes().destroy(fx, 2.0f);
+    ts::Scenes().destroy(fx, kEffectGone);
 }
 
 // ---------------------------------------------------------------- ATMs
@@ -218,11 +225,11 @@ void HitCheck::AtmAnim() {
     auto set = [ref](float v) {
         if (HitCheck* h = ref.get()) h->atmValue = v;
     };
-    ts::TweenDef up = ts::TweenDef::value(get, set, 100.0f, 0.2f, ref);
+    ts::TweenDef up = ts::TweenDef::value(get, set, 100.0f, kAtmGulp, ref);
     up.hasFrom = true;
     up.from = 0.0f;
     ts::Tweens().start(up).setId(kAtmTweenId).onComplete([get, set, ref] {
-        ts::TweenDef down = ts::TweenDef::value(get, set, 0.0f, 0.2f, ref);
+        ts::TweenDef down = ts::TweenDef::value(get, set, 0.0f, kAtmGulp, ref);
         down.hasFrom = true;
         down.from = 100.0f;
         ts::Tweens().start(down).setId(kAtmTweenId);

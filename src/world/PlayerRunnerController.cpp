@@ -15,13 +15,15 @@
 #include "platform/services/Services.h"
 #include "platform/TweenEngine.h"
 #include "platform/PointerInput.h"
-#include "platform/Engine.h"
 
 namespace {
 
 constexpr float kMaxDragPerFrame = 0.05f;  // screen widths
 constexpr float kVelocityBlend = 0.2f;     // per frame, whatever the frame time
 constexpr float kPushBack = 10.0f;
+constexpr float kPushBackFor = 1.5f;   // s: pushed back by an ATM or an obstacle
+constexpr float kAtmSink = 0.2f;       // s: a knocked-down ATM sinks into the track
+constexpr float kToLaneMiddle = 0.2f;  // s: at the finish line
 constexpr float kRigidFollow = 1.0f;
 constexpr float kSmoothFollow = 0.125f;
 
@@ -58,7 +60,7 @@ void PlayerRunnerController::ChangeSkinComplete() {
 
 void PlayerRunnerController::onUpdate() {
     if (EX_GameManager::Instance()->state != EX_GameManager::STATE::Play || finishLine) return;
-    const ts::PointerInput& input = ts::Engine::get().input();
+    const ts::PointerInput& input = ts::Input();
     ts::Rigidbody* body = rb.get();
     ts::Animator* animator = anim.get();
 
@@ -131,15 +133,14 @@ void PlayerRunnerController::onTriggerLeave(ts::Collider& other) {
     const ::Multiplier* step = go.getComponent<::Multiplier>();
     ts::Transform* parent = go.transform().parent();
     if (!step || !step->hit || !parent) return;
-    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, 2.0f, 0.2f);
+    ts::TweenDef forward = ts::TweenDef::moveAxis(*parent, ts::Axis::Z, 2.0f, EX_GameManager::kMultiplierSlide);
     forward.relative = true;
     ts::Tweens().start(forward);
 }
 
 void PlayerRunnerController::knockDown(ts::Collider& atmCollider) {
-    ts::Engine::get().services().analytics.customEvent("Atm_Pushed_Down",
-                                                       EX_LevelManager::Instance()->currentLevelNumber + 1);
-    ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), ts::Axis::Y, -3.0f, 0.2f);
+    ts::Sdks().analytics.customEvent("Atm_Pushed_Down", EX_LevelManager::Instance()->currentLevelNumber + 1);
+    ts::TweenDef sink = ts::TweenDef::moveAxis(atmCollider.gameObject().transform(), ts::Axis::Y, -3.0f, kAtmSink);
     sink.relative = true;
     ts::Tweens().start(sink);
     atmCollider.setEnabled(false);  // the same ATM never triggers again
@@ -150,7 +151,7 @@ void PlayerRunnerController::PushBack(ts::Transform& atm) {
     if (ts::Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     setRigFollow(kRigidFollow);
     const glm::vec3 p = transform().position();
-    ts::TweenDef back = ts::TweenDef::move(transform(), {p.x, p.y, atm.position().z - kPushBack}, 1.5f);
+    ts::TweenDef back = ts::TweenDef::move(transform(), {p.x, p.y, atm.position().z - kPushBack}, kPushBackFor);
     back.ease = ts::Ease::OutCubic;
     ts::Tweens().start(back).onComplete([] { setRigFollow(kSmoothFollow); });
 }
@@ -158,7 +159,7 @@ void PlayerRunnerController::PushBack(ts::Transform& atm) {
 void PlayerRunnerController::reachFinish(ts::Collider& other) {
     ts::GameObject& finish = other.gameObject();
     if (finishLine) return;  // the finish runs once per scene
-    ts::Tweens().start(ts::TweenDef::moveAxis(transform(), ts::Axis::X, 0.0f, 0.2f));
+    ts::Tweens().start(ts::TweenDef::moveAxis(transform(), ts::Axis::X, 0.0f, kToLaneMiddle));
     finishLine = true;
     if (ts::Rigidbody* body = rb.get()) body->setVelocity(glm::vec3(0.0f));
     if (ts::Animator* animator = anim.get()) animator->setBool("run", false);

@@ -6,6 +6,12 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
+namespace {
+
+constexpr float kBurstGone = 2.0f;  // s: the burst has played out
+
+}  // namespace
+
 void Traps::onStart() {
     // The wait is a tween of the scale to itself, used only for its completion.
     ts::Ref<Traps> self(this);
@@ -66,6 +72,6 @@ void Traps::explode() {
         particles.color = mesh->materials.front().color;
     particles.burstCount = 40;
     particles.play();
-    ts::Scenes().destroy(fx, 2.0f);
+    ts::Scenes().destroy(fx, kBurstGone);
     gameObject().setActive(false);
 }

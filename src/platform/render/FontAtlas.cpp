@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Json.h"
+#include "platform/JsonParse.h"
+#include "platform/ListSort.h"
 #include "platform/WholeFile.h"
 #include "platform/render/ImageFile.h"
 
@@ -29,7 +30,8 @@ bool FontAtlas::load(const std::string& metricsPath, std::string& error) {
         error = metricsPath + ": cannot be read (" + error + ")";
         return false;
     }
-    const Json doc = Json::parse(text, nullptr, false);
+    Json doc;
+    parseJson(text, doc);
     const auto image = doc.is_object() ? doc.find("image") : doc.end();
     if (!doc.is_object() || image == doc.end() || !image->is_string()) {
         error = metricsPath + ": not font metrics (a JSON object with an \"image\" name expected)";
@@ -57,7 +59,8 @@ bool FontAtlas::parse(const std::string& metricsJson, Pixels image, std::string&
         image_ = {};
         return false;
     };
-    const Json j = Json::parse(metricsJson, nullptr, false);
+    Json j;
+    parseJson(metricsJson, j);
     if (!j.is_object()) return fail("not a JSON object");
     if (!readNumber(j, "em", em_) || !readNumber(j, "lineHeight", lineHeight_) ||
         !readNumber(j, "capHeight", capHeight_) || !readNumber(j, "spread", spread_))
@@ -85,7 +88,7 @@ bool FontAtlas::parse(const std::string& metricsJson, Pixels image, std::string&
         else
             others_.emplace_back(cp, index);
     }
-    std::sort(others_.begin(), others_.end());
+    sortList(others_);
     image_ = std::move(image);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
-#include "platform/Engine.h"
+#include "platform/EngineExists.h"
 #include "platform/GameTime.h"
 
 namespace ts {
@@ -8,7 +8,7 @@ namespace ts {
 void ParticleSystem::emit(int count) {
     emitted_ += count;
     pending_ += count;
-    if (Engine::exists()) emittedAt_ = Time().time();
+    if (EngineExists()) emittedAt_ = Time().time();
 }
 
 }  // namespace ts

@@ -37,4 +37,7 @@ private:
     bool asked_ = false, hurried_ = false;
 };
 
+// The running engine's RenderWarmUp (platform/Engine.cpp).
+RenderWarmUp& WarmUp();
+
 }  // namespace ts

@@ -22,4 +22,7 @@ struct Services {
     std::unique_ptr<AdNetwork> ads;  // set by the app (the test ad network by default)
 };
 
+// The running engine's Services (platform/Engine.cpp).
+Services& Sdks();
+
 }  // namespace ts

@@ -110,7 +110,7 @@ void TestAdNetwork::update(float dt) {
     }
     if (showing_ == Showing::None) return;
 
-    PointerInput& input = Engine::get().input();
+    PointerInput& input = Input();
     if (input.rawPressedThisFrame()) {
         input.claimForUi();  // a press on an ad never reaches the game under it
         if (overlay_.closePressed(input)) {

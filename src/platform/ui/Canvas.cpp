@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/EngineExists.h"
 #include "platform/PointerInput.h"
 
 namespace ts {
@@ -14,8 +14,8 @@ Canvas::Canvas(int screenWidth, int screenHeight) {
 }
 
 Canvas Canvas::current() {
-    if (!Engine::exists()) return Canvas(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
-    const PointerInput& in = Engine::get().input();
+    if (!EngineExists()) return Canvas(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+    const PointerInput& in = Input();
     return Canvas(in.screenWidth(), in.screenHeight());
 }
 
