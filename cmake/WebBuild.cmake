@@ -1,15 +1,25 @@
 # The web page's program: tallstack.js + tallstack.wasm + tallstack.data (content/), beside the
 # hand-written shell page, all in build/web/dist/ ready to be served as they are.
 set(WEB_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+# The browser tests' page: the same objects linked a second time with the automation protocol
+# and the test hook, in a folder of its own, so no player downloads them (dist/, its offline
+# copy, its zip and its size know nothing of it). A second link of the same objects rather than
+# a side module: emscripten's dynamic linking makes the main module export everything.
+set(WEB_TEST_DIST_DIR ${CMAKE_BINARY_DIR}/test-dist)
 
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 target_sources(tallstack_platform PRIVATE ${WEB_BACKEND_SOURCES})
 
-file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
-add_executable(tallstack ${WEB_APP_SOURCES})
-target_link_libraries(tallstack PRIVATE tallstack_game)
-target_compile_definitions(tallstack PRIVATE TALLSTACK_VERSION="${PROJECT_VERSION}")
+add_library(tallstack_web_page STATIC src/app/web/WebPage.cpp)
+target_link_libraries(tallstack_web_page PUBLIC tallstack_game)
+add_executable(tallstack src/app/web/WebMain.cpp)
+target_link_libraries(tallstack PRIVATE tallstack_web_page)
 set_target_properties(tallstack PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST_DIR} SUFFIX ".js")
+add_executable(tallstack_test_page src/app/web/test/WebTestMain.cpp)
+target_link_libraries(tallstack_test_page PRIVATE tallstack_web_page)
+set_target_properties(tallstack_test_page PROPERTIES OUTPUT_NAME tallstack RUNTIME_OUTPUT_DIRECTORY ${WEB_TEST_DIST_DIR}
+                      SUFFIX ".js")
+set(WEB_PAGES tallstack tallstack_test_page)
 
 # The floor the figures set the page beside (web/figures.mjs): a canvas cleared every frame,
 # built and linked as the game is, in its own folder (not the page's, nor its size or zip).
@@ -17,7 +27,7 @@ set(WEB_FLOOR_DIR ${CMAKE_BINARY_DIR}/floor)
 add_executable(tallstack_floor tools/floor/floor.cpp)
 set_target_properties(tallstack_floor PROPERTIES OUTPUT_NAME floor RUNTIME_OUTPUT_DIRECTORY ${WEB_FLOOR_DIR} SUFFIX ".js")
 configure_file(tools/floor/index.html ${WEB_FLOOR_DIR}/index.html COPYONLY)
-set(WEB_PROGRAMS tallstack tallstack_floor)
+set(WEB_PROGRAMS ${WEB_PAGES} tallstack_floor)
 
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; nothing
 # asks glGetError, so the GL calls keep no error of their own, and the renderer uses WebGL 2's
@@ -78,9 +88,11 @@ if(WEB_CONTENT_FILES)
     DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_BINARY_DIR}/content-files.txt ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
     COMMENT "Staging content/ for the web package")
   add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
-  add_dependencies(tallstack web_content)
-  target_link_options(tallstack PRIVATE "SHELL:--preload-file ${WEB_CONTENT_STAGE}@/content")
-  set_property(TARGET tallstack APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+  foreach(program IN LISTS WEB_PAGES)
+    add_dependencies(${program} web_content)
+    target_link_options(${program} PRIVATE "SHELL:--preload-file ${WEB_CONTENT_STAGE}@/content")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+  endforeach()
 endif()
 
 # Links need Debian's nodejs module folder (acorn and friends) whoever runs the build.
@@ -112,13 +124,22 @@ configure_file(web/index.html ${WEB_PAGE_TEMPLATE} @ONLY)
 configure_file(web/manifest.webmanifest ${WEB_DIST_DIR}/manifest.webmanifest COPYONLY)
 
 # Once the program is linked: the page with each file's version, the offline copy's worker, and
-# every file's .br and .gz beside it for the server (web/stamp-build.mjs).
+# every file's .br and .gz beside it for the server (web/stamp-build.mjs). The tests' page is
+# finished the same way, with the players' manifest and favicon, so it is served as theirs is.
+set(WEB_STAMP_DEPENDS ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs
+    ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs)
 add_custom_command(OUTPUT ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js
   COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${WEB_DIST_DIR} ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js
-  DEPENDS tallstack ${WEB_PAGE_TEMPLATE} ${WEB_DIST_DIR}/manifest.webmanifest ${CMAKE_SOURCE_DIR}/web/sw.js
-          ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs
+  DEPENDS tallstack ${WEB_DIST_DIR}/manifest.webmanifest ${WEB_STAMP_DEPENDS}
   COMMENT "Versioning and compressing the web page's files")
 add_custom_target(web_page ALL DEPENDS ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js)
+add_custom_command(OUTPUT ${WEB_TEST_DIST_DIR}/index.html ${WEB_TEST_DIST_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_DIST_DIR}/manifest.webmanifest ${WEB_TEST_DIST_DIR}/
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${WEB_DIST_DIR}/icons ${WEB_TEST_DIST_DIR}/icons
+  COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${WEB_TEST_DIST_DIR} ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js
+  DEPENDS tallstack_test_page ${WEB_DIST_DIR}/manifest.webmanifest ${WEB_STAMP_DEPENDS}
+  COMMENT "Versioning and compressing the browser tests' page")
+add_custom_target(web_test_page ALL DEPENDS ${WEB_TEST_DIST_DIR}/index.html ${WEB_TEST_DIST_DIR}/sw.js)
 
 # The page as one zip, ready to unpack at the root of any static host (the .br and .gz copies
 # are inside for servers that hand them out; the others serve the plain files).

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/AppAutomation.h"
 #include "app/ScriptFeeder.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/DebugLog.h"
@@ -65,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
         const std::string why = app.start();
         fuzz::check(why.empty(), "the app did not start: " + why);
+        registerAppAutomation(app);
         app.engine().log().setEcho(false);
         app.automation().setOutput([&replies](const std::string& line) { replies += line + "\n"; });
         ScriptFeeder feeder(app.automation(), app.engine(), &script);

@@ -3,7 +3,7 @@
 // frames a second with the game's context made with and without antialias, alternate fresh
 // loads, medians. The page itself never multisamples there; this forces it either way.
 // Usage: node web/msaa-figures.mjs [--runs N] [--seconds S] [--root DIR]   (after scripts/build-web)
-import { defaultRoot, startServer } from "./serve.mjs";
+import { startServer, testRoot } from "./serve.mjs";
 import { launchPhone } from "./test/phone.mjs";
 
 const option = (name, fallback) => {
@@ -12,7 +12,8 @@ const option = (name, fallback) => {
 };
 const runs = Number(option("--runs", 5));
 const seconds = Number(option("--seconds", 5));
-const root = option("--root", defaultRoot);
+// The tests' page: the players' program and renderer, with the test hook these readings need.
+const root = option("--root", testRoot);
 
 async function levelStartRate(browser, url, antialias) {
   const page = await browser.context.newPage();

@@ -15,6 +15,8 @@ import { encodings } from "./precompress.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const defaultRoot = path.resolve(here, "..", "build", "web", "dist");
+// The browser tests' page: the players' one plus the automation protocol and its test hook.
+export const testRoot = path.resolve(here, "..", "build", "web", "test-dist");
 
 const types = {
   ".html": "text/html; charset=utf-8",

@@ -9,10 +9,12 @@ import { isCompressedForm } from "./precompress.mjs";
 
 // The goal, and the ceiling the check holds the page to. The page met 300 KiB once; the live
 // client, the screen rectangles and the reward moment, the thirty levels, the favicon and the
-// tab hand-over then came to 322.4 KiB (docs/performance.md). The ceiling holds it there until
-// the test-only code leaves the player's page; the goal is the page without it.
+// tab hand-over then came to 322.4 KiB (docs/performance.md). The automation protocol and the
+// test hook then left the players' page for the browser tests' own (build/web/test-dist/):
+// 320.6 -> 308.0 KiB, and the stock models made by one loop took it to 304.4. The ceiling holds
+// it there; the goal is still ahead.
 export const goalKiB = 240;
-export const ceilingKiB = 323;
+export const ceilingKiB = 304.9;
 
 // The tab's favicon is asked for on the first visit too (and kept offline); the install icons
 // beside it are the browser's business.

@@ -4,12 +4,9 @@
 #include <cstdlib>
 
 #include "app/AppServices.h"
-#include "app/GameAutomation.h"
-#include "bot/BotCommands.h"
 #include "platform/FolderFiles.h"
 #include "platform/RegularFile.h"
 #include "platform/WholeFile.h"
-#include "platform/automation/PlatformCommands.h"
 #include "scenes/GameScenes.h"
 #include "services/LiveClient.h"
 #include "platform/services/Services.h"
@@ -64,19 +61,12 @@ std::string App::start() {
     engine_.time().setTargetFrameRate(kTargetFrameRate);
 
     ui_.install(engine_);
-    ts::registerPlatformCommands(automation_, engine_);
-    registerGameAutomation(automation_);
-#ifndef __EMSCRIPTEN__
-    // The level bot plays for tests and tools on the desktop; the page's players have no use
-    // for it and no browser test drives it, so no phone downloads it.
-    registerBotCommands(automation_, engine_);
-#endif
 
     GameSceneOptions scenes;
     scenes.levelsDir = o.levelsDir;
     const std::string liveServer = services.liveServer;
     startAppServices(std::move(services), engine_, automation_, scenes);
-    if (liveTransport_) live_ = startLiveClient(engine_, automation_, std::move(liveTransport_), liveServer);
+    if (liveTransport_) live_ = startLiveClient(engine_, std::move(liveTransport_), liveServer);
     registerGameScenes(engine_, scenes);
     engine_.scenes().loadSceneNow(0);
     return {};

@@ -1,8 +1,9 @@
 #pragma once
 // The game application: sets the engine up from the command line (data folder, log,
-// analytics, preference store, content, seed), wires the UI dispatcher and the
-// automation protocol, registers the scenes and loads the start scene. A frame loop
-// (headless, or a window backend) then runs it.
+// analytics, preference store, content, seed), wires the UI dispatcher, registers the scenes
+// and loads the start scene. A frame loop (headless, or a window backend) then runs it. The
+// automation protocol's commands are added by those who drive it (registerAppAutomation), so
+// the player's web page links none of them.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ public:
 
     ts::Engine& engine() { return engine_; }
     ts::AutomationProtocol& automation() { return automation_; }
+    // The live client, once start() has started one.
+    LiveClient* live() const { return live_.get(); }
     const AppOptions& options() const { return options_; }
 
 private:

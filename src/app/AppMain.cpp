@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "app/AppAutomation.h"
 #include "app/EventsCommand.h"
 #include "app/FolderStore.h"
 #include "app/BotReport.h"
@@ -70,6 +71,7 @@ int runApp(int argc, char** argv, const AppBuild& build) {
         app.setLiveTransport(build.liveTransport());
     }
     if (std::string why = app.start(); !why.empty()) return fail(why);
+    registerAppAutomation(app);
     if (!store.lockFault().empty())
         app.engine().log().warning("Data folder: " + store.lockFault() + "; a second game on it would not be stopped");
     if (build.setup) build.setup(app);

@@ -1,7 +1,5 @@
 #include "app/AppServices.h"
 
-#include <chrono>
-
 #include "app/AppOptions.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -48,20 +46,9 @@ void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationP
     startAnalyticsSdk(engine, loaded);
 }
 
-std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, ts::AutomationProtocol& automation,
-                                            std::unique_ptr<ts::LiveTransport> transport, const std::string& server) {
+std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, std::unique_ptr<ts::LiveTransport> transport,
+                                            const std::string& server) {
     auto live = std::make_unique<LiveClient>(engine, std::move(transport), server);
     live->start();
-    automation.registerCommand("live", [&automation, client = live.get()](const ts::CommandArgs& a) {
-        if (a.size() == 1 && a[0] == "idle") {
-            using Clock = std::chrono::steady_clock;
-            const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-            if (client->idle()) return ts::CommandResult::ok();
-            return ts::CommandResult::until([client, end] { return client->idle() || Clock::now() >= end; });
-        }
-        if (a.size() != 0) return ts::CommandResult::fail("usage: live, or live idle");
-        automation.print(client->status());
-        return ts::CommandResult::ok();
-    });
     return live;
 }

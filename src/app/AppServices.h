@@ -30,8 +30,6 @@ std::string readAppServiceSetup(const AppOptions& options, AppServiceSetup& setu
 void startAppServices(AppServiceSetup setup, ts::Engine& engine, ts::AutomationProtocol& automation,
                       GameSceneOptions& scenes);
 
-// The live client on `transport`, started after the SDK's own start, and the automation
-// `live` command: `live` prints where it stands, `live idle` runs frames until nothing is on
-// its way (at most 10 s of real time).
-std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, ts::AutomationProtocol& automation,
-                                            std::unique_ptr<ts::LiveTransport> transport, const std::string& server);
+// The live client on `transport`, started after the SDK's own start.
+std::unique_ptr<LiveClient> startLiveClient(ts::Engine& engine, std::unique_ptr<ts::LiveTransport> transport,
+                                            const std::string& server);

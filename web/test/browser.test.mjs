@@ -1,6 +1,9 @@
-// The web build in headless Chromium as a phone: it loads from 127.0.0.1 compressed, draws,
-// takes a touch drag into the game's pointer, keeps a preference across a reload and a damaged
-// store, plays again with the network cut and takes an update whole.
+// The web build in headless Chromium as a phone. The players' page (build/web/dist/, the bytes a
+// phone gets) is read as a player sees it: its requests, the canvas, the DOM and the browser's
+// storage; it loads compressed and draws, hands its store to a newer tab, plays a level to its
+// end by touch with the network cut and takes an update whole. The tests' page (the same program
+// with the automation protocol and its test hook, build/web/test-dist/) shows what the game
+// makes of touches, the mouse, sound, haptics and a damaged store.
 import assert from "node:assert/strict";
 import { appendFileSync, cpSync, existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -8,12 +11,14 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { defaultRoot, startServer } from "../serve.mjs";
+import { defaultRoot, startServer, testRoot as defaultTestRoot } from "../serve.mjs";
 import { stampBuild } from "../stamp-build.mjs";
 import { decodePng } from "./png.mjs";
 import { launchPhone, phone } from "./phone.mjs";
+import { storeOf, storedInt, withInt } from "./store-text.mjs";
 
 const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
+const testRoot = process.env.TALLSTACK_WEB_TEST_DIST || defaultTestRoot;
 const pageBackground = [0x1b, 0x1f, 0x3a];
 const programFiles = ["tallstack.js", "tallstack.wasm", "tallstack.data"];
 // Waits until `expression` is truthy in the page and returns its value, read without the user
@@ -32,13 +37,28 @@ async function quietly(page, expression, timeout = 30000) {
   }
 }
 const waitFirstFrame = (page) => page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000 });
-// The game scene, past the start scene's wait for the ad network, and a few frames into it.
-async function gameScene(page) {
-  while ((await page.evaluate(() => Module.tallstackDebug.run("state")))[0].scene !== 1)
-    await page.evaluate(() => Module.tallstackDebug.run("frames 5"));
-  await page.evaluate(() => Module.tallstackDebug.run("frames 5"));
+const storeText = (page) => page.evaluate(() => localStorage.getItem("tallstack.prefs") || "");
+// Plays the level the store is on as a player does, tapping the middle of the screen (the first
+// tap after the splash starts the run; the runner then runs the track by itself), until the
+// store moves on to the next level; that level (the store counts them from 0, a fresh one has none).
+async function playToTheEnd(page, timeout = 120000) {
+  const from = storedInt(await storeText(page), "level") || 0;
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    for (const end = Date.now() + timeout; Date.now() < end; ) {
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: 195, y: 600 }] });
+      await new Promise((r) => setTimeout(r, 100));
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      await new Promise((r) => setTimeout(r, 300));
+      const level = storedInt(await storeText(page), "level");
+      if (level > from) return level;
+    }
+    throw new Error(`the level was not finished in ${timeout / 1000} s`);
+  } finally {
+    await cdp.detach();
+  }
 }
-// The first finger down and up again, with frames between.
+// The first finger down and up again, with frames between (the tests' page).
 async function tap(page, x, y) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
@@ -48,7 +68,166 @@ async function tap(page, x, y) {
   await cdp.detach();
 }
 
-describe("web build in a phone browser", () => {
+describe("the players' page in a phone browser", () => {
+  let server, browser, page, url;
+  const pageErrors = [];
+  const firstLoad = [];
+  const firstFrame = () => waitFirstFrame(page);
+
+  before(async () => {
+    assert.ok(existsSync(path.join(root, "tallstack.wasm")), `no web build in ${root} (run scripts/build-web)`);
+    ({ server, url } = await startServer({ root, port: 0 }));
+    browser = await launchPhone();
+    page = browser.page;
+    // The phone comes with a store of 1000 coins.
+    await page.addInitScript((store) => {
+      if (localStorage.getItem("tallstack.prefs") === null) localStorage.setItem("tallstack.prefs", store);
+    }, storeOf(["int Coin 1000"]));
+    page.on("pageerror", (e) => pageErrors.push(e.message));
+    const keep = (response) => firstLoad.push(response);
+    page.on("response", keep);
+    await page.goto(url);
+    await firstFrame();
+    page.off("response", keep);
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSizeUnsampledOnASoftwareGpu", async (t) => {
+    t.diagnostic(`first frame ${(await page.evaluate(() => window.tallstackFirstFrameMs)).toFixed(0)} ms after navigation`);
+    // The drawing buffer the game keeps at CSS size x pixel ratio.
+    const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+    assert.deepEqual(size, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
+    // The browser hands back the game's own context, made without multisampling on SwiftShader.
+    const gl = await page.evaluate(() => ({
+      renderer: Module.glRenderer,
+      antialias: document.getElementById("canvas").getContext("webgl2").getContextAttributes().antialias,
+    }));
+    assert.match(gl.renderer, /swiftshader/i);
+    assert.equal(gl.antialias, false, `antialias on ${gl.renderer}`);
+    assert.ok(await page.locator("#loading").isHidden(), "the loading screen is gone");
+
+    const shot = decodePng(await page.locator("canvas").screenshot());
+    let drawn = 0;
+    for (let y = 0; y < shot.height; y += 16)
+      for (let x = 0; x < shot.width; x += 16) {
+        const p = shot.pixel(x, y);
+        const blank = [[0, 0, 0], [255, 255, 255], pageBackground].some((c) => c.every((v, i) => Math.abs(v - p[i]) <= 2));
+        if (!blank) ++drawn;
+      }
+    assert.ok(drawn > 0, "the canvas shows more than an empty page");
+  });
+
+  test("WebBuild_FirstLoadComesCompressedAndKeepsTheProgramFilesForGood", async () => {
+    const sent = async (name) => {
+      const response = firstLoad.find((r) => new URL(r.url()).pathname === "/" + name);
+      assert.ok(response, `${name} was loaded`);
+      const headers = await response.allHeaders();
+      return { status: response.status(), encoding: headers["content-encoding"], caching: headers["cache-control"], versioned: response.url().includes("?v=") };
+    };
+    assert.deepEqual(await sent(""), { status: 200, encoding: "br", caching: "no-cache", versioned: false }, "the page");
+    const kept = { status: 200, encoding: "br", caching: "public, max-age=31536000, immutable", versioned: true };
+    for (const name of programFiles) assert.deepEqual(await sent(name), kept, name);
+  });
+
+  test("WebBuild_ThePlayersPageCarriesNoTestCode", async () => {
+    assert.equal(await page.evaluate(() => typeof Module.tallstackDebug), "undefined");
+    const program = await (await fetch(url + "tallstack.js")).text();
+    assert.doesNotMatch(program, /tallstackDebug|ts_automation_|ts_debug_/);
+  });
+
+  test("WebBuild_CanBeInstalledAndOpensFullscreenWithItsOwnIcons", async () => {
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const { url: manifestUrl, errors, data } = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    // Installed, the game opens without the browser's bars; in a tab it is a page like any other.
+    assert.ok(["fullscreen", "standalone"].includes(manifest.display), manifest.display);
+    assert.ok(await page.evaluate(() => matchMedia("(display-mode: browser)").matches));
+    for (const field of ["id", "scope", "description"]) assert.ok(manifest[field], `the manifest has its ${field}`);
+    // Each icon is the size it says; one may be cropped to a launcher's shape.
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(new URL(icon.src, manifestUrl).href);
+      assert.equal(response.status(), 200, icon.src);
+      const { width, height } = decodePng(await response.body());
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+    }
+    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ["192x192", "512x512", "512x512"]);
+    assert.ok(manifest.icons.some((i) => i.purpose === "maskable"));
+    const favicon = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
+    const response = await page.request.get(favicon);
+    assert.equal(response.status(), 200);
+    assert.equal(decodePng(await response.body()).width, 32);
+    await cdp.detach();
+  });
+
+  test("WebBuild_WithoutWebGl2ThePageSaysSo", async () => {
+    const bare = await browser.context.newPage();
+    await bare.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await bare.goto(url);
+    await bare.getByText("no WebGL 2").waitFor();
+    assert.ok(await bare.locator("#loading").isVisible());
+    await bare.close();
+  });
+
+  // The issue's old loss: a newer tab saved 6000 coins and closed, then the older tab's next
+  // save wrote its own 1000 over them. Now the newer tab takes the store over and the older one
+  // stops, says so, saves nothing more, and takes the game back with the latest store at a tap.
+  test("WebBuild_ANewerTabTakesTheStoreOverAndTheOlderOneStopsUntilItIsTappedBack", async () => {
+    const owner = () => page.evaluate(() => localStorage.getItem("tallstack.prefs.owner"));
+    const elsewhere = (p) => p.evaluate(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.equal(await elsewhere(page), false);
+    assert.equal(storedInt(await storeText(page), "Coin"), 1000, await storeText(page));
+    const olderOwner = await owner();
+    assert.ok(olderOwner, "the playing tab owns the store");
+
+    const newer = await browser.context.newPage();
+    const newerErrors = [];
+    newer.on("pageerror", (e) => newerErrors.push(e.message));
+    await newer.goto(url);
+    await waitFirstFrame(newer);
+    await page.waitForFunction(() => !document.getElementById("elsewhere").classList.contains("gone"));
+    assert.notEqual(await owner(), olderOwner, "the newer tab owns the store");
+    assert.equal(storedInt(await storeText(newer), "Coin"), 1000, "the newer tab plays on with the older one's coins");
+    await newer.close();
+    assert.deepEqual(newerErrors, []);
+
+    // The newer tab's last save, 6000 coins; then the older tab loses focus, which saves as a
+    // playing tab does: it must write nothing.
+    const latest = withInt(await storeText(page), "Coin", 6000);
+    await page.evaluate((text) => localStorage.setItem("tallstack.prefs", text), latest);
+    await page.evaluate(() => {
+      window.dispatchEvent(new Event("blur"));
+      window.dispatchEvent(new Event("focus"));
+    });
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await storeText(page), latest);
+
+    const reloaded = page.waitForEvent("load");
+    await page.tap("#playHere");
+    await reloaded;
+    await firstFrame();
+    assert.equal(await elsewhere(page), false);
+    await page.waitForFunction((o) => localStorage.getItem("tallstack.prefs.owner") !== o, olderOwner);
+    assert.equal(storedInt(await storeText(page), "Coin"), 6000);
+  });
+
+  test("WebBuild_ThePlayersPageRunsWithoutPageErrors", () => {
+    assert.deepEqual(pageErrors, []);
+  });
+});
+
+describe("the tests' page in a phone browser", () => {
   let server, browser, page, url;
   const pageErrors = [];
   let audioBeforeTouch;
@@ -66,7 +245,6 @@ describe("web build in a phone browser", () => {
     await firstFrame();
   };
   const firstFrame = () => waitFirstFrame(page);
-  const firstLoad = [];
   const laterFrame = async (frames) => {
     const now = (await state()).frame;
     await page.waitForFunction((n) => Module.tallstackDebug.state().frame >= n, now + frames);
@@ -78,8 +256,8 @@ describe("web build in a phone browser", () => {
   };
 
   before(async () => {
-    assert.ok(existsSync(path.join(root, "tallstack.wasm")), `no web build in ${root} (run scripts/build-web)`);
-    ({ server, url } = await startServer({ root, port: 0 }));
+    assert.ok(existsSync(path.join(testRoot, "tallstack.wasm")), `no tests' page in ${testRoot} (run scripts/build-web)`);
+    ({ server, url } = await startServer({ root: testRoot, port: 0 }));
     browser = await launchPhone();
     page = browser.page;
     // Vibrations are recorded instead of felt.
@@ -112,57 +290,17 @@ describe("web build in a phone browser", () => {
       localStorage.setItem("tallstack.prefs", "x".repeat(Math.floor(low * 0.75)));
     });
     page.on("pageerror", (e) => pageErrors.push(e.message));
-    const keep = (response) => firstLoad.push(response);
-    page.on("response", keep);
     await page.goto(url);
     // The page's audio starts a frame after the first picture; nothing may touch the page first.
     audioBeforeTouch = await quietly(
       page,
       "window.tallstackFirstFrameMs !== undefined && Module.tallstackDebug.audio() !== 'none' && Module.tallstackDebug.audio()",
     );
-    page.off("response", keep);
   });
 
   after(async () => {
     await browser?.close();
     server?.close();
-  });
-
-  test("WebBuild_LoadsAndDrawsACanvasAtTheScreensPixelSizeUnsampledOnASoftwareGpu", async (t) => {
-    t.diagnostic(`first frame ${(await page.evaluate(() => window.tallstackFirstFrameMs)).toFixed(0)} ms after navigation`);
-    const s = await state();
-    assert.equal(s.width, phone.width * phone.deviceScaleFactor);
-    assert.equal(s.height, phone.height * phone.deviceScaleFactor);
-    // The browser hands back the game's own context, made without multisampling on SwiftShader.
-    const gl = await page.evaluate(() => ({
-      renderer: Module.glRenderer,
-      antialias: document.getElementById("canvas").getContext("webgl2").getContextAttributes().antialias,
-    }));
-    assert.match(gl.renderer, /swiftshader/i);
-    assert.equal(gl.antialias, false, `antialias on ${gl.renderer}`);
-    assert.ok(await page.locator("#loading").isHidden(), "the loading screen is gone");
-
-    const shot = decodePng(await page.locator("canvas").screenshot());
-    let drawn = 0;
-    for (let y = 0; y < shot.height; y += 16)
-      for (let x = 0; x < shot.width; x += 16) {
-        const p = shot.pixel(x, y);
-        const blank = [[0, 0, 0], [255, 255, 255], pageBackground].some((c) => c.every((v, i) => Math.abs(v - p[i]) <= 2));
-        if (!blank) ++drawn;
-      }
-    assert.ok(drawn > 0, "the canvas shows more than an empty page");
-  });
-
-  test("WebBuild_FirstLoadComesCompressedAndKeepsTheProgramFilesForGood", async () => {
-    const sent = async (name) => {
-      const response = firstLoad.find((r) => new URL(r.url()).pathname === "/" + name);
-      assert.ok(response, `${name} was loaded`);
-      const headers = await response.allHeaders();
-      return { status: response.status(), encoding: headers["content-encoding"], caching: headers["cache-control"], versioned: response.url().includes("?v=") };
-    };
-    assert.deepEqual(await sent(""), { status: 200, encoding: "br", caching: "no-cache", versioned: false }, "the page");
-    const kept = { status: 200, encoding: "br", caching: "public, max-age=31536000, immutable", versioned: true };
-    for (const name of programFiles) assert.deepEqual(await sent(name), kept, name);
   });
 
   test("WebBuild_TouchTapStartsTheRunAndADragSteersTheRunner", async () => {
@@ -390,81 +528,6 @@ describe("web build in a phone browser", () => {
     assert.equal(await storedToken(), "before the loss");
   });
 
-  test("WebBuild_WithoutWebGl2ThePageSaysSo", async () => {
-    const bare = await browser.context.newPage();
-    await bare.addInitScript(() => {
-      const real = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-        return kind === "webgl2" ? null : real.call(this, kind, ...rest);
-      };
-    });
-    await bare.goto(url);
-    await bare.getByText("no WebGL 2").waitFor();
-    assert.ok(await bare.locator("#loading").isVisible());
-    await bare.close();
-  });
-
-  test("WebBuild_CanBeInstalledAndOpensFullscreenWithItsOwnIcons", async () => {
-    const cdp = await page.context().newCDPSession(page);
-    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
-    assert.deepEqual(installabilityErrors, []);
-    const { url: manifestUrl, errors, data } = await cdp.send("Page.getAppManifest");
-    assert.deepEqual(errors, []);
-    const manifest = JSON.parse(data);
-    // Installed, the game opens without the browser's bars; in a tab it is a page like any other.
-    assert.ok(["fullscreen", "standalone"].includes(manifest.display), manifest.display);
-    assert.ok(await page.evaluate(() => matchMedia("(display-mode: browser)").matches));
-    for (const field of ["id", "scope", "description"]) assert.ok(manifest[field], `the manifest has its ${field}`);
-    // Each icon is the size it says; one may be cropped to a launcher's shape.
-    for (const icon of manifest.icons) {
-      const response = await page.request.get(new URL(icon.src, manifestUrl).href);
-      assert.equal(response.status(), 200, icon.src);
-      const { width, height } = decodePng(await response.body());
-      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
-    }
-    assert.deepEqual(manifest.icons.map((i) => i.sizes).sort(), ["192x192", "512x512", "512x512"]);
-    assert.ok(manifest.icons.some((i) => i.purpose === "maskable"));
-    const favicon = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
-    const response = await page.request.get(favicon);
-    assert.equal(response.status(), 200);
-    assert.equal(decodePng(await response.body()).width, 32);
-    await cdp.detach();
-  });
-
-  // The issue's old loss: a newer tab saved 6000 coins and closed, then the older tab's next
-  // save wrote its own 1000 over them. Now the newer tab takes the store over and the older one
-  // stops, says so, and takes the game back with the latest store at a tap.
-  test("WebBuild_ANewerTabTakesTheStoreOverAndTheOlderOneStopsUntilItIsTappedBack", async () => {
-    await gameScene(page);
-    await run("setpref int Coin 1000");
-    await run("frames 1");
-    const elsewhere = (p) => p.evaluate(() => !document.getElementById("elsewhere").classList.contains("gone"));
-    assert.equal(await elsewhere(page), false);
-
-    const newer = await browser.context.newPage();
-    const newerErrors = [];
-    newer.on("pageerror", (e) => newerErrors.push(e.message));
-    await newer.goto(url);
-    await waitFirstFrame(newer);
-    await page.waitForFunction(() => !document.getElementById("elsewhere").classList.contains("gone"));
-    assert.equal(await newer.evaluate(() => Module.tallstackDebug.run("pref Coin")).then((r) => r[0].value), 1000);
-    // The older tab runs no frames any more.
-    const frozenAt = (await state()).frame;
-    await newer.evaluate(() => Module.tallstackDebug.run("setpref int Coin 6000"));
-    await newer.evaluate(() => Module.tallstackDebug.run("frames 3"));
-    assert.equal((await state()).frame, frozenAt);
-    await newer.close();
-    assert.deepEqual(newerErrors, []);
-    assert.match(await page.evaluate(() => localStorage.getItem("tallstack.prefs")), /\nint Coin 6000\n/);
-
-    const reloaded = page.waitForEvent("load");
-    await page.tap("#playHere");
-    await reloaded;
-    await firstFrame();
-    assert.equal(await elsewhere(page), false);
-    assert.equal((await run("pref Coin"))[0].value, 6000);
-  });
-
   test("WebBuild_RunsWithoutPageErrors", () => {
     assert.deepEqual(pageErrors, []);
   });
@@ -474,7 +537,6 @@ describe("web build offline", () => {
   let dir, site, server, url, browser;
   const pageTemplate = path.join(root, "..", "page", "index.html");
   const workerTemplate = fileURLToPath(new URL("../sw.js", import.meta.url));
-  const game = (page) => page.evaluate(() => Module.tallstackDebug.run("state")).then((r) => r[0]);
   // The program files' versions that a page loaded.
   const loaded = (page) =>
     page.evaluate(() => performance.getEntriesByType("resource").map((e) => new URL(e.name)).filter((u) => u.searchParams.has("v"))
@@ -495,7 +557,7 @@ describe("web build offline", () => {
     rmSync(dir, { recursive: true, force: true });
   });
 
-  test("WebBuild_SecondLoadWithTheNetworkCutPlays", async () => {
+  test("WebBuild_SecondLoadWithTheNetworkCutPlaysALevelToItsEndByTouch", async () => {
     const { page, context } = browser;
     await page.goto(url);
     await waitFirstFrame(page);
@@ -510,12 +572,10 @@ describe("web build offline", () => {
       page.on("requestfailed", (r) => expected(r.url()) || failed.push(r.url()));
       await page.reload();
       await waitFirstFrame(page);
-      await gameScene(page);
-      await tap(page, 195, 600);
-      await page.evaluate(() => Module.tallstackDebug.run("frames 30"));
-      const { state, player } = await game(page);
-      assert.equal(state, "Play");
-      assert.ok(player[2] > 0, `ran forward (z ${player[2]})`);
+      assert.equal(await playToTheEnd(page), 1);
+      const store = await storeText(page);
+      // The reward waits in the store for the end panel's choice.
+      assert.ok(storedInt(store, "PendingLevelReward") > 0, `the level's reward is kept (${store})`);
       assert.deepEqual(failed, []);
     } finally {
       await context.setOffline(false);
@@ -578,8 +638,7 @@ describe("web build offline", () => {
     const names = await cacheNames(page);
     assert.equal(names.length, 1);
     assert.notEqual(names[0], oldCache);
-    await gameScene(page);
-    await tap(page, 195, 600);
-    assert.equal((await game(page)).state, "Play");
+    // The new build plays on from the store the old one left.
+    assert.equal(storedInt(await storeText(page), "level"), 1);
   });
 });

@@ -10,11 +10,12 @@ import { createInterface } from "node:readline";
 import { after, before, describe, test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { defaultRoot } from "../serve.mjs";
+import { testRoot } from "../serve.mjs";
 import { launchPhone } from "./phone.mjs";
 
 const repo = fileURLToPath(new URL("../..", import.meta.url));
-const root = process.env.TALLSTACK_WEB_DIST || defaultRoot;
+// The tests' page: the client's status comes through the test hook.
+const root = process.env.TALLSTACK_WEB_TEST_DIST || testRoot;
 const liveBinary = process.env.TALLSTACK_LIVE_BINARY || path.join(repo, "build/native-debug/tallstack-live");
 const token = "browser-live-test-token-0123";
 

@@ -17,8 +17,8 @@ export function findChromium() {
   throw new Error("chromium not found on PATH (scripts/install-deps --web installs it)");
 }
 
-// A fresh profile each time, so no stored state leaks between runs.
-export async function launchPhone() {
+// A fresh profile each time, so no stored state leaks between runs; `screen` another phone's.
+export async function launchPhone(screen = phone) {
   const profile = mkdtempSync(path.join(tmpdir(), "tallstack-chromium-"));
   const args = [
     "--headless",
@@ -36,8 +36,8 @@ export async function launchPhone() {
     executablePath: findChromium(),
     headless: true,
     args,
-    viewport: { width: phone.width, height: phone.height },
-    deviceScaleFactor: phone.deviceScaleFactor,
+    viewport: { width: screen.width, height: screen.height },
+    deviceScaleFactor: screen.deviceScaleFactor,
     isMobile: true,
     hasTouch: true,
   });

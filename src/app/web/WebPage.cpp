@@ -1,0 +1,63 @@
+#include "app/web/WebPage.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/App.h"
+#include "platform/GameTime.h"
+#include "platform/audio/OpenAlOutput.h"
+#include "platform/web/FetchTransport.h"
+#include "platform/web/LocalStoragePreferenceBackend.h"
+#include "platform/web/WebAudioUnlock.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebStoreHandover.h"
+
+namespace {
+
+// The page's memory file system: the log and analytics files live there for the session;
+// the lasting state is in browser storage.
+AppOptions webOptions() {
+    AppOptions o;
+    o.dataDir = "/data";
+    return o;
+}
+
+// Where the build packages content/ (the app reports it when the package is empty).
+constexpr const char* kContentDir = "/content";
+
+constexpr uint64_t kSoundStartFrame = 2;
+
+}  // namespace
+
+int runWebPage(WebTestTools testTools) {
+    // Static: they must outlive main(), which returns while the page keeps the loop going.
+    static App app(webOptions(), kContentDir);
+    static ts::WebPlatform platform(app.engine());
+    if (!platform.start()) return 1;
+    app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
+        store = std::make_unique<ts::LocalStoragePreferenceBackend>();
+        return std::string();
+    });
+    // The live server, when the page's live.json beside it names one.
+    app.setLiveTransport(std::make_unique<ts::FetchTransport>());
+    if (const std::string why = app.start(); !why.empty()) {
+        ts::WebPlatform::showError(("The game could not start: " + why).c_str());
+        return 2;
+    }
+
+    static WebFrameHooks tools;
+    if (testTools) tools = testTools(app);
+    platform.setFrameHooks(tools.before, [] {
+        if (tools.after) tools.after();
+        // The page's audio and the synthesis take a tenth of a second: after the first picture
+        // is on screen, so the loading screen does not wait for them.
+        if (app.engine().time().frameCount() == kSoundStartFrame) {
+            ts::startSound(app.engine(), false);
+            ts::resumeAudioOnGestures();
+        }
+    });
+    ts::installStoreHandover(app.engine());
+
+    platform.run();
+    return 0;
+}
