@@ -1,15 +1,22 @@
 #!/usr/bin/env node
-// The web build's figures: what a first visit downloads, file by file (web/size-budget.mjs),
-// and how soon the page plays in headless Chromium on 127.0.0.1, medians of several fresh loads:
-//   first frame   the game's first picture, after navigation;
-//   game scene    the first frame that shows the game scene (under the splash, which stays
-//                 until the scene takes taps);
-//   interactive   the first tap that starts the run, tapping every frame from the start
-//                 (the protocol's `state` through the page's test hook then reads "Play").
-// Each is set beside the floor's (tools/floor/: a canvas cleared every frame, built as the game
-// is), the loads of the two alternating in one run so both see the same machine.
-// Usage: node web/figures.mjs [--runs N] [--root DIR] [--floor DIR]   (after scripts/build-web)
+// The web build's figures, each beside the floor's (tools/floor/: a canvas cleared every frame,
+// built as the game is), the game's and the floor's loads alternating in one run so both see the
+// same machine; medians of several fresh loads in headless Chromium on 127.0.0.1:
+//   first visit   what a first visit downloads, file by file (web/size-budget.mjs);
+//   first frame   navigation to the first picture;
+//   takes taps    navigation to the moment the splash lifts and taps reach the game (the
+//                 floor takes them from its first frame);
+//   interactive   navigation to the tap that started the run, tapping every frame from the
+//                 start (the floor: the first tap after its first frame);
+//   idle CPU      the level start standing still past the splash: the CPU time of every
+//                 browser process over a few seconds, by the animation frames the page ran.
+// Everything is read as a player's page shows it: its own marks (performance.mark, "tallstack:
+// ..."), an animation-frame count from an init script and the processes' CPU time from /proc,
+// so the page needs no test hook.
+// Usage: node web/figures.mjs [--runs N] [--seconds S] [--root DIR] [--floor DIR]   (after scripts/build-web)
+import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 
 import { defaultRoot, startServer } from "./serve.mjs";
 import { firstVisitFiles, sizeReport } from "./size-budget.mjs";
@@ -19,70 +26,134 @@ const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
   return at > 0 ? process.argv[at + 1] : fallback;
 };
-const runs = Number(option("--runs", 9));
+const runs = Number(option("--runs", 7));
+const seconds = Number(option("--seconds", 4));
 const root = option("--root", defaultRoot);
 const floorRoot = option("--floor", path.join(defaultRoot, "..", "floor"));
+// Past the splash's fade before the idle window opens.
+const settleMs = 1000;
 
 const gameFiles = firstVisitFiles(root);
 const floorFiles = firstVisitFiles(floorRoot);
 console.log(sizeReport(gameFiles).text);
 console.log();
 
-// One fresh load, tapping from the moment the page can be driven until a tap starts the run.
-// The taps are touch events on the canvas, one between every two frames: the protocol's
-// `state` runs before the frame that takes the tap, so the first "Play" comes a frame after
-// it, and the tap that started the run is the last one made before that frame.
-async function startUp(browser, url) {
+// CPU seconds used so far by every process this one started (the browser, its GPU process,
+// renderers and helpers). SwiftShader draws in the GPU process on threads of its own, so the
+// page's main thread alone (what the DevTools protocol's metrics count) would miss most of a frame.
+const ticksPerSecond = 100;  // USER_HZ, the same on every Linux
+function browserCpuSeconds() {
+  const parents = new Map(), ticks = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${name}/stat`, "utf8");
+    } catch {
+      continue;  // gone since the listing
+    }
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    parents.set(Number(name), Number(fields[1]));
+    ticks.set(Number(name), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, t] of ticks) {
+    for (let p = parents.get(pid); p; p = parents.get(p)) {
+      if (p === process.pid) {
+        total += t;
+        break;
+      }
+    }
+  }
+  return total / ticksPerSecond;
+}
+
+// Both pages, before their own scripts: animation frames counted, and the browser's own
+// requestAnimationFrame kept for the figures' tapping, which is not counted.
+function countFrames() {
+  const raf = window.requestAnimationFrame.bind(window);
+  const figures = (window.tallstackFigures = { frames: 0, raf });
+  window.requestAnimationFrame = (callback) => raf((t) => {
+    ++figures.frames;
+    callback(t);
+  });
+}
+
+// Polls the page (no animation-frame polling: those frames would count) until `read` gives a value.
+async function until(page, read, what) {
+  for (const end = Date.now() + 30000; ; await sleep(50)) {
+    const value = await page.evaluate(read);
+    if (value !== undefined && value !== null) return value;
+    if (Date.now() > end) throw new Error(`${what}: not within 30 s`);
+  }
+}
+const firstFrame = () => window.tallstackFirstFrameMs;
+const takesTaps = () => performance.getEntriesByName("tallstack: takes taps")[0]?.startTime;
+
+// One fresh load, tapping the canvas once every frame from the start until a tap starts the run
+// (the page marks "run started" in the frame that takes it, so the starter is the last tap
+// made before the mark).
+async function startUp(browser, url, isGame) {
   const page = await browser.context.newPage();
   await page.goto(url, { waitUntil: "commit" });
-  await page.waitForFunction(() => window.Module && Module.tallstackDebug, null, { timeout: 30000, polling: "raf" });
   const times = await page.evaluate(async () => {
-    const canvas = document.getElementById("canvas");
-    const box = canvas.getBoundingClientRect();
-    const touch = (type) => {
-      // The middle of the lower half, clear of every button.
-      const t = new Touch({ identifier: 1, target: canvas, clientX: box.width / 2, clientY: box.height * 0.71 });
-      const down = type !== "touchend";
-      canvas.dispatchEvent(new TouchEvent(type, { touches: down ? [t] : [], changedTouches: [t], bubbles: true, cancelable: true }));
-    };
+    const mark = (name) => performance.getEntriesByName("tallstack: " + name)[0]?.startTime;
     const taps = [];
-    let gameScene;
     for (;;) {
-      taps.push({ at: performance.now(), frame: Module.tallstackDebug.state().frame });
-      touch("touchstart");
-      touch("touchend");
-      const [state] = await Module.tallstackDebug.run("state");
-      if (state.scene === 1 && gameScene === undefined) gameScene = performance.now();
-      if (state.state === "Play") {
-        const starter = taps.filter((t) => t.frame < state.frame).at(-1);
-        return { firstFrame: window.tallstackFirstFrameMs, gameScene, interactive: starter.at };
+      const canvas = document.getElementById("canvas");
+      if (canvas) {
+        const box = canvas.getBoundingClientRect();
+        // The middle of the lower half, clear of every button.
+        const t = new Touch({ identifier: 1, target: canvas, clientX: box.width / 2, clientY: box.height * 0.71 });
+        taps.push(performance.now());
+        for (const type of ["touchstart", "touchend"]) {
+          const down = type === "touchstart";
+          canvas.dispatchEvent(new TouchEvent(type, { touches: down ? [t] : [], changedTouches: [t], bubbles: true, cancelable: true }));
+        }
+      }
+      await new Promise((resolve) => window.tallstackFigures.raf(resolve));
+      const started = mark("run started");
+      if (started !== undefined) {
+        const firstFrame = window.tallstackFirstFrameMs;
+        return { firstFrame, takesTaps: mark("takes taps") ?? firstFrame, interactive: taps.filter((at) => at < started).at(-1) };
       }
       if (performance.now() > 30000) throw new Error("no tap started the run within 30 s");
     }
   });
   await page.close();
+  if (!isGame) delete times.takesTaps;
   return times;
 }
 
-// The floor has nothing to tap: its first cleared frame is all it shows.
-async function floorFirstFrame(browser, url) {
+// One fresh load left alone past the splash: CPU time and frames over `seconds`.
+async function idle(browser, url, isGame) {
   const page = await browser.context.newPage();
   await page.goto(url, { waitUntil: "commit" });
-  await page.waitForFunction(() => window.tallstackFirstFrameMs !== undefined, null, { timeout: 30000, polling: "raf" });
-  const firstFrame = await page.evaluate(() => window.tallstackFirstFrameMs);
+  await until(page, isGame ? takesTaps : firstFrame, isGame ? "the splash lifting" : "the first frame");
+  await sleep(settleMs);
+  const sample = async () => ({ cpu: browserCpuSeconds(), ...(await page.evaluate(() => ({ at: performance.now(), frames: window.tallstackFigures.frames }))) });
+  const from = await sample();
+  await sleep(seconds * 1000);
+  const to = await sample();
   await page.close();
-  return firstFrame;
+  const frames = to.frames - from.frames;
+  return { cpuPerFrame: (1000 * (to.cpu - from.cpu)) / frames, frameRate: (1000 * frames) / (to.at - from.at) };
 }
 
 const game = await startServer({ root, port: 0 });
 const floor = await startServer({ root: floorRoot, port: 0 });
 const browser = await launchPhone();
-const samples = { firstFrame: [], gameScene: [], interactive: [], floorFirstFrame: [] };
+await browser.context.addInitScript(countFrames);
+const samples = { game: {}, floor: {} };
+const add = (side, values) => {
+  for (const [key, value] of Object.entries(values)) (samples[side][key] ??= []).push(value);
+};
 try {
   for (let i = 0; i < runs; ++i) {
-    const t = await startUp(browser, game.url);
-    for (const key of ["firstFrame", "gameScene", "interactive"]) samples[key].push(t[key]);
-    samples.floorFirstFrame.push(await floorFirstFrame(browser, floor.url));
+    add("game", await startUp(browser, game.url, true));
+    add("floor", await startUp(browser, floor.url, false));
+    add("game", await idle(browser, game.url, true));
+    add("floor", await idle(browser, floor.url, false));
   }
 } finally {
   await browser.close();
@@ -91,17 +162,20 @@ try {
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const spread = (values) => `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`;
+const spread = (values) => `${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)}`;
 const total = (files, key) => files.reduce((sum, f) => sum + f[key], 0) / 1024;
-const row = (label, gameValue, floorValue, unit, note = "") => {
-  const floorText = floorValue === undefined ? "" : floorValue.toFixed(1);
-  const ratio = floorValue === undefined ? "" : `${(gameValue / floorValue).toFixed(2)}x`;
-  console.log(`${label.padEnd(22)} ${gameValue.toFixed(1).padStart(8)} ${floorText.padStart(8)} ${ratio.padStart(7)}  ${unit}${note}`);
+const row = (label, unit, gameValues, floorValues) => {
+  const [g, f] = [gameValues, floorValues].map((v) => (Array.isArray(v) ? median(v) : v));
+  const ratio = f === undefined ? "" : `${(g / f).toFixed(2)}x`;
+  const spreads = Array.isArray(gameValues) ? `  (game ${spread(gameValues)}${floorValues ? `, floor ${spread(floorValues)}` : ""})` : "";
+  console.log(`${label.padEnd(26)} ${g.toFixed(1).padStart(8)} ${(f === undefined ? "" : f.toFixed(1)).padStart(8)} ${ratio.padStart(7)}  ${unit}${spreads}`);
 };
-console.log(`${"figure".padEnd(22)} ${"game".padStart(8)} ${"floor".padStart(8)} ${"ratio".padStart(7)}`);
-row("first visit, gzip -9", total(gameFiles, "gzip"), total(floorFiles, "gzip"), "KiB");
-row("first visit, brotli", total(gameFiles, "brotli"), total(floorFiles, "brotli"), "KiB");
-row("first frame", median(samples.firstFrame), median(samples.floorFirstFrame), "ms after navigation",
-    ` (medians of ${runs}, alternating; game ${spread(samples.firstFrame)}, floor ${spread(samples.floorFirstFrame)} ms)`);
-row("game scene", median(samples.gameScene), undefined, "ms", ` (${spread(samples.gameScene)} ms)`);
-row("interactive", median(samples.interactive), undefined, "ms", ` (${spread(samples.interactive)} ms)`);
+const { game: g, floor: f } = samples;
+console.log(`${"figure".padEnd(26)} ${"game".padStart(8)} ${"floor".padStart(8)} ${"ratio".padStart(7)}   (medians of ${runs} loads each, alternating)`);
+row("first visit, gzip -9", "KiB", total(gameFiles, "gzip"), total(floorFiles, "gzip"));
+row("first visit, brotli", "KiB", total(gameFiles, "brotli"), total(floorFiles, "brotli"));
+row("first frame", "ms after navigation", g.firstFrame, f.firstFrame);
+row("takes taps", "ms", g.takesTaps, f.firstFrame);
+row("interactive", "ms", g.interactive, f.interactive);
+row("idle CPU per frame", `CPU-ms, all browser processes over ${seconds} s`, g.cpuPerFrame, f.cpuPerFrame);
+row("idle frame rate", "frames/s", g.frameRate, f.frameRate);

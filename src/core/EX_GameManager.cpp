@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/Rigidbody.h"
 #include "platform/SaturatingTruncate.h"
+#include "platform/StartUpMark.h"
 #include "platform/render/Animator.h"
 #include "services/AbVariants.h"
 #include "services/DesignParams.h"
@@ -67,6 +68,7 @@ void EX_GameManager::onStart() {
 void EX_GameManager::FirstTap() {
     const int L = shownLevel();
     ts::Sdks().analytics.levelStarted(L);
+    ts::markStartUp("run started");
     // The camera glides in from the factory view, which opens before the level in variant 0.
     const bool glide = !AbVariants::factoryButton() &&
                        L >= designInt(&DPManager::Factory_Intro_Level);

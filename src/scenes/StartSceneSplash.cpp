@@ -6,6 +6,7 @@
 
 #include "platform/GameTime.h"
 #include "platform/SceneManager.h"
+#include "platform/StartUpMark.h"
 #include "platform/ui/UiSystem.h"
 #include "run/RunLook.h"
 #include "scenes/UiKit.h"
@@ -120,6 +121,7 @@ void StartSceneSplash::followGame() {
     if (fade_ < 0.0f && (ts::UiSystem::inputEnabled(ts::Scenes()) || overGame_ >= kMostOverGame)) {
         fade_ = 0.0f;
         if (auto* b = backdrop_.get()) b->raycastTarget = false;
+        ts::markStartUp("takes taps");
     }
 }
 

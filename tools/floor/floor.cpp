@@ -1,6 +1,7 @@
 // The web page's floor: a WebGL 2 canvas cleared every frame and nothing else, built with the
 // game's own flags, so web/figures.mjs can show what the browser and emscripten cost by
-// themselves beside what the game adds.
+// themselves beside what the game adds. A tap changes the colour, marked as the game marks the
+// tap that starts its run, so the two are timed the same way.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,9 +13,20 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 bool shown = false;
+enum class Tap { None, Down, Taken } tap = Tap::None;
+
+EM_BOOL onTouch(int, const EmscriptenTouchEvent*, void*) {
+    if (tap == Tap::None) tap = Tap::Down;
+    return EM_TRUE;
+}
 
 void frame() {
-    glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
+    if (tap == Tap::Down) {
+        tap = Tap::Taken;
+        EM_ASM({ performance.mark("tallstack: run started"); });
+    }
+    if (tap == Tap::Taken) glClearColor(0.95f, 0.8f, 0.2f, 1.0f);
+    else glClearColor(0.55f, 0.75f, 0.95f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!shown) {
         shown = true;
@@ -44,6 +56,7 @@ int main() {
     const double ratio = emscripten_get_device_pixel_ratio();
     emscripten_set_canvas_element_size(kCanvas, static_cast<int>(std::lround(cssW * ratio)),
                                        static_cast<int>(std::lround(cssH * ratio)));
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, onTouch);
     emscripten_set_main_loop(frame, 0, EM_FALSE);
     return 0;
 }

@@ -310,23 +310,7 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     // Behind a screen-covering image only the UI is drawn: the same picture, at a fraction of
     // the fill (a software GL on a phone-sized screen spends most of a frame there).
     const bool world = !painter.hidesWorld();
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(skyProgram.id());
-    glUniformMatrix4fv(skyProgram.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
-    glUniform3fv(skyProgram.uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(skyProgram.uniform("uSkyTop"), 1, glm::value_ptr(view.skyTop));
-    glUniform3fv(skyProgram.uniform("uSkyHorizon"), 1, glm::value_ptr(view.skyHorizon));
-    glUniform3fv(skyProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-    glUniform3fv(skyProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
-    glUniform3fv(skyProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
-    glBindVertexArray(emptyVao);
-    if (world) {
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-    }
-
     glUseProgram(meshProgram.id());
     glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(meshProgram.uniform("uEye"), 1, glm::value_ptr(eye));
@@ -344,10 +328,27 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glFrontFace(GL_CW);  // meshes wind counter-clockwise; the left-handed view mirrors them
     if (world) batcher.draw(MeshQueue::Opaque, stats);
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The sky after the opaque meshes, on the far plane, where the clear's depth is left: the
+    // same picture, but a software GL shades only the sky that shows (the track hides half of it).
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    glUseProgram(skyProgram.id());
+    glUniformMatrix4fv(skyProgram.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniform3fv(skyProgram.uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(skyProgram.uniform("uSkyTop"), 1, glm::value_ptr(view.skyTop));
+    glUniform3fv(skyProgram.uniform("uSkyHorizon"), 1, glm::value_ptr(view.skyHorizon));
+    glUniform3fv(skyProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+    glUniform3fv(skyProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
+    glUniform3fv(skyProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glBindVertexArray(emptyVao);
+    if (world) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+    glUseProgram(meshProgram.id());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     if (world) batcher.draw(MeshQueue::Shadow, stats);

@@ -8,21 +8,26 @@ namespace ts {
 
 namespace {
 
-// Half the size by averaging 2 x 2 blocks (edge texels repeat on odd sizes).
+// Half the size by averaging 2 x 2 blocks (edge texels repeat on odd sizes). Row by row
+// through plain pointers: every mipmap chain at start runs through here.
 Pixels halve(const Pixels& src) {
     Pixels dst;
     dst.width = std::max(src.width / 2, 1);
     dst.height = std::max(src.height / 2, 1);
     dst.channels = src.channels;
-    dst.data.resize(static_cast<size_t>(dst.width) * dst.height * dst.channels);
-    for (int y = 0; y < dst.height; ++y)
+    const int n = src.channels;
+    const size_t srcRow = static_cast<size_t>(src.width) * n;
+    dst.data.resize(static_cast<size_t>(dst.width) * dst.height * n);
+    uint8_t* out = dst.data.data();
+    for (int y = 0; y < dst.height; ++y) {
+        const uint8_t* r0 = src.data.data() + std::min(2 * y, src.height - 1) * srcRow;
+        const uint8_t* r1 = src.data.data() + std::min(2 * y + 1, src.height - 1) * srcRow;
         for (int x = 0; x < dst.width; ++x) {
-            const int x0 = std::min(2 * x, src.width - 1), x1 = std::min(2 * x + 1, src.width - 1);
-            const int y0 = std::min(2 * y, src.height - 1), y1 = std::min(2 * y + 1, src.height - 1);
-            for (int c = 0; c < src.channels; ++c)
-                dst.at(x, y)[c] = static_cast<uint8_t>(
-                    (src.at(x0, y0)[c] + src.at(x1, y0)[c] + src.at(x0, y1)[c] + src.at(x1, y1)[c] + 2) / 4);
+            const int a = std::min(2 * x, src.width - 1) * n, b = std::min(2 * x + 1, src.width - 1) * n;
+            for (int c = 0; c < n; ++c)
+                *out++ = static_cast<uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
         }
+    }
     return dst;
 }
 
