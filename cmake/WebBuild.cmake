@@ -33,8 +33,9 @@ set(WEB_PROGRAMS ${WEB_PAGES} tallstack_floor)
 # asks glGetError, so the GL calls keep no error of their own, and the renderer uses WebGL 2's
 # core alone, so no extension is switched on unasked (0.4 KB of the JS); sound is
 # emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
-# itself (for its loading bar) and hands them over. emmalloc is a third the size of dlmalloc,
-# and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
+# itself (for its loading bar) and hands them over; the data is read from memory, so the page
+# goes without emscripten's file system (9 KB gzip of the JS). emmalloc is a third the size of
+# dlmalloc, and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
 # its control flow flattened and laid out again first, and a third pass, half a percent more.
 set(WEB_LINK_OPTIONS
   -Oz
@@ -44,11 +45,12 @@ set(WEB_LINK_OPTIONS
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sGL_TRACK_ERRORS=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lopenal
+  -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0
   -sTEXTDECODER=2
   -sDISABLE_DEPRECATED_FIND_EVENT_TARGET_BEHAVIOR=1
-  "-sINCOMING_MODULE_JS_API=[instantiateWasm,getPreloadedPackage,locateFile,print,printErr,onAbort,setStatus,monitorRunDependencies,preRun,onRuntimeInitialized]"
+  "-sINCOMING_MODULE_JS_API=[instantiateWasm,locateFile,print,printErr,onAbort,preRun,onRuntimeInitialized]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,allocateUTF8]"
   "-sEXPORTED_FUNCTIONS=[_main,_free]")
 foreach(program IN LISTS WEB_PROGRAMS)
@@ -71,8 +73,10 @@ foreach(program IN LISTS WEB_PROGRAMS)
     VERBATIM)
 endforeach()
 
-# Game content, packaged at /content in the page's memory file system, from a staged copy
-# whose PNGs are deflated harder (web/pack-content.mjs).
+# Game content, one package the page fetches and the program reads from memory at /content
+# (src/platform/web/ContentPackage.h), made from a staged copy whose PNGs are stored for the
+# package's own compression (web/pack-content.mjs). Each page folder has its copy.
+find_program(WEB_NODE node REQUIRED)
 set(WEB_DATA_FILE "")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 if(WEB_CONTENT_FILES)
@@ -82,16 +86,16 @@ if(WEB_CONTENT_FILES)
   # out of content/ leaves the package as well.
   string(REPLACE ";" "\n" WEB_CONTENT_LIST "${WEB_CONTENT_FILES}")
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/content-files.txt CONTENT "${WEB_CONTENT_LIST}\n")
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
-    COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE}
-    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
+  set(WEB_PACKAGE ${WEB_DIST_DIR}/${WEB_DATA_FILE})
+  add_custom_command(OUTPUT ${WEB_PACKAGE} ${WEB_TEST_DIST_DIR}/${WEB_DATA_FILE}
+    COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/pack-content.mjs ${CMAKE_SOURCE_DIR}/content ${WEB_CONTENT_STAGE} ${WEB_PACKAGE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_TEST_DIST_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PACKAGE} ${WEB_TEST_DIST_DIR}/${WEB_DATA_FILE}
     DEPENDS ${WEB_CONTENT_FILES} ${CMAKE_BINARY_DIR}/content-files.txt ${CMAKE_SOURCE_DIR}/web/pack-content.mjs
-    COMMENT "Staging content/ for the web package")
-  add_custom_target(web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+    COMMENT "Packaging content/ for the web page")
+  add_custom_target(web_content DEPENDS ${WEB_PACKAGE})
   foreach(program IN LISTS WEB_PAGES)
     add_dependencies(${program} web_content)
-    target_link_options(${program} PRIVATE "SHELL:--preload-file ${WEB_CONTENT_STAGE}@/content")
-    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
   endforeach()
 endif()
 
@@ -127,7 +131,7 @@ configure_file(web/manifest.webmanifest ${WEB_DIST_DIR}/manifest.webmanifest COP
 # every file's .br and .gz beside it for the server (web/stamp-build.mjs). The tests' page is
 # finished the same way, with the players' manifest and favicon, so it is served as theirs is.
 set(WEB_STAMP_DEPENDS ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs
-    ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs)
+    ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${CMAKE_SOURCE_DIR}/web/content-hash.mjs ${WEB_PACKAGE})
 add_custom_command(OUTPUT ${WEB_DIST_DIR}/index.html ${WEB_DIST_DIR}/sw.js
   COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/stamp-build.mjs ${WEB_DIST_DIR} ${WEB_PAGE_TEMPLATE} ${CMAKE_SOURCE_DIR}/web/sw.js
   DEPENDS tallstack ${WEB_DIST_DIR}/manifest.webmanifest ${WEB_STAMP_DEPENDS}

@@ -5,8 +5,10 @@
 // brotli less than at zlib's best level). The same pixels. Of the rows' filters as written,
 // each one filter for all rows, and the per-row pick of least magnitude, the one that deflates
 // smallest is kept. A file that is not a readable PNG is copied as it is; the game reports it
-// when it loads it.
-// Usage: node web/pack-content.mjs SOURCE_DIR STAGE_DIR
+// when it loads it. The stage is then written as one package, the file the page fetches and
+// reads from memory (src/platform/PackedFiles.h):
+//   "tallstack-package 1", a "SIZE PATH" line a file, an empty line, the files' bytes in turn.
+// Usage: node web/pack-content.mjs SOURCE_DIR STAGE_DIR PACKAGE_FILE
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -148,12 +150,27 @@ export function copyTree(from, to) {
   }
 }
 
+// The files under `dir`, their paths relative to it with "/" between parts, in byte order.
+function filesUnder(dir, prefix = "") {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? filesUnder(path.join(dir, entry.name), prefix + entry.name + "/") : [prefix + entry.name]);
+}
+
+// The package of every file under `dir`.
+export function packageOf(dir) {
+  const names = filesUnder(dir).sort((a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)));
+  const bodies = names.map((name) => readFileSync(path.join(dir, name)));
+  const index = names.map((name, i) => `${bodies[i].length} ${name}\n`).join("");
+  return Buffer.concat([Buffer.from(`tallstack-package 1\n${index}\n`), ...bodies]);
+}
+
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const [source, stage] = process.argv.slice(2);
-  if (!source || !stage) {
-    console.error("usage: pack-content.mjs SOURCE_DIR STAGE_DIR");
+  const [source, stage, packageFile] = process.argv.slice(2);
+  if (!source || !stage || !packageFile) {
+    console.error("usage: pack-content.mjs SOURCE_DIR STAGE_DIR PACKAGE_FILE");
     process.exit(2);
   }
   rmSync(stage, { recursive: true, force: true });
   copyTree(source, stage);
+  writeFileSync(packageFile, packageOf(stage));
 }

@@ -36,7 +36,7 @@ std::string App::start() {
     AppOptions& o = options_;
     if (o.dataDir.empty()) o.dataDir = defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (o.dataDir.empty()) return "no data folder: give --data-dir DIR, or set XDG_DATA_HOME or HOME";
-    if (!ts::makeFolders(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
+    if (o.dataFiles && !ts::makeFolders(o.dataDir)) return "--data-dir: cannot make the folder '" + o.dataDir + "'";
     if (!o.contentDir.empty() && !isFolder(o.contentDir)) return "--content: '" + o.contentDir + "' is not a folder";
     if (!o.levelsDir.empty() && !isFolder(o.levelsDir)) return "--levels: '" + o.levelsDir + "' is not a folder";
     if (!o.settingsFile.empty() && !ts::fileReadable(o.settingsFile))
@@ -79,6 +79,8 @@ void App::printReply(const std::string& line) {
 }
 
 void App::openLogs() {
+    engine_.log().setEcho(true);
+    if (!options_.dataFiles) return;  // the console's log alone, the events in memory
     // The previous run's log is kept beside the new one, so a crash report survives a restart.
     const std::string log = options_.dataDir + "/tallstack.log";
     std::rename(log.c_str(), (options_.dataDir + "/tallstack.previous.log").c_str());
@@ -86,7 +88,6 @@ void App::openLogs() {
     std::remove(log.c_str());  // whatever the rename left (a FIFO there would block the open)
     logFile_ = ts::appendToRegularFile(log, why);
     engine_.log().setFile(logFile_);
-    engine_.log().setEcho(true);
     if (!logFile_)
         engine_.log().warning("Cannot write the log file " + log + " (" + why + "); logging to the console only");
 

@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<uint64_t> quitAfter;  // window: frames to draw before quitting, the first one's moment on stdout
     std::string script;        // automation commands; "-" = standard input, "" = none given
     std::string dataDir;       // preference store, analytics, log
+    bool dataFiles = true;     // false: nothing is written in dataDir (the web page: no file system)
     std::string contentDir;
     std::string levelsDir;     // designers' own level files; "" = the content's
     std::string settingsFile;  // service keys and test-mode policies; "" = none

@@ -11,16 +11,6 @@
 
 namespace ts {
 
-namespace {
-
-// The name's extension from its last dot; a name whose only dot leads it has none.
-bool hasExtension(const std::string& name, const std::string& extension) {
-    const size_t dot = name.rfind('.');
-    return dot != std::string::npos && dot > 0 && name.compare(dot, std::string::npos, extension) == 0;
-}
-
-}  // namespace
-
 std::optional<std::vector<std::string>> listFolder(const std::string& dir, const std::string& extension,
                                                    std::string& error) {
     DIR* d = ::opendir(dir.c_str());
@@ -64,11 +54,6 @@ bool makeFolders(const std::string& path) {
         ::mkdir(path.substr(0, slash).c_str(), 0777);
     ::mkdir(path.c_str(), 0777);
     return isFolder(path);
-}
-
-std::string joinPath(const std::string& dir, const std::string& name) {
-    if (dir.empty()) return name;
-    return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 std::string programFolder() {

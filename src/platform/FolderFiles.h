@@ -1,8 +1,8 @@
 #pragma once
 // Folders and the files in them, for the game that may not touch the file system itself (their
-// contents come through readWholeFile, platform/WholeFile.h). Through POSIX like that reader:
-// on the desktop and in the web page's memory file system alike, without std::filesystem's
-// code in the page.
+// contents come through readWholeFile, platform/WholeFile.h). Through POSIX like that reader on
+// the desktop, without std::filesystem's code; in the web page, the content package's folders
+// (platform/web/ContentPackage.h).
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +14,10 @@ namespace ts {
 // nothing, with `error` set to the system's reason, when the folder cannot be read.
 std::optional<std::vector<std::string>> listFolder(const std::string& dir, const std::string& extension,
                                                    std::string& error);
+
+// Whether `name` ends in `extension` from its last dot ("a.json" has ".json"; ".json", whose
+// only dot leads it, has none).
+bool hasExtension(const std::string& name, const std::string& extension);
 
 // Whether `path` is a folder (a link to one counts).
 bool isFolder(const std::string& path);

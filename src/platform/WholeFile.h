@@ -1,6 +1,7 @@
 #pragma once
-// The one way the game reads a file: the whole of it into memory through POSIX open/read, on
-// the desktop and in the web page's memory file system alike. Only a regular file is read
+// The one way the game reads a file: the whole of it into memory, through POSIX open/read on
+// the desktop, from the content package in the web page (platform/web/ContentPackage.h), which
+// has no file system. Only a regular file is read
 // (platform/RegularFile.h: a FIFO or a device is refused unopened, never waited on); the
 // bytes are counted as they come, so a file that grows while read is refused at the cap.
 #include <cstddef>

@@ -6,7 +6,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { crc32, deflateSync, gzipSync } from "node:zlib";
 
-import { copyTree, repack } from "../pack-content.mjs";
+import { copyTree, packageOf, repack } from "../pack-content.mjs";
 import { decodePng } from "./png.mjs";
 
 function chunk(type, body) {
@@ -106,5 +106,23 @@ test("PackContent_RefilteredRowsKeepEveryPixelOfEachColourType", () => {
     const read = decodePng(packed);
     assert.equal(read.channels, channels, name);
     assert.deepEqual(read.pixels, image, name);
+  }
+});
+
+// The package the page fetches: the list in byte order (a capital before a small letter, a
+// folder's files wherever their path sorts), then the bodies in that order.
+test("PackContent_PackageListsEveryFileInByteOrderThenTheirBytes", () => {
+  const dir = mkdtempSync(path.join(tmpdir(), "tallstack-package-"));
+  try {
+    mkdirSync(path.join(dir, "levels", "deep"), { recursive: true });
+    mkdirSync(path.join(dir, "Shop"));
+    writeFileSync(path.join(dir, "levels", "b.json"), "BB");
+    writeFileSync(path.join(dir, "levels", "a.json"), "A");
+    writeFileSync(path.join(dir, "levels", "deep", "c.json"), "");
+    writeFileSync(path.join(dir, "Shop", "catalogue.json"), "shop");
+    const expected = "tallstack-package 1\n4 Shop/catalogue.json\n1 levels/a.json\n2 levels/b.json\n0 levels/deep/c.json\n\nshopABB";
+    assert.equal(packageOf(dir).toString("latin1"), expected);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
   }
 });

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/App.h"
+#include "platform/DebugLog.h"
 #include "platform/GameTime.h"
 #include "platform/audio/OpenAlOutput.h"
+#include "platform/web/ContentPackage.h"
 #include "platform/web/FetchTransport.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"
 #include "platform/web/WebAudioUnlock.h"
@@ -14,16 +16,14 @@
 
 namespace {
 
-// The page's memory file system: the log and analytics files live there for the session;
-// the lasting state is in browser storage.
+// The page has no file system: the log is the console's, the events stay in memory until the
+// live client stores them, the lasting state is in browser storage.
 AppOptions webOptions() {
     AppOptions o;
     o.dataDir = "/data";
+    o.dataFiles = false;
     return o;
 }
-
-// Where the build packages content/ (the app reports it when the package is empty).
-constexpr const char* kContentDir = "/content";
 
 constexpr uint64_t kSoundStartFrame = 2;
 
@@ -31,7 +31,11 @@ constexpr uint64_t kSoundStartFrame = 2;
 
 int runWebPage(WebTestTools testTools) {
     // Static: they must outlive main(), which returns while the page keeps the loop going.
-    static App app(webOptions(), kContentDir);
+    // The content first: the app reports an empty package as it starts (no levels, no shop).
+    std::string damaged;
+    const bool packaged = ts::mountContentPackage(damaged);
+    static App app(webOptions(), ts::kContentMount);
+    if (!packaged) app.engine().log().error("The content package is damaged (" + damaged + "); the game starts without it");
     static ts::WebPlatform platform(app.engine());
     if (!platform.start()) return 1;
     app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
