@@ -56,18 +56,23 @@ foreach(program IN LISTS WEB_PROGRAMS)
 endforeach()
 
 # Emscripten's last steps (import names shortened, unused exports dropped) leave room for one
-# more round over the wasm as it ships: 1.3 KB gzip.
+# more round over the wasm as it ships: 1.3 KB gzip. Its functions are then laid out for the
+# compressor, alike ones together (web/order-functions.mjs, on the text form): 3 % of the
+# compressed wasm.
 find_program(WEB_WASM_OPT wasm-opt REQUIRED)
+find_program(WEB_NODE node REQUIRED)
 foreach(program IN LISTS WEB_PROGRAMS)
   set(wasm $<TARGET_FILE_DIR:${program}>/$<TARGET_FILE_BASE_NAME:${program}>.wasm)
+  set(wat ${CMAKE_BINARY_DIR}/${program}.wat)
   add_custom_command(TARGET ${program} POST_BUILD
-    COMMAND ${WEB_WASM_OPT} --flatten --rereloop -Oz -Oz ${wasm} -o ${wasm}
+    COMMAND ${WEB_WASM_OPT} --flatten --rereloop -Oz -Oz ${wasm} -S -o ${wat}
+    COMMAND ${WEB_NODE} ${CMAKE_SOURCE_DIR}/web/order-functions.mjs ${wat}
+    COMMAND ${WEB_WASM_OPT} -Oz ${wat} -o ${wasm}
     VERBATIM)
 endforeach()
 
 # Game content, packaged at /content in the page's memory file system, from a staged copy
 # whose PNGs are deflated harder (web/pack-content.mjs).
-find_program(WEB_NODE node REQUIRED)
 set(WEB_DATA_FILE "")
 file(GLOB_RECURSE WEB_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 if(WEB_CONTENT_FILES)

@@ -1,14 +1,16 @@
 // The remote configuration file and the cache refresh it drives: every refresh writes all
-// twenty keys, a wrong-typed value is left out and reported once, a broken file loads
+// cached keys, a wrong-typed value is left out and reported once, a broken file loads
 // nothing, and the binary reads the file from the command line or the data folder.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <variant>
+#include <vector>
 
 #include "AdScene.h"
 #include "TallstackProcess.h"
 #include "services/AnalyticsStartup.h"
+#include "services/DesignParams.h"
 #include "services/RemoteConfigFile.h"
 #include "platform/services/Services.h"
 #include "platform/PreferenceStore.h"
@@ -19,28 +21,22 @@ using adtest::AdScene;
 namespace {
 
 using Value = std::variant<int, float, std::string>;
-const std::string kPrices = "200,550,1000,1600,2000,2550,3000,4200,5500,6200,8550,9000,9500,10000,10250";
 
-// The twenty cached parameters: preference key and the default a fresh DPManager holds.
-const std::pair<const char*, Value> kCacheDefaults[] = {
-    {"ContinueButtonDelay", 2},       {"Interval", 30},
-    {"isBannerActive", 1},            {"PlayerSensivity", 800},
-    {"firstInterstitialLevel", 2},    {"PlayerSpeed", 8},
-    {"KeepWalking", 1},               {"AtmPushbackAB", 0},
-    {"StackFrontStackLimit", 15},     {"StackAmount", 3},
-    {"IncrementalRewardedAB", 0},     {"FinishAnimationAB", 0},
-    {"HapticsForceDeactive", 0},      {"Factory_Intro_Level", 3},
-    {"FactoryButtonAB", 0},           {"IncomeUpgradeValue", 0.4f},
-    {"IncIncomePriceList", kPrices},  {"IncStackPriceList", kPrices},
-    {"SkinsOrder", std::string("ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa")},
-    {"SkinOfferLevels", std::string("4,8,12,16,20")},
-};
+// Every cached parameter: preference key and the default a fresh DPManager holds.
+std::vector<std::pair<const char*, Value>> cacheDefaults(const DPManager& defaults) {
+    std::vector<std::pair<const char*, Value>> rows;
+    for (const DesignParam& p : kDesignParams)
+        std::visit([&](auto field) { rows.emplace_back(p.prefKey, Value(defaults.*field)); }, p.field);
+    return rows;
+}
 
 struct RemoteConfig : AdScene {
+    const DPManager defaults;  // the fields' own values: the defaults are written in DPManager alone
+
     // Every cached key set to something no default is, and the two keys the refresh leaves alone.
     void cacheOldValues() {
         auto& prefs = ts::Prefs();
-        for (const auto& [key, value] : kCacheDefaults) {
+        for (const auto& [key, value] : cacheDefaults(defaults)) {
             if (std::holds_alternative<int>(value)) prefs.setInt(key, 77);
             if (std::holds_alternative<float>(value)) prefs.setFloat(key, 7.5f);
             if (std::holds_alternative<std::string>(value)) prefs.setString(key, "old");
@@ -65,10 +61,10 @@ struct RemoteConfig : AdScene {
 
 }  // namespace
 
-TEST_F(RemoteConfig, ARefreshWritesAllTwentyKeysWithTheDefaultsForTheAbsentOnes) {
+TEST_F(RemoteConfig, ARefreshWritesEveryKeyWithTheDefaultsForTheAbsentOnes) {
     cacheOldValues();
     startWith(R"({"InterstitialInterval": 45})");
-    for (const auto& [key, value] : kCacheDefaults) {
+    for (const auto& [key, value] : cacheDefaults(defaults)) {
         SCOPED_TRACE(key);
         EXPECT_EQ(cached(key, value), std::string(key) == "Interval" ? Value(45) : value);
     }
@@ -80,9 +76,9 @@ TEST_F(RemoteConfig, AWrongTypedValueIsLeftOutAndReportedOnceAndTheCacheKeyAsRem
     cacheOldValues();
     startWith(R"({"PlayerSpeed": "fast", "SkinsOrder": 5, "InterstitialInterval": 45.5,
                   "IncomeUpgradeValue": 1, "PlayerSensivity": 900, "Interval": 50})");
-    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), 8);
-    EXPECT_EQ(ts::Prefs().getString("SkinsOrder", ""), "ch_banker,ch_vampire,ch_lady,ch_rapper,ch_footballer,ch_santa");
-    EXPECT_EQ(ts::Prefs().getInt("Interval", -1), 30);
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), defaults.PlayerSpeed);
+    EXPECT_EQ(ts::Prefs().getString("SkinsOrder", ""), defaults.SkinsOrder);
+    EXPECT_EQ(ts::Prefs().getInt("Interval", -1), defaults.interstitialIntervarl);
     EXPECT_EQ(ts::Prefs().getFloat("IncomeUpgradeValue", -1.0f), 1.0f);  // a whole number is a number
     EXPECT_EQ(ts::Prefs().getInt("PlayerSensivity", -1), 900);
     const auto reports = logLines("remote configuration 'remote-config.json': ");
@@ -98,7 +94,7 @@ TEST_F(RemoteConfig, AWrongTypedValueIsLeftOutAndReportedOnceAndTheCacheKeyAsRem
 
     ts::Sdks().analytics.notifyRemoteConfigLoaded();  // a later refresh
     EXPECT_TRUE(logLines("remote configuration").empty());
-    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), 8);
+    EXPECT_EQ(ts::Prefs().getInt("PlayerSpeed", -1), defaults.PlayerSpeed);
 }
 
 TEST_F(RemoteConfig, ABrokenFileLoadsNothingAndTheCachedValuesStay) {
@@ -117,7 +113,7 @@ TEST_F(RemoteConfig, AKeyThatWouldForgeALogLineIsQuotedAndANumberNoFloatHoldsIsL
                            "number; it is left out and its default is cached",
                            "remote configuration 'remote-config.json': \"x\\n[error] forged\" is not a key the game "
                            "reads; it has no effect"}));
-    EXPECT_EQ(ts::Prefs().getFloat("IncomeUpgradeValue", -1.0f), 0.4f);
+    EXPECT_EQ(ts::Prefs().getFloat("IncomeUpgradeValue", -1.0f), defaults.IncomeUpgradeValue);
 }
 
 TEST_F(RemoteConfig, AFileNestedTooDeepLoadsNothing) {

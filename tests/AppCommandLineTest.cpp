@@ -160,6 +160,19 @@ TEST(AppCommandLine, DataFolderDefaultsFollowXdgThenHome) {
         EXPECT_EQ(defaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
 }
 
+// The installed tree's content is named as a path without "..", as --help shows it.
+TEST(AppCommandLine, ContentFolderIsTheInstalledOneThenTheOneBesideTheProgramThenTheBuilds) {
+    TempFolder tmp;
+    const std::string root = tmp.path().string();
+    std::filesystem::create_directories(root + "/usr/bin");
+    std::filesystem::create_directories(root + "/unpacked/content");
+    EXPECT_EQ(defaultContentDir(root + "/usr/bin", "built"), "built");
+    std::filesystem::create_directories(root + "/usr/share/tallstack/content");
+    EXPECT_EQ(defaultContentDir(root + "/usr/bin", "built"), root + "/usr/share/tallstack/content");
+    EXPECT_EQ(defaultContentDir(root + "/unpacked", "built"), root + "/unpacked/content");
+    EXPECT_EQ(defaultContentDir("", "built"), "built");
+}
+
 TEST(AppCommandLine, DataFolderIsCreatedWithTheStoreLogAndAnalytics) {
     TempFolder tmp;
     const std::string data = tmp.file("deep/down/data");

@@ -115,16 +115,24 @@ TEST(ContentCheck, FindsTheFaultsOfEveryDesignedFileWithTheirLines) {
                                          look("gem") + ",\n" + look("abc") + ",\n" +  // 9, 10
                                          look("ruby") + "],\n" +                      // 11
                                          "\"standardCurrency\": \"cash\"}\n");
-    dir.write("remote-config.json", "{\n  \"PlayerSpeed\": 0,\n  \"SkinsOrder\": \"ch_banker,ch_nobody\"\n}\n");
+    dir.write("remote-config.json",
+              "{\n  \"PlayerSpeed\": 0,\n  \"SkinsOrder\": \"ch_banker,ch_nobody\",\n  \"Interval\": 5\n}\n");
 
     const TallstackRun run = runTallstack({"--check-content", dir.path().string()});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     const std::string d = dir.path().string();
     const std::string speed = designRangeFault(designParam(&DPManager::PlayerSpeed), 0);
+    // A file's findings in line order, though its checks find them in another.
+    const size_t remoteLines[] = {run.out.find("remote-config.json:2: "), run.out.find("remote-config.json:3: "),
+                                  run.out.find("remote-config.json:4: ")};
+    EXPECT_TRUE(remoteLines[0] < remoteLines[1] && remoteLines[1] < remoteLines[2] &&
+                remoteLines[2] != std::string::npos)
+        << run.out;
     for (const std::string& line : {
              d + "/remote-config.json:2: \"PlayerSpeed\" " + speed + "; its default is used",
              d + "/remote-config.json:3: \"SkinsOrder\" names \"ch_nobody\", no skin of " + d +
                  "/Shop/catalogue.json; it is skipped",
+             d + "/remote-config.json:4: \"Interval\" is not a key the game reads; it has no effect",
              d + "/Shop/catalogue.json:7: currencies[0].nmae: unknown field \"nmae\"; ignored",
              d +
                  "/Shop/catalogue.json:4: warning: skin \"ch_new\" is in no order, so the shop never offers it: add "
@@ -134,7 +142,7 @@ TEST(ContentCheck, FindsTheFaultsOfEveryDesignedFileWithTheirLines) {
                  "it: add it to \"CurrencyOrder\" (its default is in src/screens/DataManager.h)",
              d + "/levels/level03.json:3: unknown field \"trackLenght\" in the level",
              d + "/levels/level02.json:1: rule: the reward",
-             d + ": 9 faults, 2 warnings",
+             d + ": 10 faults, 2 warnings",
          })
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }

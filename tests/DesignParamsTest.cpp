@@ -3,7 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "TestEngine.h"
 #include "platform/DebugLog.h"
@@ -17,6 +20,13 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
+// Both tables: the cached parameters and the player's own settings.
+template <class F>
+void forEveryRow(F f) {
+    for (const DesignParam& row : kDesignParams) f(row);
+    for (const DesignParam& row : kPlayerParams) f(row);
+}
+
 struct RemoteFixture : ::testing::Test {
     TestEngine engine;
     RemoteFixture() {
@@ -28,11 +38,18 @@ struct RemoteFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(RemoteFixture, FreshInstallReadsTheDefaults) {
-    EXPECT_EQ(designInt(&DPManager::PlayerSpeed), 8);
-    EXPECT_EQ(designInt(&DPManager::PlayerSensivity), 800);
-    EXPECT_EQ(designInt(&DPManager::Factory_Intro_Level), 3);
-    EXPECT_EQ(designString(&DPManager::SkinOfferLevels), "4,8,12,16,20");
-    EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeValue), 1.0f);
+    const DPManager defaults;
+    forEveryRow([&](const DesignParam& row) {
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), int DPManager::*>)
+                    EXPECT_EQ(designInt(field), defaults.*field) << row.prefKey;
+                else if constexpr (std::is_same_v<decltype(field), float DPManager::*>)
+                    EXPECT_EQ(designFloat(field), defaults.*field) << row.prefKey;
+                else EXPECT_EQ(designString(field), defaults.*field) << row.prefKey;
+            },
+            row.field);
+    });
 }
 
 TEST_F(RemoteFixture, ThePlayersOwnSettingsReadUnderTheirNamesWithoutARange) {
@@ -45,16 +62,15 @@ TEST_F(RemoteFixture, ThePlayersOwnSettingsReadUnderTheirNamesWithoutARange) {
 
 TEST(DesignParams, EveryFieldFindsItsOwnRowAndSoItsKey) {
     size_t rows = 0;
-    auto check = [&rows](const DesignParam& row) {
+    forEveryRow([&rows](const DesignParam& row) {
         ++rows;
         std::visit([&row](auto field) { EXPECT_EQ(&designParam(field), &row) << row.prefKey; }, row.field);
-    };
-    for (const DesignParam& row : kDesignParams) check(row);
-    for (const DesignParam& row : kPlayerParams) check(row);
-    EXPECT_EQ(rows, 22u);  // every DPManager field
+    });
+    // Fields cannot be listed, so they are counted: a new one needs its row and this count.
+    EXPECT_EQ(rows, 22u) << "every DPManager field has a row in src/services/DesignParams.cpp";
 }
 
-TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
+TEST_F(RemoteFixture, RefreshWritesEveryKeyAndAbsentOnesGetDefaults) {
     auto& sdk = ts::Sdks().analytics;
     ts::Prefs().setInt("PlayerSpeed", 12);  // cached by an earlier load
     sdk.setRemoteValue("InterstitialInterval", 45);
@@ -63,10 +79,8 @@ TEST_F(RemoteFixture, RefreshWritesAllTwentyKeysAndAbsentOnesGetDefaults) {
 
     auto& prefs = ts::Prefs();
     EXPECT_EQ(prefs.getInt("Interval", 0), 45);
-    EXPECT_EQ(prefs.getInt("PlayerSpeed", 0), 8);
-    int written = 0;
-    for (const auto& p : kDesignParams) written += prefs.hasKey(p.prefKey) ? 1 : 0;
-    EXPECT_EQ(written, 20);
+    EXPECT_EQ(prefs.getInt("PlayerSpeed", 0), DPManager().PlayerSpeed);
+    for (const auto& p : kDesignParams) EXPECT_TRUE(prefs.hasKey(p.prefKey)) << p.prefKey;
     EXPECT_EQ(prefs.typeOf("IncomeUpgradeValue"), ts::PreferenceStore::Type::Float);
     EXPECT_EQ(prefs.typeOf("ContinueButtonDelay"), ts::PreferenceStore::Type::Int);
     EXPECT_EQ(prefs.typeOf("SkinsOrder"), ts::PreferenceStore::Type::String);
@@ -102,17 +116,19 @@ namespace {
 struct IntRange {
     const char* key;
     int DPManager::*field;
-    int cached, read;
+    int cached;
+    std::optional<int> read;  // none: read as the default
 };
+constexpr std::nullopt_t kDefault = std::nullopt;
 }  // namespace
 
 // Every value with a meaning is read as it stands; only faults read as the default.
 TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnce) {
     const IntRange cases[] = {
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, 8},  // never reaches the finish
-        {"PlayerSpeed", &DPManager::PlayerSpeed, -8, 8},
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 41, 8},  // gates and the finish start to be missed
-        {"PlayerSpeed", &DPManager::PlayerSpeed, 1000000, 8},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 0, kDefault},  // never reaches the finish
+        {"PlayerSpeed", &DPManager::PlayerSpeed, -8, kDefault},
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 41, kDefault},  // gates and the finish start to be missed
+        {"PlayerSpeed", &DPManager::PlayerSpeed, 1000000, kDefault},
         {"PlayerSpeed", &DPManager::PlayerSpeed, 1, 1},  // slow, but it finishes
         {"PlayerSpeed", &DPManager::PlayerSpeed, 40, 40},
         {"PlayerSensivity", &DPManager::PlayerSensivity, 0, 0},  // no steering: the run still ends
@@ -120,19 +136,19 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
         {"PlayerSensivity", &DPManager::PlayerSensivity, INT_MAX, INT_MAX},
         {"ContinueButtonDelay", &DPManager::buttoninterval, 11, 11},
         {"ContinueButtonDelay", &DPManager::buttoninterval, INT_MAX, INT_MAX},  // the video only
-        {"ContinueButtonDelay", &DPManager::buttoninterval, -1, -1},  // at once
+        {"ContinueButtonDelay", &DPManager::buttoninterval, -1, -1},            // at once
         {"Interval", &DPManager::interstitialIntervarl, -1, -1},
         {"Interval", &DPManager::interstitialIntervarl, INT_MAX, INT_MAX},
         {"Interval", &DPManager::interstitialIntervarl, INT_MIN, INT_MIN},
         {"firstInterstitialLevel", &DPManager::firstInterstitialLevel, 0, 0},
         {"Factory_Intro_Level", &DPManager::Factory_Intro_Level, 0, 0},
-        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, INT_MAX, 15},
-        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, 0, 15},
-        {"StackAmount", &DPManager::StackAmount, 0, 3},
+        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, INT_MAX, kDefault},
+        {"StackFrontStackLimit", &DPManager::StackFrontStackLimit, 0, kDefault},
+        {"StackAmount", &DPManager::StackAmount, 0, kDefault},
         {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 3, 3},  // no rewarded look
         {"IncrementalRewardedAB", &DPManager::IncrementalRewardedAB, 2, 2},
-        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, 0},  // would mix both finishes
-        {"FactoryButtonAB", &DPManager::FactoryButtonAB, 2, 2},  // any non-zero: the button
+        {"FinishAnimationAB", &DPManager::FinishAnimationAB, 2, kDefault},  // would mix both finishes
+        {"FactoryButtonAB", &DPManager::FactoryButtonAB, 2, 2},             // any non-zero: the button
         {"FactoryButtonAB", &DPManager::FactoryButtonAB, -1, -1},
         {"KeepWalking", &DPManager::KeepWalking, 2, 2},  // anything but 1: off
         {"AtmPushbackAB", &DPManager::AtmPushbackAB, 7, 7},
@@ -143,10 +159,11 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.cached));
         ts::Prefs().setInt(c.key, c.cached);
         ts::Log().take();
-        EXPECT_EQ(designInt(c.field), c.read);
-        EXPECT_EQ(designInt(c.field), c.read);  // read every frame by some: named once
+        const int read = c.read.value_or(DPManager::Instance()->*c.field);
+        EXPECT_EQ(designInt(c.field), read);
+        EXPECT_EQ(designInt(c.field), read);  // read every frame by some: named once
         const auto lines = ts::Log().take();
-        ASSERT_EQ(lines.size(), c.cached == c.read ? 0u : 1u);
+        ASSERT_EQ(lines.size(), c.read ? 0u : 1u);
         if (!lines.empty()) {
             EXPECT_EQ(lines[0].level, ts::LogLevel::Warning);
             EXPECT_EQ(lines[0].text.rfind("Design parameter \"" + std::string(c.key) + "\" is " +
@@ -156,7 +173,8 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
                 << lines[0].text;
         }
         if (&c == &cases[0]) {
-            EXPECT_EQ(lines[0].text, "Design parameter \"PlayerSpeed\" is 0, outside 1 to 40; the default 8 is used");
+            EXPECT_EQ(lines[0].text, "Design parameter \"PlayerSpeed\" is 0, outside 1 to 40; the default " +
+                                         std::to_string(read) + " is used");
         }
     }
 }
@@ -165,7 +183,7 @@ TEST_F(RemoteFixture, ACachedNumberOutsideItsRangeReadsAsTheDefaultAndIsNamedOnc
 TEST_F(RemoteFixture, AnIncomeStepThatIsNotPositiveOrIsHugeReadsAsTheDefault) {
     for (float cached : {0.0f, -1.0f, 0.0099f, 100.01f, 3e38f, std::nanf("")}) {
         ts::Prefs().setFloat("IncomeUpgradeValue", cached);
-        EXPECT_FLOAT_EQ(designFloat(&DPManager::IncomeUpgradeValue), 0.4f) << cached;
+        EXPECT_EQ(designFloat(&DPManager::IncomeUpgradeValue), DPManager::Instance()->IncomeUpgradeValue) << cached;
     }
     for (float cached : {0.01f, 2.5f, 100.0f}) {
         ts::Prefs().setFloat("IncomeUpgradeValue", cached);
@@ -181,31 +199,11 @@ TEST_F(RemoteFixture, OfferLevelsOfZeroAreKept) {
     EXPECT_TRUE(ts::Log().take().empty());
 }
 
-TEST_F(RemoteFixture, EveryDefaultLiesInsideItsOwnRange) {
-    const DPManager& dp = *DPManager::Instance();
-    for (const DesignParam& p : kDesignParams) {
-        SCOPED_TRACE(p.prefKey);
-        ASSERT_LE(p.lo, p.hi);
-        if (auto* i = std::get_if<int DPManager::*>(&p.field)) {
-            EXPECT_GE(dp.**i, p.lo);
-            EXPECT_LE(dp.**i, p.hi);
-        } else if (auto* f = std::get_if<float DPManager::*>(&p.field)) {
-            EXPECT_GE(dp.**f, p.lo);
-            EXPECT_LE(dp.**f, p.hi);
-        } else if (std::string(p.prefKey) != "SkinsOrder") {
-            std::vector<int64_t> list;
-            std::string fault;
-            EXPECT_TRUE(parseWholeNumbers(dp.*std::get<std::string DPManager::*>(p.field), static_cast<int64_t>(p.lo),
-                                          static_cast<int64_t>(p.hi), list, fault))
-                << fault;
-        }
-    }
-}
-
 namespace {
 
 // The fault of a design default against its own range, or "".
 std::string defaultFault(const DesignParam& row, const DPManager& defaults) {
+    if (row.lo > row.hi) return "has an empty range in src/services/DesignParams.cpp";
     return std::visit(
         [&](auto field) {
             if constexpr (std::is_same_v<decltype(field), std::string DPManager::*>)
@@ -240,6 +238,7 @@ std::vector<std::string> docsRow(const std::string& page, const std::string& key
 }  // namespace
 
 // A default its own read would refuse: one line names the parameter and where it is written.
+// Many other tests fail with it, each in its own way; this one says why.
 TEST(DesignParams, EveryDefaultLiesInItsOwnRange) {
     TestEngine engine;
     const DPManager defaults;
@@ -280,4 +279,30 @@ TEST(DesignParams, TheDocsTableShowsEachDefaultAndRangeAsTheCodeHasThem) {
             EXPECT_NE(range.find(ts::formatNumber(row.hi)), std::string::npos) << row.prefKey << ": " << range;
         }
     }
+}
+
+// The live server's file serves every remote key its default, so a server with the file as
+// it stands changes nothing: it follows DPManager and holds no key the game does not read.
+TEST(DesignParams, TheLiveServersBaseValuesAreTheDefaults) {
+    TestEngine engine;
+    const DPManager defaults;
+    std::ifstream in(TALLSTACK_SOURCE_DIR "/live/config.json");
+    const nlohmann::json values = nlohmann::json::parse(in).at("values");
+    for (const DesignParam& row : kDesignParams) {
+        SCOPED_TRACE(std::string("live/config.json, \"") + row.remoteKey + "\"");
+        if (!values.contains(row.remoteKey)) {
+            ADD_FAILURE() << "live/config.json has no \"" << row.remoteKey << "\"";
+            continue;
+        }
+        const nlohmann::json& served = values[row.remoteKey];
+        std::visit(
+            [&](auto field) {
+                if constexpr (std::is_same_v<decltype(field), float DPManager::*>)
+                    EXPECT_EQ(served.is_number() ? served.get<float>() : NAN, defaults.*field) << served.dump();
+                else EXPECT_EQ(served, defaults.*field) << "the default in src/services/DPManager.h";
+            },
+            row.field);
+    }
+    EXPECT_EQ(values.size(), std::size(kDesignParams))
+        << "live/config.json serves a key the game does not read: " << values.dump();
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "GameSound.h"
@@ -112,6 +114,19 @@ TEST(SoundSynth, ANoteRingingPastTheTunesEndGoesOnAtItsStart) {
     const size_t wrapped = static_cast<size_t>(0.2f * ts::kSoundRate);
     EXPECT_GT(peak({s.begin(), s.begin() + static_cast<std::ptrdiff_t>(wrapped)}), 0.1f) << "the tail sounds at the start";
     EXPECT_LE(std::fabs(s.front() - s.back()), biggestStep(s)) << "no seam";
+}
+
+// The automation's `sounds` names a sound by its row's name; the page's table says what each is.
+TEST(SoundSynth, EverySoundIsInTheTableOfTheSoundPage) {
+    std::ifstream in(TALLSTACK_SOURCE_DIR "/docs/sound.md");
+    std::string tableRows;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("| `", 0) == 0) tableRows += line.substr(0, line.find(" | ", 2)) + "\n";
+    for (size_t id = 0; id < SoundRegistry::count(); ++id) {
+        const std::string name = SoundRegistry::sound(id).name;
+        EXPECT_NE(tableRows.find("`" + name + "`"), std::string::npos)
+            << "docs/sound.md, \"The sounds\": no row names `" << name << "`";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,10 @@ struct Baked {
     float advance = 0;
     std::vector<unsigned char> field;
 };
+
+// Rounded in double, so the file says 12.53 rather than the float nearest it written out in
+// full (12.529999732971191): the reader's floats are the same, the file a third shorter.
+double hundredths(float v) { return std::round(static_cast<double>(v) * 100) / 100; }
 
 }  // namespace
 
@@ -110,7 +115,7 @@ int main(int argc, char** argv) {
         // Pixels hold rows bottom-up; glyph rects are given top-down like the file.
         for (int r = 0; r < b.h; ++r)
             for (int c = 0; c < b.w; ++c) *image.at(b.x + c, height - 1 - (b.y + r)) = b.field[r * b.w + c];
-        list.push_back({b.cp, b.x, b.y, b.w, b.h, b.xoff, b.yoff, std::round(b.advance * 100) / 100});
+        list.push_back({b.cp, b.x, b.y, b.w, b.h, b.xoff, b.yoff, hundredths(b.advance)});
     }
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetCodepointBox(&font, 'H', &x0, &y0, &x1, &y1);
@@ -119,8 +124,8 @@ int main(int argc, char** argv) {
     nlohmann::json metrics = {
         {"image", name + ".png"},
         {"em", kEm},
-        {"lineHeight", std::round((ascent - descent + gap) * scale * 100) / 100},
-        {"capHeight", std::round(y1 * scale * 100) / 100},
+        {"lineHeight", hundredths((ascent - descent + gap) * scale)},
+        {"capHeight", hundredths(y1 * scale)},
         {"spread", kPadding},
         {"glyphs", list},
     };

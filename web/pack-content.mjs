@@ -1,15 +1,16 @@
 #!/usr/bin/env node
-// Copies content/ for the web package, with every PNG's image data filtered and deflated again
-// at zlib's best level: the same pixels, about a quarter fewer bytes for the phone to download
-// (the encoder that wrote them compresses lightly). Of the rows' filters as written, each one
-// filter for all rows, and the per-row pick of least magnitude, the one that deflates smallest
-// is kept. A file that is not a readable PNG is copied as it is; the game reports it when it
-// loads it.
+// Copies content/ for the web package, with every PNG's image data filtered again and stored
+// without compression of its own: the package is sent compressed as a whole, and gzip or
+// brotli over the plain rows beats the PNG's own deflate (the atlas: 0.9 KiB gzip, 2.5 KiB
+// brotli less than at zlib's best level). The same pixels. Of the rows' filters as written,
+// each one filter for all rows, and the per-row pick of least magnitude, the one that deflates
+// smallest is kept. A file that is not a readable PNG is copied as it is; the game reports it
+// when it loads it.
 // Usage: node web/pack-content.mjs SOURCE_DIR STAGE_DIR
 import { mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { crc32, deflateSync, inflateSync } from "node:zlib";
+import { crc32, deflateSync, gzipSync, inflateSync } from "node:zlib";
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 const channelsOf = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };  // by colour type
@@ -68,8 +69,8 @@ function filterRows(rows, height, stride, bpp, type) {
   return out;
 }
 
-// The image data deflated as small as the filter choices allow.
-function smallestData(data, header) {
+// The image data filtered as the filter choices deflate smallest, stored.
+function storedData(data, header) {
   const width = header.readUInt32BE(0), height = header.readUInt32BE(4);
   const depth = header[8], channels = channelsOf[header[9]], interlaced = header[12] !== 0;
   const candidates = [data];
@@ -78,12 +79,12 @@ function smallestData(data, header) {
     const rows = unfilter(data, height, stride, bpp);
     if (rows) for (const t of ["least", 0, 1, 2, 3, 4]) candidates.push(filterRows(rows, height, stride, bpp, t));
   }
-  let best = null;
+  let best = null, bestSize = Infinity;
   for (const c of candidates) {
-    const packed = deflateSync(c, { level: 9, memLevel: 9 });
-    if (!best || packed.length < best.length) best = packed;
+    const size = deflateSync(c, { level: 9, memLevel: 9 }).length;
+    if (size < bestSize) [best, bestSize] = [c, size];
   }
-  return best;
+  return deflateSync(best, { level: 0 });
 }
 
 function chunk(type, body) {
@@ -95,7 +96,7 @@ function chunk(type, body) {
   return Buffer.concat([head, body, crc]);
 }
 
-// The PNG with its IDAT chunks joined and deflated again, or null when it cannot be read.
+// The PNG with its IDAT chunks joined, refiltered and stored, or null when it cannot be read.
 export function repack(png) {
   if (png.length < 8 || !png.subarray(0, 8).equals(signature)) return null;
   const parts = [signature];
@@ -114,7 +115,7 @@ export function repack(png) {
     }
     if (data.length && !placed) {
       if (!header) return null;
-      parts.push(chunk("IDAT", smallestData(inflateSync(Buffer.concat(data)), header)));
+      parts.push(chunk("IDAT", storedData(inflateSync(Buffer.concat(data)), header)));
       placed = true;
     }
     parts.push(chunk(type, body));
@@ -122,6 +123,9 @@ export function repack(png) {
   }
   return placed ? Buffer.concat(parts) : null;
 }
+
+// What a file costs the package as it is sent.
+const sent = (bytes) => gzipSync(bytes, { level: 9 }).length;
 
 export function copyTree(from, to) {
   mkdirSync(to, { recursive: true });
@@ -140,7 +144,7 @@ export function copyTree(from, to) {
         packed = null;
       }
     }
-    writeFileSync(target, packed && packed.length < bytes.length ? packed : bytes);
+    writeFileSync(target, packed && sent(packed) < sent(bytes) ? packed : bytes);
   }
 }
 

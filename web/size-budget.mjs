@@ -10,11 +10,12 @@ import { isCompressedForm } from "./precompress.mjs";
 // The goal, and the ceiling the check holds the page to. The page met 300 KiB once; the live
 // client, the screen rectangles and the reward moment, the thirty levels, the favicon and the
 // tab hand-over then came to 322.4 KiB (docs/performance.md). The automation protocol and the
-// test hook then left the players' page for the browser tests' own (build/web/test-dist/):
-// 320.6 -> 308.0 KiB, and the stock models made by one loop took it to 304.4. The ceiling holds
-// it there; the goal is still ahead.
+// test hook then left the players' page for the browser tests' own (build/web/test-dist/), and
+// a round cut by the code's profile (one JSON parser, one sort for the cold lists, the stock
+// models as tables, the wasm's functions laid out for the compressor) took it to 297.8. The
+// ceiling holds it there; the goal is still ahead.
 export const goalKiB = 240;
-export const ceilingKiB = 304.9;
+export const ceilingKiB = 298.3;
 
 // The tab's favicon is asked for on the first visit too (and kept offline); the install icons
 // beside it are the browser's business.

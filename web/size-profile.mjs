@@ -90,7 +90,8 @@ export function ownersBySource(srcDir) {
       const folder = path.relative(srcDir, dir) || ".";
       add(entry.name.replace(/\.(h|cpp)$/, ""), folder);
       for (const line of readFileSync(full, "utf8").split("\n")) {
-        const type = /^\s*(?:class|struct|namespace)\s+(?:TS_\w+\s+)?(\w+)/.exec(line);
+        // Definitions only: a folder that declares `class X;` ahead does not own X.
+        const type = /^\s*(?:class|struct|namespace)\s+(?:TS_\w+\s+)?(\w+)(?!\s*;)/.exec(line);
         if (type) add(type[1], folder);
         const fn = /^(?!\s|#|\/\/|return\b|if\b|for\b|while\b)[\w:<>,*& ]*?\b(\w+)(?:::\w+)*\s*\(/.exec(line);
         if (fn) add(fn[1], folder);

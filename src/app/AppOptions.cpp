@@ -196,9 +196,14 @@ std::string defaultDataDir(const char* xdgDataHome, const char* home) {
 
 std::string defaultContentDir(const std::string& programFolder, const std::string& builtWith) {
     if (programFolder.empty()) return builtWith;
-    for (const char* beside : {"../share/tallstack/content", "content"}) {
-        const std::string dir = ts::joinPath(programFolder, beside);
+    // The folder above bin/ by name, so --help and the log show /usr/share/..., not /usr/bin/../share/...
+    const size_t cut = programFolder.find_last_of('/');
+    const std::string above =
+        cut != std::string::npos && cut > 0 && cut + 1 < programFolder.size() && programFolder[0] == '/'
+            ? programFolder.substr(0, cut)
+            : ts::joinPath(programFolder, "..");
+    for (const std::string& dir :
+         {ts::joinPath(above, "share/tallstack/content"), ts::joinPath(programFolder, "content")})
         if (ts::isFolder(dir)) return dir;
-    }
     return builtWith;
 }

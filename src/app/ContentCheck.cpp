@@ -1,5 +1,6 @@
 #include "app/ContentCheck.h"
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -25,18 +26,40 @@ using ts::joinPath;
 // Far more than any file the game reads: the readers refuse what is larger themselves.
 constexpr size_t kMaxFileBytes = 8 << 20;
 
+// Findings are printed a file at a time, in line order, however the checks found them: the
+// remote configuration's types, then its ranges, then the orders it sets.
 struct Report {
+    explicit Report(std::ostream& o) : out(o) {}
     std::ostream& out;
     int faults = 0, warnings = 0;
 
     void fault(const std::string& file, const FileFault& f) {
         ++faults;
-        out << f.format(file) << "\n";
+        pending_.push_back({file, f});
     }
     void warning(const std::string& file, int line, const std::string& text) {
         ++warnings;
-        out << FileFault{line, "warning: " + text}.format(file) << "\n";
+        pending_.push_back({file, {line, "warning: " + text}});
     }
+    void flush() {
+        std::vector<std::string> files;
+        for (const Finding& f : pending_)
+            if (std::find(files.begin(), files.end(), f.file) == files.end()) files.push_back(f.file);
+        std::stable_sort(pending_.begin(), pending_.end(), [&files](const Finding& a, const Finding& b) {
+            const auto fa = std::find(files.begin(), files.end(), a.file),
+                       fb = std::find(files.begin(), files.end(), b.file);
+            return fa != fb ? fa < fb : a.fault.line < b.fault.line;
+        });
+        for (const Finding& f : pending_) out << f.fault.format(f.file) << "\n";
+        pending_.clear();
+    }
+
+private:
+    struct Finding {
+        std::string file;
+        FileFault fault;
+    };
+    std::vector<Finding> pending_;
 };
 
 // One order against the entries it orders: a name that is no entry is a fault where the order
@@ -153,7 +176,9 @@ int checkContent(const std::string& dir, const std::string& remoteConfig, std::o
         if (!remoteConfig.empty() || ts::fileReadable(remote)) checkRemote(report, remote, skins);
         checkCatalogue(report, joinPath(dir, "Shop/catalogue.json"), skins);
     }
+    report.flush();
     checkLevels(report, joinPath(dir, "levels"), dir);
+    report.flush();
     out << dir << ": " << report.faults << " faults, " << report.warnings << " warnings\n";
     return report.faults == 0 ? 0 : 1;
 }

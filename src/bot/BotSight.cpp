@@ -69,16 +69,24 @@ void BotSight::gather() {
 void BotSight::gatherBills() {
     bills_.clear();
     for (HitCheck* hc : ts::Scenes().findObjectsOfType<HitCheck>())
-        if (!hc->atm) bills_.emplace_back(hc);
+        if (!hc->atm) bills_.push_back({hc});
 }
 
-void BotSight::looseBills(float from, float to, std::vector<BotBill>& out) const {
+void BotSight::looseBills(float from, float to, std::vector<BotBill>& out) {
     out.clear();
     const float income = EX_GameManager::IncomePerBill();  // once a look, not once a bill
-    for (const ts::Ref<HitCheck>& ref : bills_) {
-        const HitCheck* hc = ref.get();
+    for (SeenBill& bill : bills_) {
+        const HitCheck* hc = bill.check.get();
         if (!hc || hc->hit) continue;
-        const glm::vec3 p = hc->transform().position();
+        const ts::Transform& t = hc->transform();
+        if (!bill.seen || t.version() != bill.version) {
+            // Brought up to date first: the version moves at the next change only then.
+            t.localToWorld();
+            bill.at = t.position();
+            bill.version = t.version();
+            bill.seen = true;
+        }
+        const glm::vec3 p = bill.at;
         if (p.z < from || p.z > to || !hc->isActiveAndEnabled()) continue;
         out.push_back({p.x, p.z, EX_GameManager::KindFactor(hc) * income});
     }

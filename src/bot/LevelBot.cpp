@@ -24,9 +24,14 @@ constexpr float kMaxSpeed = 36.0f;    // just under the controller's own cap
 using STATE = EX_GameManager::STATE;
 
 // How far down the track a person can make things out: to where the fog starts to wash
-// them out, seen from the camera.
-float sightZ() {
-    const ts::GameObject* go = ts::Scenes().findWithTag(Tags::MainCamera);
+// them out, seen from the camera. `camera` keeps the camera's object between frames (a scene
+// search only when it has gone, been switched off or retagged).
+float sightZ(ts::Ref<ts::GameObject>& camera) {
+    const ts::GameObject* go = camera.get();
+    if (!go || go->pendingDestroy() || !go->activeInHierarchy() || go->tag() != Tags::MainCamera) {
+        camera = ts::Scenes().findWithTag(Tags::MainCamera);
+        go = camera.get();
+    }
     const ts::Camera* lens = go ? go->getComponent<ts::Camera>() : nullptr;
     if (!lens) return 1e9f;
     const glm::vec3 eye = go->transform().position();
@@ -107,9 +112,16 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
     float gain = 0.0f, loss = 0.0f;
     int counted = 0;
     const float unit = EX_GameManager::IncomePerBill();
-    for (const ts::Ref<ts::GameObject>& ref : gm.moneys) {
-        const ts::GameObject* bill = ref.get();
-        const HitCheck* hc = bill ? bill->getComponent<HitCheck>() : nullptr;
+    carried_.resize(gm.moneys.size());
+    for (size_t i = 0; i < gm.moneys.size(); ++i) {
+        const ts::Ref<ts::GameObject>& ref = gm.moneys[i];
+        Carried& known = carried_[i];
+        HitCheck* hc = known.bill == ref.id() ? known.check.get() : nullptr;
+        if (!hc) {
+            const ts::GameObject* bill = ref.get();
+            hc = bill ? bill->getComponent<HitCheck>() : nullptr;
+            known = {ref.id(), hc};
+        }
         if (!hc) continue;
         gain += BillKinds::UpgradeGain(hc->kind()) * unit;
         loss += BillKinds::GateStep(hc->kind()) * unit;
@@ -120,7 +132,7 @@ void LevelBot::steer(ts::Engine& engine, EX_GameManager& gm) {
         v.downgradeLoss = loss / static_cast<float>(counted);
     }
     const bool human = mode_ == Mode::Human;
-    if (human) v.sightZ = sightZ();
+    if (human) v.sightZ = sightZ(camera_);
     sight_.looseBills(v.runnerZ, std::min(BotPlanner::windowEnd(v) + BotPlanner::kLookAhead, v.sightZ), bills_);
     float target = planner_.target(v, sight_.zones(), bills_);
     if (human) target = human_.aim(target, engine.time().time());

@@ -14,8 +14,10 @@
 
 namespace ts {
 class Engine;
+class GameObject;
 }
 class EX_GameManager;
+class HitCheck;
 
 class LevelBot {
 public:
@@ -41,6 +43,13 @@ private:
     BotPlanner planner_;
     HumanHand human_;
     std::vector<BotBill> bills_;
+    // The row's bills as last read, in the row's order: their HitChecks are looked up once.
+    struct Carried {
+        ts::ObjectId bill;
+        ts::Ref<HitCheck> check;
+    };
+    std::vector<Carried> carried_;
+    ts::Ref<ts::GameObject> camera_;
     glm::vec2 pointer_{0.5f, 0.35f};  // screen fractions
     bool held_ = false;
     bool tapping_ = false;

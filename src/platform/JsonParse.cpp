@@ -17,7 +17,7 @@ public:
     bool number_unsigned(number_unsigned_t v) override { return dom_.number_unsigned(v); }
     bool number_float(number_float_t v, const string_t& s) override { return dom_.number_float(v, s); }
     bool string(string_t& v) override { return dom_.string(v); }
-    bool binary(binary_t& v) override { return dom_.binary(v); }
+    bool binary(binary_t&) override { return false; }  // a JSON text holds none
     bool start_object(std::size_t n) override { return dom_.start_object(n); }
     bool key(string_t& v) override { return dom_.key(v); }
     bool end_object() override { return dom_.end_object(); }

@@ -99,6 +99,12 @@ void RunPopups::onAfterFrame() {
 
 
 void RunPopups::keepClear() {
+    // Oldest first: a pop-up already up stays where it is, the new one finds room.
+    std::array<int, kSize> order;
+    int shown = 0;
+    for (int i = 0; i < kSize; ++i)
+        if (entries_[i].busy) order[shown++] = i;
+    if (shown == 0) return;  // nothing to place, so no picture to place it in
     const RunPicture p = RunPicture::now(bottomSpace, camera_);
     const glm::vec2 screen = p.screen;
     const glm::mat4& viewProj = p.viewProj;
@@ -108,11 +114,6 @@ void RunPopups::keepClear() {
     for (const auto& ref : keepClearOf)
         if (const ts::TextLabel* t = ref.get())
             if (auto box = boxOf(*t, viewProj, screen)) placed[count++] = *box;
-    // Oldest first: a pop-up already up stays where it is, the new one finds room.
-    std::array<int, kSize> order;
-    int shown = 0;
-    for (int i = 0; i < kSize; ++i)
-        if (entries_[i].busy) order[shown++] = i;
     std::sort(order.begin(), order.begin() + shown,
               [this](int a, int b) { return entries_[a].shownAt < entries_[b].shownAt; });
     for (int k = 0; k < shown; ++k) {

@@ -1,5 +1,6 @@
 #include "services/VantorSdk.h"
 
+#include <iterator>
 #include <vector>
 
 #include "services/DesignParams.h"
@@ -33,9 +34,9 @@ void VantorSdk::OnOpen(bool gdprRequired) {
 void VantorSdk::OnRemoteConfigLoaded() {
     auto& remote = ts::Sdks().analytics;
     DPManager* dp = DPManager::Instance();
-    // All twenty reads first, then all writes, as one refresh.
+    // All reads first, then all writes, as one refresh.
     std::vector<std::variant<int, float, std::string>> values;
-    values.reserve(20);
+    values.reserve(std::size(kDesignParams));
     for (const DesignParam& p : kDesignParams) {
         if (auto* f = std::get_if<int DPManager::*>(&p.field))
             values.emplace_back(remote.getInt(p.remoteKey, dp->**f));
@@ -45,7 +46,7 @@ void VantorSdk::OnRemoteConfigLoaded() {
             values.emplace_back(remote.getString(p.remoteKey, dp->*std::get<std::string DPManager::*>(p.field)));
     }
     auto& prefs = ts::Prefs();
-    for (size_t i = 0; i < 20; ++i) {
+    for (size_t i = 0; i < values.size(); ++i) {
         const char* key = kDesignParams[i].prefKey;
         if (auto* v = std::get_if<int>(&values[i]))
             prefs.setInt(key, *v);

@@ -7,15 +7,12 @@
 
 namespace ts {
 
-AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {
-    // The list comes from the table itself, so a command is in it as soon as it is registered.
-    registerCommand("help", [this](const CommandArgs& a) {
-        if (a.size() != 0) return CommandResult::fail("usage: help");
-        Json names = Json::array();
-        for (const auto& command : commands_) names.push_back(command.first);
-        print({{"commands", std::move(names)}, {"docs", "docs/automation.md"}});
-        return CommandResult::ok();
-    });
+AutomationProtocol::AutomationProtocol(ReplyWriter out) : out_(std::move(out)) {}
+
+std::vector<std::string> AutomationProtocol::commandNames() const {
+    std::vector<std::string> names;
+    for (const auto& command : commands_) names.push_back(command.first);
+    return names;
 }
 
 AutomationProtocol::ReplyWriter AutomationProtocol::setOutput(ReplyWriter out) {

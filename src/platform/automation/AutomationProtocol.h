@@ -33,6 +33,8 @@ public:
 
     // Adds or replaces the command `name`.
     void registerCommand(StringArg name, Handler handler);
+    // Every registered command's name, in order (`help`).
+    std::vector<std::string> commandNames() const;
 
     // Adds or replaces a `state` field; fields print in the order they were registered.
     void registerStateField(StringArg name, StateField field);

@@ -12,6 +12,7 @@ class Engine;
 class ScreenRects;
 struct ScreenRect;
 
+// help, and every group below.
 void registerPlatformCommands(AutomationProtocol& protocol, Engine& engine);
 
 void registerTimeCommands(AutomationProtocol& protocol, Engine& engine);     // frames, wait, clock
