@@ -656,12 +656,12 @@ TEST(TriggerWorld, InOneStepEveryLeaveComesBeforeAnyEnter) {
 TEST(TriggerWorld, AMovingBoxMeetsTheFarEndOfEveryLongSleeper) {
     TestWorld w;
     w.box("short", {.position = {0, 0, 0}, .trigger = true, .size = {1, 1, 0.5f}});
+    // Made first, beside the track: a body coming wakes every box.
+    GameObject& runner = w.box("runner", {.position = {10, 0, 30}, .body = true, .size = {1, 1, 0.5f}});
     w.step(5);
     GameObject& longest = w.box("long", {.position = {0, 0, 20}, .trigger = true, .size = {1, 1, 7.5f}});
     w.box("mid", {.position = {0, 0, 60}, .trigger = true, .size = {1, 1, 4.0f}});
     w.step(5);  // all asleep; "long" spans z 16.25 to 23.75, "mid" 58 to 62
-    GameObject& runner = w.box("runner", {.position = {0, 0, 30}, .body = true, .size = {1, 1, 0.5f}});
-    w.step();
     EXPECT_EQ(w.take(), Events{});
     runner.transform().setPosition({0, 0, 23.5f});  // starts 7 past the long one's start
     w.step();
@@ -673,4 +673,25 @@ TEST(TriggerWorld, AMovingBoxMeetsTheFarEndOfEveryLongSleeper) {
     runner.transform().setPosition({0, 0, 61.8f});  // 3.55 past the middle one's start
     w.step();
     EXPECT_EQ(w.take(), (Events{"mid+runner", "runner+mid"}));
+}
+
+// Moving boxes far apart along a track of sleepers each meet the ones under them, the walk
+// jumping over the stretch between.
+TEST(TriggerWorld, MovingBoxesFarApartEachMeetTheSleepersUnderThem) {
+    TestWorld w;
+    for (int i = 0; i < 200; ++i)
+        w.box("s" + std::to_string(i),
+              {.position = {0, 0, static_cast<float>(i)}, .trigger = true, .size = {1, 1, 0.5f}});
+    w.box("long", {.position = {0, 0, 150}, .trigger = true, .size = {1, 1, 3}});
+    // Made beside the track first: a body coming wakes every box.
+    GameObject& a = w.box("a", {.position = {10, 0, 0}, .body = true, .size = {1, 1, 0.5f}});
+    GameObject& b = w.box("b", {.position = {10, 0, 0}, .body = true, .size = {1, 1, 0.5f}});
+    GameObject& c = w.box("c", {.position = {10, 0, 0}, .body = true, .size = {1, 1, 0.5f}});
+    w.step(5);
+    a.transform().setPosition({0, 0, 0.3f});
+    b.transform().setPosition({0, 0, 100.6f});
+    c.transform().setPosition({0, 0, 151.4f});
+    w.step();
+    EXPECT_EQ(w.take(), sorted({"a+s0", "s0+a", "b+s101", "s101+b", "c+long", "long+c", "c+s151", "s151+c"}));
+    EXPECT_EQ(w.world().overlapCount(), 4u);
 }

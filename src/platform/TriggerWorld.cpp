@@ -327,19 +327,38 @@ void TriggerWorld::consider(const Box& a, const Box& b) {
                                                : Pair{cb.serial(), ca.serial(), cb.id(), ca.id()});
 }
 
-// Boxes come in ascending minZ, so each search starts where the last one did: a few steps on,
-// or a binary search over what is left for a jump along the track.
-void TriggerWorld::searchStill(const Box& a, size_t& from) {
-    const float z = a.minZ - 2.0f * stillLength_;
-    const auto before = [](const Box& b, float v) { return b.minZ < v; };
-    auto it = still_.begin() + static_cast<long>(from);
-    for (int k = 0; k < 8 && it != still_.end() && before(*it, z); ++k) ++it;
-    it = std::lower_bound(it, still_.end(), z, before);
-    from = static_cast<size_t>(it - still_.begin());
-    for (; it != still_.end() && it->minZ < a.maxZ; ++it)
-        if (it->proxy != kNone) consider(a, *it);
+// The moving boxes against the sleepers in one walk of both lists, as against the quiet
+// ones. Sleepers starting more than twice the longest of them before the next moving box end
+// before it: the walk steps or, for a jump along the track, searches past them.
+void TriggerWorld::searchStill() {
+    const Box* const moving = moving_.data();
+    const Box* const still = still_.data();
+    const size_t nm = moving_.size(), ns = still_.size();
+    const float reach = 2.0f * stillLength_;
+    size_t i = 0, j = 0;
+    while (i < nm && j < ns) {
+        const float z = moving[i].minZ - reach;
+        if (still[j].minZ < z) {
+            for (int k = 0; k < 8 && j < ns && still[j].minZ < z; ++k) ++j;
+            if (j < ns && still[j].minZ < z)
+                j = static_cast<size_t>(
+                    std::lower_bound(still + j, still + ns, z, [](const Box& b, float v) { return b.minZ < v; }) -
+                    still);
+            continue;
+        }
+        if (moving[i].minZ <= still[j].minZ) {
+            const Box& a = moving[i++];
+            for (size_t k = j; k < ns && still[k].minZ < a.maxZ; ++k)
+                if (still[k].proxy != kNone) consider(a, still[k]);
+        } else {
+            const Box& b = still[j++];
+            if (b.proxy == kNone) continue;
+            for (size_t k = i; k < nm && moving[k].minZ < b.maxZ; ++k) consider(moving[k], b);
+        }
+    }
     for (const Box& b : stillLong_)
-        if (b.proxy != kNone) consider(a, b);
+        if (b.proxy != kNone)
+            for (size_t k = 0; k < nm; ++k) consider(moving[k], b);
 }
 
 // Pairs with a changed box are searched for; the others stand. Every list is by minZ: the
@@ -364,8 +383,7 @@ void TriggerWorld::findPairs() {
             for (size_t k = i; k < nm && moving[k].minZ < q.maxZ; ++k) consider(moving[k], q);
         }
     }
-    size_t from = 0;
-    for (size_t k = 0; k < nm; ++k) searchStill(moving[k], from);
+    searchStill();
 }
 
 // The quiet boxes whose time has come join the sleepers; the awake list for the next step.

@@ -100,7 +100,7 @@ private:
     Rigidbody* bodyOf(Proxy& p);
     void keepStillPairs();
     void findPairs();
-    void searchStill(const Box& a, size_t& from);  // `from`: where the last search started in still_
+    void searchStill();
     void settle();
     void wake(Proxy& p);
     Box boxOf(Proxy& p, uint32_t index);
