@@ -1,6 +1,10 @@
+#include <climits>
+
 #include "ScreenScene.h"
 #include "platform/DebugLog.h"
 #include "platform/PreferenceStore.h"
+#include "services/DPManager.h"
+#include "services/WholeNumbers.h"
 
 using screentest::ScreenScene;
 
@@ -21,35 +25,42 @@ struct Catalogue : ScreenScene {
 
 struct OfferLevelsCase {
     const char* stored;
-    std::vector<int> levels;
-    const char* fault;  // the warning's words after the key, "" when there is none
+    std::vector<int> levels;  // with a fault: none, the default list's are read
+    const char* fault;        // the warning's words after the key, "" when there is none
 };
 
 struct OfferLevels : Catalogue, ::testing::WithParamInterface<OfferLevelsCase> {};
 
-const std::vector<int> kDefaultOffers{0, 4, 8, 12, 16, 20};
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, OfferLevels,
-    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", kDefaultOffers, ""}, OfferLevelsCase{"4,8", {0, 4, 8}, ""},
+    ::testing::Values(OfferLevelsCase{"4,8,12,16,20", {0, 4, 8, 12, 16, 20}, ""}, OfferLevelsCase{"4,8", {0, 4, 8}, ""},
                       OfferLevelsCase{" 4 ,+8", {0, 4, 8}, ""},
                       OfferLevelsCase{"8,4,4", {0, 8, 4, 4}, ""},  // neither sorted nor deduplicated
                       // One bad piece would shift every later skin onto another's level.
-                      OfferLevelsCase{"4,8x,12", kDefaultOffers, "piece 2 \"8x\" is not a whole number"},
-                      OfferLevelsCase{"4,,8", kDefaultOffers, "piece 2 \"\" is not a whole number"},
-                      OfferLevelsCase{"4,8,", kDefaultOffers, "piece 3 \"\" is not a whole number"},
-                      OfferLevelsCase{"", kDefaultOffers, "piece 1 \"\" is not a whole number"},
+                      OfferLevelsCase{"4,8x,12", {}, "piece 2 \"8x\" is not a whole number"},
+                      OfferLevelsCase{"4,,8", {}, "piece 2 \"\" is not a whole number"},
+                      OfferLevelsCase{"4,8,", {}, "piece 3 \"\" is not a whole number"},
+                      OfferLevelsCase{"", {}, "piece 1 \"\" is not a whole number"},
                       OfferLevelsCase{"4,-2", {0, 4, -2}, ""},  // offered from the start
                       OfferLevelsCase{"0,8", {0, 0, 8}, ""},
-                      OfferLevelsCase{"99999999999,3", kDefaultOffers,
-                                      "piece 1 \"99999999999\" is outside -2147483648 to 2147483647"}));
+                      OfferLevelsCase{
+                          "99999999999,3", {}, "piece 1 \"99999999999\" is outside -2147483648 to 2147483647"}));
 
 TEST_P(OfferLevels, AGoodListIsKeptAndABadPieceGivesTheWholeDefaultListWithOneLine) {
     const OfferLevelsCase c = GetParam();
+    std::vector<int> levels = c.levels;
+    if (*c.fault) {  // the levels of the design's default list, after the 0 of the first skin
+        std::vector<int64_t> pieces;
+        std::string error;
+        ASSERT_TRUE(parseWholeNumbers(DPManager().SkinOfferLevels, INT_MIN, INT_MAX, pieces, error)) << error;
+        levels.assign(1, 0);
+        levels.insert(levels.end(), pieces.begin(), pieces.end());
+    }
     ts::Prefs().setString("SkinOfferLevels", c.stored);
     load();
-    EXPECT_EQ(DataManager::Instance()->SkinOfferLevels, c.levels);
+    EXPECT_EQ(DataManager::Instance()->SkinOfferLevels, levels);
     const std::vector<std::string> lines = warnings();
     if (*c.fault) {
         EXPECT_EQ(lines, std::vector<std::string>{std::string("List \"SkinOfferLevels\": ") + c.fault +

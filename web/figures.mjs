@@ -12,8 +12,11 @@
 //                 browser process over a few seconds, by the animation frames the page ran.
 // Everything is read as a player's page shows it: its own marks (performance.mark, "tallstack:
 // ..."), an animation-frame count from an init script and the processes' CPU time from /proc,
-// so the page needs no test hook.
-// Usage: node web/figures.mjs [--runs N] [--seconds S] [--root DIR] [--floor DIR]   (after scripts/build-web)
+// so the page needs no test hook. --before DIR sets another build's page (an older tree's
+// build/web/dist) beside them, its loads alternating with the other two, so a change is measured
+// against what it changed on one machine at one time.
+// Usage: node web/figures.mjs [--runs N] [--seconds S] [--root DIR] [--floor DIR] [--before DIR]
+//        (after scripts/build-web)
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -30,6 +33,7 @@ const runs = Number(option("--runs", 7));
 const seconds = Number(option("--seconds", 4));
 const root = option("--root", defaultRoot);
 const floorRoot = option("--floor", path.join(defaultRoot, "..", "floor"));
+const beforeRoot = option("--before", undefined);
 // Past the splash's fade before the idle window opens.
 const settleMs = 1000;
 
@@ -140,42 +144,51 @@ async function idle(browser, url, isGame) {
   return { cpuPerFrame: (1000 * (to.cpu - from.cpu)) / frames, frameRate: (1000 * frames) / (to.at - from.at) };
 }
 
-const game = await startServer({ root, port: 0 });
-const floor = await startServer({ root: floorRoot, port: 0 });
+// Each page is served on a port of its own, so their offline copies and storage stay apart.
+const pages = [
+  { side: "game", root, isGame: true },
+  { side: "floor", root: floorRoot, isGame: false },
+  ...(beforeRoot ? [{ side: "before", root: beforeRoot, isGame: true }] : []),
+];
+for (const page of pages) page.server = await startServer({ root: page.root, port: 0 });
 const browser = await launchPhone();
 await browser.context.addInitScript(countFrames);
-const samples = { game: {}, floor: {} };
+const samples = Object.fromEntries(pages.map((p) => [p.side, {}]));
 const add = (side, values) => {
   for (const [key, value] of Object.entries(values)) (samples[side][key] ??= []).push(value);
 };
 try {
   for (let i = 0; i < runs; ++i) {
-    add("game", await startUp(browser, game.url, true));
-    add("floor", await startUp(browser, floor.url, false));
-    add("game", await idle(browser, game.url, true));
-    add("floor", await idle(browser, floor.url, false));
+    for (const p of pages) add(p.side, await startUp(browser, p.server.url, p.isGame));
+    for (const p of pages) add(p.side, await idle(browser, p.server.url, p.isGame));
   }
 } finally {
   await browser.close();
-  game.server.close();
-  floor.server.close();
+  for (const p of pages) p.server.server.close();
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const spread = (values) => `${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)}`;
 const total = (files, key) => files.reduce((sum, f) => sum + f[key], 0) / 1024;
-const row = (label, unit, gameValues, floorValues) => {
-  const [g, f] = [gameValues, floorValues].map((v) => (Array.isArray(v) ? median(v) : v));
-  const ratio = f === undefined ? "" : `${(g / f).toFixed(2)}x`;
-  const spreads = Array.isArray(gameValues) ? `  (game ${spread(gameValues)}${floorValues ? `, floor ${spread(floorValues)}` : ""})` : "";
-  console.log(`${label.padEnd(26)} ${g.toFixed(1).padStart(8)} ${(f === undefined ? "" : f.toFixed(1)).padStart(8)} ${ratio.padStart(7)}  ${unit}${spreads}`);
+const beforeFiles = beforeRoot && firstVisitFiles(beforeRoot);
+const cell = (v) => (v === undefined ? "" : v.toFixed(1)).padStart(8);
+// Each value is a figure or a list of samples (then its median, and the spread after the row).
+const row = (label, unit, gameValues, floorValues, beforeValues) => {
+  const [g, f, b] = [gameValues, floorValues, beforeValues].map((v) => (Array.isArray(v) ? median(v) : v));
+  const ratio = (v) => (v === undefined ? "" : `${(v / f).toFixed(2)}x`).padStart(7);
+  const spreads = Array.isArray(gameValues)
+    ? `  (game ${spread(gameValues)}, floor ${spread(floorValues)}${beforeValues ? `, before ${spread(beforeValues)}` : ""})`
+    : "";
+  const before = beforeRoot ? ` ${cell(b)} ${ratio(b)}` : "";
+  console.log(`${label.padEnd(22)} ${cell(g)} ${cell(f)} ${ratio(g)}${before}  ${unit}${spreads}`);
 };
-const { game: g, floor: f } = samples;
-console.log(`${"figure".padEnd(26)} ${"game".padStart(8)} ${"floor".padStart(8)} ${"ratio".padStart(7)}   (medians of ${runs} loads each, alternating)`);
-row("first visit, gzip -9", "KiB", total(gameFiles, "gzip"), total(floorFiles, "gzip"));
-row("first visit, brotli", "KiB", total(gameFiles, "brotli"), total(floorFiles, "brotli"));
-row("first frame", "ms after navigation", g.firstFrame, f.firstFrame);
-row("takes taps", "ms", g.takesTaps, f.firstFrame);
-row("interactive", "ms", g.interactive, f.interactive);
-row("idle CPU per frame", `CPU-ms, all browser processes over ${seconds} s`, g.cpuPerFrame, f.cpuPerFrame);
-row("idle frame rate", "frames/s", g.frameRate, f.frameRate);
+const { game: g, floor: f, before: b = {} } = samples;
+const beforeHead = beforeRoot ? ` ${"before".padStart(8)} ${"ratio".padStart(7)}` : "";
+console.log(`${"figure".padEnd(22)} ${"game".padStart(8)} ${"floor".padStart(8)} ${"ratio".padStart(7)}${beforeHead}   (medians of ${runs} loads each, alternating)`);
+row("first visit, gzip -9", "KiB", total(gameFiles, "gzip"), total(floorFiles, "gzip"), beforeFiles && total(beforeFiles, "gzip"));
+row("first visit, brotli", "KiB", total(gameFiles, "brotli"), total(floorFiles, "brotli"), beforeFiles && total(beforeFiles, "brotli"));
+row("first frame", "ms after navigation", g.firstFrame, f.firstFrame, b.firstFrame);
+row("takes taps", "ms", g.takesTaps, f.firstFrame, b.takesTaps);
+row("interactive", "ms", g.interactive, f.interactive, b.interactive);
+row("idle CPU per frame", `CPU-ms of every browser process, over ${seconds} s`, g.cpuPerFrame, f.cpuPerFrame, b.cpuPerFrame);
+row("idle frame rate", "frames/s", g.frameRate, f.frameRate, b.frameRate);

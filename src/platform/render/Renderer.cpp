@@ -329,7 +329,7 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     if (world) batcher.draw(MeshQueue::Opaque, stats);
 
     // The sky after the opaque meshes, on the far plane, where the clear's depth is left: the
-    // same picture, but a software GL shades only the sky that shows (the track hides half of it).
+    // same picture, and a GPU's early depth test skips the half the track hides.
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram.id());

@@ -19,11 +19,13 @@ Pixels halve(const Pixels& src) {
     const size_t srcRow = static_cast<size_t>(src.width) * n;
     dst.data.resize(static_cast<size_t>(dst.width) * dst.height * n);
     uint8_t* out = dst.data.data();
+    // 2 * i is always inside the source; its pair repeats the edge where the source is one wide.
+    const auto pair = [](int i, int size) { return 2 * i + 1 < size ? 2 * i + 1 : size - 1; };
     for (int y = 0; y < dst.height; ++y) {
-        const uint8_t* r0 = src.data.data() + std::min(2 * y, src.height - 1) * srcRow;
-        const uint8_t* r1 = src.data.data() + std::min(2 * y + 1, src.height - 1) * srcRow;
+        const uint8_t* r0 = src.data.data() + static_cast<size_t>(2 * y) * srcRow;
+        const uint8_t* r1 = src.data.data() + static_cast<size_t>(pair(y, src.height)) * srcRow;
         for (int x = 0; x < dst.width; ++x) {
-            const int a = std::min(2 * x, src.width - 1) * n, b = std::min(2 * x + 1, src.width - 1) * n;
+            const int a = 2 * x * n, b = pair(x, src.width) * n;
             for (int c = 0; c < n; ++c)
                 *out++ = static_cast<uint8_t>((r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c] + 2) / 4);
         }

@@ -61,9 +61,6 @@ void WebPlatform::setFrameHooks(std::function<void()> before, std::function<void
 
 void WebPlatform::run() {
     lastFrameMs_ = emscripten_get_now();
-    // The first picture at once: the browser shows it with its next frame, where the loop's
-    // first animation frame would only have begun drawing it.
-    frame();
     // Animation frames: the display's own rate, paused by the browser while the page is hidden.
     emscripten_set_main_loop_arg(frameThunk, this, 0, EM_FALSE);
 }
