@@ -130,6 +130,8 @@ TEST_F(RemoteConfig, ATopLevelThatIsNotAnObjectLoadsNothing) {
 }
 
 TEST(RemoteConfigApp, TheBinaryReadsTheGivenFileOrTheDataFoldersAndNeedsTheGivenOneToExist) {
+    TestEngine engine;
+    const DPManager defaults;
     TempFolder tmp;
     const std::string data = tmp.file("data"), script = "frames 2\npref Interval\npref PlayerSpeed\n";
     auto interval = [](const TallstackRun& run, size_t line) {
@@ -143,11 +145,11 @@ TEST(RemoteConfigApp, TheBinaryReadsTheGivenFileOrTheDataFoldersAndNeedsTheGiven
     tmp.write("data/remote-config.json", R"({"InterstitialInterval": 40})");
     const TallstackRun fromData = runTallstack({"--headless", "--data-dir", data}, script);
     EXPECT_EQ(interval(fromData, 0), 40);
-    EXPECT_EQ(interval(fromData, 1), 8);
+    EXPECT_EQ(interval(fromData, 1), defaults.PlayerSpeed);
 
     const std::string given = tmp.write("given.json", R"({"PlayerSpeed": 11})");
     const TallstackRun fromFlag = runTallstack({"--headless", "--data-dir", data, "--remote-config", given}, script);
-    EXPECT_EQ(interval(fromFlag, 0), 30);
+    EXPECT_EQ(interval(fromFlag, 0), defaults.interstitialIntervarl);
     EXPECT_EQ(interval(fromFlag, 1), 11);
 
     const TallstackRun missing =

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TallstackProcess.h"
+#include "TestEngine.h"
+#include "services/DPManager.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ TallstackRun playWithRemote(TempFolder& tmp, const std::string& remoteJson) {
 }  // namespace
 
 TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel) {
+    TestEngine engine;
+    const std::string speedDefault = std::to_string(DPManager().PlayerSpeed);
     for (const char* speed : {"0", "-8", "41", "1000000"}) {
         SCOPED_TRACE(speed);
         TempFolder tmp;
@@ -41,7 +45,7 @@ TEST(OutsideValues, ARemotePlayerSpeedThatIsZeroNegativeOrHugeStillEndsTheLevel)
         EXPECT_EQ(r[0]["state"], "Win");
         EXPECT_EQ(r[1]["value"], 1);
         EXPECT_NE(run.err.find(std::string("Design parameter \"PlayerSpeed\" is ") + speed +
-                               ", outside 1 to 40; the default 8 is used"),
+                               ", outside 1 to 40; the default " + speedDefault + " is used"),
                   std::string::npos)
             << run.err;
     }

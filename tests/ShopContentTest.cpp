@@ -102,10 +102,15 @@ TEST_F(ShopFile, MissingOrDamagedFileOffersNothingAndSaysWhichFile) {
     const auto lines = ts::Log().take();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().text.find(path + ".missing"), std::string::npos);
-    const auto errors = loadText("{\"skins\": [", content);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("not a JSON object"), std::string::npos);
-    EXPECT_TRUE(content.skins().empty());
+    for (const char* damaged : {"{\"skins\": [", "[1, 2]"}) {
+        const auto errors = loadText(damaged, content);
+        ASSERT_EQ(errors.size(), 1u) << damaged;
+        // The reader's own words: not "not a JSON object" for text that is no JSON at all.
+        EXPECT_NE(errors[0].find(*damaged == '[' ? "is not a JSON object" : "is not valid JSON at line 1, column 12"),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_TRUE(content.skins().empty());
+    }
 }
 
 TEST_F(ShopFile, TheShippedCatalogueLoadsWithoutAComplaint) {
@@ -177,8 +182,8 @@ TEST(ShopCatalogueText, ACatalogueNestedFiftyThousandDeepIsRefusedWithItsPlace) 
     const auto lines = ts::Log().take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text,
-              "catalogue.json:1: the shop catalogue is not a JSON object (nested deeper than 64 at line 1, "
-              "column 97); the shop offers nothing");
+              "catalogue.json:1: the shop catalogue is nested deeper than 64 at line 1, column 97; the shop offers "
+              "nothing");
     EXPECT_TRUE(content.skins().empty());
 }
 

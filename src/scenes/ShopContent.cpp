@@ -333,7 +333,8 @@ bool ShopContent::read(const std::string& text, const std::string& file) {
     std::string fault;
     int line = 1;
     if (!readJsonText(text, doc, fault, &line) || !doc.is_object()) {
-        faults_.push_back({line, "the shop catalogue is not a JSON object" + (fault.empty() ? "" : " (" + fault + ")") +
+        // The reader's fault says what it is ("not valid JSON at line 2, column 13").
+        faults_.push_back({line, "the shop catalogue is " + (fault.empty() ? "not a JSON object" : fault) +
                                      "; the shop offers nothing"});
         ts::Log().error(faults_.back().format(file));
         return false;
