@@ -31,12 +31,13 @@ set(WEB_PROGRAMS ${WEB_PAGES} tallstack_floor)
 
 # The page owns the loop and the lifetime: no exit, no threads, memory grows on demand; nothing
 # asks glGetError, so the GL calls keep no error of their own, and the renderer uses WebGL 2's
-# core alone, so no extension is switched on unasked (0.4 KB of the JS); sound is
-# emscripten's OpenAL, played through WebAudio. The shell page fetches the wasm and the data
-# itself (for its loading bar) and hands them over; the data is read from memory, so the page
-# goes without emscripten's file system (9 KB gzip of the JS). emmalloc is a third the size of
-# dlmalloc, and the frame allocates next to nothing. A second size pass over the linked wasm trims 1 %;
-# its control flow flattened and laid out again first, and a third pass, half a percent more.
+# core alone, so no extension is switched on unasked (0.4 KB of the JS); sound is played through
+# WebAudio by the page's own output, not emscripten's OpenAL. The shell page fetches the wasm
+# and the data itself (for its loading bar) and hands them over; the data is read from memory,
+# so the page goes without emscripten's file system (9 KB gzip of the JS). emmalloc is a third
+# the size of dlmalloc, and the frame allocates next to nothing. A second size pass over the
+# linked wasm trims 1 %; its control flow flattened and laid out again first, and a third pass,
+# half a percent more.
 set(WEB_LINK_OPTIONS
   -Oz
   -sMALLOC=emmalloc
@@ -44,7 +45,6 @@ set(WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sGL_TRACK_ERRORS=0 -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
-  -lopenal
   -sFILESYSTEM=0
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=0

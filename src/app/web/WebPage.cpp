@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "platform/DebugLog.h"
 #include "platform/GameTime.h"
-#include "platform/audio/OpenAlOutput.h"
+#include "platform/audio/SoundOutput.h"
 #include "platform/web/ContentPackage.h"
 #include "platform/web/FetchTransport.h"
 #include "platform/web/LocalStoragePreferenceBackend.h"

@@ -1,21 +1,15 @@
 #include "platform/audio/OpenAlOutput.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/audio/SoundRegistry.h"
 #include "platform/audio/SoundSynth.h"
-#include "platform/services/Services.h"
 
 namespace ts {
 
@@ -26,9 +20,6 @@ namespace {
 // console is muted meanwhile.
 class QuietConsole {
 public:
-#ifdef __EMSCRIPTEN__
-    QuietConsole() {}  // a browser's audio prints nothing
-#else
     QuietConsole() : saved_(::dup(STDERR_FILENO)) {
         std::fflush(stderr);
         const int null = ::open("/dev/null", O_WRONLY);
@@ -47,7 +38,6 @@ public:
 
 private:
     int saved_;
-#endif
 };
 
 std::string alErrorText(ALenum e) {
@@ -163,20 +153,14 @@ std::string OpenAlOutput::deviceName() const {
     return name && *name ? name : "the default device";
 }
 
-void startSound(Engine& engine, bool headless) {
-    std::string why = "a headless run";
-    if (!headless) {
-        const auto start = std::chrono::steady_clock::now();
-        if (std::unique_ptr<OpenAlOutput> out = OpenAlOutput::open(why)) {
-            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            engine.log().info("Sound: playing on " + out->deviceName() + " (" +
-                              std::to_string(out->sampleBytes() / 1024) + " KB of sound synthesised in " +
-                              std::to_string(static_cast<int>(ms)) + " ms)");
-            engine.services().sound.setOutput(std::move(out));
-            return;
-        }
+OpenedSound openSoundDevice(std::string& why) {
+    OpenedSound opened;
+    if (std::unique_ptr<OpenAlOutput> out = OpenAlOutput::open(why)) {
+        opened.device = out->deviceName();
+        opened.bytes = out->sampleBytes();
+        opened.output = std::move(out);
     }
-    engine.log().info("Sound: no audio device (" + why + "); the game plays silently");
+    return opened;
 }
 
 }  // namespace ts

@@ -1,6 +1,5 @@
 #pragma once
-// The audio device through OpenAL: OpenAL Soft on the desktop, emscripten's OpenAL (which
-// plays through WebAudio) in the browser. Opening it synthesises every sound, at each step of
+// The desktop's audio device through OpenAL Soft. Opening it synthesises every sound, at each step of
 // its streak, and the tune into buffers; the effects share a small pool of voices (a new one
 // takes the voice that started longest ago when all are busy), the tune loops on its own.
 #include <AL/al.h>
@@ -16,8 +15,6 @@
 #include "platform/audio/SoundRegistry.h"
 
 namespace ts {
-
-class Engine;
 
 class OpenAlOutput : public SoundOutput {
 public:
@@ -50,9 +47,5 @@ private:
     unsigned plays_ = 0;
     size_t sampleBytes_ = 0;
 };
-
-// Hands the engine's sound service the audio device. Headless runs, and machines with no
-// device, log one line and go on silent (the service still records what it would play).
-void startSound(Engine& engine, bool headless);
 
 }  // namespace ts

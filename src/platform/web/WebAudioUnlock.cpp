@@ -2,10 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
-// AL is emscripten's OpenAL state; its current context holds the page's AudioContext.
+// The page's AudioContext is its audio output's (WebAudioOutput.cpp).
 EM_JS(void, ts_resume_audio_on_gestures, (), {
     var resume = function() {
-        var ctx = typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+        var ctx = Module["tsAudio"] ? Module["tsAudio"].ctx : null;
         if (ctx && ctx.state !== "running") ctx.resume();
     };
     ["touchend", "pointerup", "mousedown", "keydown"].forEach(function(e) { document.addEventListener(e, resume, true); });

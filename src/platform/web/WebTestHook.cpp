@@ -40,9 +40,9 @@ EM_JS(void, ts_define_test_hook, (), {
         "state": function() { return JSON.parse(call("ts_debug_state", "string", [], [])); },
         "haptic": function(kind) { return !!call("ts_debug_haptic", "number", ["string"], [kind]); },
         // The page's audio: "suspended" until a gesture lets it start, "running", or "none".
-        "audio": function() { return typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"; },
-        // As a phone call does; AL's own name does not survive closure, so the test comes here.
-        "suspendAudio": function() { return AL.currentCtx.audioCtx.suspend(); },
+        "audio": function() { return Module["tsAudio"] ? Module["tsAudio"].ctx.state : "none"; },
+        // As a phone call does; the audio's names do not survive closure, so the test comes here.
+        "suspendAudio": function() { return Module["tsAudio"].ctx.suspend(); },
         "run": function(line) {
             line = String(line);
             var fault = lineFault(line);
