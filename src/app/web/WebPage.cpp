@@ -35,7 +35,10 @@ int runWebPage(WebTestTools testTools) {
     std::string damaged;
     const bool packaged = ts::mountContentPackage(damaged);
     static App app(webOptions(), ts::kContentMount);
-    if (!packaged) app.engine().log().error("The content package is damaged (" + damaged + "); the game starts without it");
+    if (!packaged) {
+        app.engine().log().setEcho(true);  // on the console before the faults it causes
+        app.engine().log().error("The content package is damaged (" + damaged + "); the game starts without it");
+    }
     static ts::WebPlatform platform(app.engine());
     if (!platform.start()) return 1;
     app.setStoreOpener([](const std::string&, std::unique_ptr<ts::PreferenceBackend>& store) {
