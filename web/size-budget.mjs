@@ -12,10 +12,11 @@ import { isCompressedForm } from "./precompress.mjs";
 // tab hand-over then came to 322.4 KiB (docs/performance.md). The automation protocol and the
 // test hook then left the players' page for the browser tests' own (build/web/test-dist/), and
 // a round cut by the code's profile (one JSON parser, one sort for the cold lists, the stock
-// models as tables, the wasm's functions laid out for the compressor) took it to 297.8. The
-// ceiling holds it there; the goal is still ahead.
+// models as tables, the wasm's functions laid out for the compressor) took it to 297.8, and
+// the content as one package read from memory (no emscripten file system) with the sound
+// played through WebAudio itself to 282.2. The ceiling holds it there; the goal is still ahead.
 export const goalKiB = 240;
-export const ceilingKiB = 298.3;
+export const ceilingKiB = 282.7;
 
 // The tab's favicon is asked for on the first visit too (and kept offline); the install icons
 // beside it are the browser's business.
