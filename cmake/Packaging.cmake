@@ -5,6 +5,8 @@ include(GNUInstallDirs)
 install(TARGETS tallstack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tallstack/content)
 install(FILES README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README's links lead into docs/: the pages go beside it (not their screenshots).
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.md" PATTERN screenshots EXCLUDE)
 
 set(CPACK_PACKAGE_NAME tallstack)
 set(CPACK_PACKAGE_VENDOR "Tallstack")
