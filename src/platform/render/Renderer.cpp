@@ -64,6 +64,14 @@ struct Light {
     glm::vec3 ambientSky{0.43f, 0.46f, 0.54f}, ambientGround{0.30f, 0.28f, 0.29f};
 };
 
+// The eye, the sun and the fog, which the meshes and the sky are both shaded with.
+void setEyeLightAndFog(const GlProgram& p, const glm::vec3& eye, const Light& light, const View& view) {
+    glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(p.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
+    glUniform3fv(p.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+}
+
 struct Box3 {
     glm::vec3 lo, hi;
 };
@@ -313,12 +321,9 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glDisable(GL_BLEND);
     glUseProgram(meshProgram.id());
     glUniformMatrix4fv(meshProgram.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(meshProgram.uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(meshProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
-    glUniform3fv(meshProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    setEyeLightAndFog(meshProgram, eye, light, view);
     glUniform3fv(meshProgram.uniform("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
     glUniform3fv(meshProgram.uniform("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
-    glUniform3fv(meshProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
     glUniform2f(meshProgram.uniform("uFogRange"), view.fogStart, view.fogEnd);
     glUniform1i(meshProgram.uniform("uTexture"), 0);
     glEnable(GL_DEPTH_TEST);
@@ -334,12 +339,9 @@ void Renderer::Impl::drawPasses(const View& view, const Light& light) {
     glDisable(GL_CULL_FACE);
     glUseProgram(skyProgram.id());
     glUniformMatrix4fv(skyProgram.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
-    glUniform3fv(skyProgram.uniform("uEye"), 1, glm::value_ptr(eye));
+    setEyeLightAndFog(skyProgram, eye, light, view);
     glUniform3fv(skyProgram.uniform("uSkyTop"), 1, glm::value_ptr(view.skyTop));
     glUniform3fv(skyProgram.uniform("uSkyHorizon"), 1, glm::value_ptr(view.skyHorizon));
-    glUniform3fv(skyProgram.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-    glUniform3fv(skyProgram.uniform("uToLight"), 1, glm::value_ptr(light.toLight));
-    glUniform3fv(skyProgram.uniform("uLightColor"), 1, glm::value_ptr(light.color));
     glBindVertexArray(emptyVao);
     if (world) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
